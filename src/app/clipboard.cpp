@@ -1,0 +1,11 @@
+#include "app/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void CopyToClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QStringList>
+#include <QWebEngineView>
+
+class BrowserPage;
+
+/// The embedded browser: a web view with the operations and events the program needs of it.
+/// It keeps its own busy flag from a load's start to its end, since the view still reports the
+/// old page right after a load is asked for. Every wait on the page has a time limit.
+class Browser : public QWebEngineView {
+    Q_OBJECT
+public:
+    enum ReadyState { Uninitialized = 0, Loading = 1, Complete = 4 };
+
+    explicit Browser(QWidget *parent = nullptr);
+    ~Browser() override;
+
+    /// Loads an address as the program builds it (no scheme means http; a path is a file).
+    /// The before-navigation hook runs for it like for any other navigation.
+    void navigate(const QString &address);
+    void goBack();
+    void goForward();
+    void refresh();
+    void stopLoading();
+
+    ReadyState readyState() const;
+    bool busy() const { return busy_; }
+    /// The address of the current page; empty while the browser has shown nothing.
+    QString currentAddress() const;
+    /// The body element's markup as the browser renders it; empty on failure or time-out.
+    QString bodyOuterHtml(int timeoutMs = DefaultWaitMs);
+    QString bodyInnerHtml(int timeoutMs = DefaultWaitMs);
+    /// Every link of the page, with its frames' links spliced in at their places.
+    QStringList links(int timeoutMs = DefaultWaitMs);
+    /// True when the page came over an encrypted connection: https, with no certificate error
+    /// overridden (the program never overrides one).
+    bool isEncrypted() const;
+
+    /// Lets pages that open a named or new window show it in this browser.
+    void setTopLevel(bool topLevel);
+
+    /// Waits (processing events) until the current load ends; false on time-out.
+    bool waitUntilComplete(int timeoutMs = DefaultWaitMs);
+
+    /// The user's own browser, opened on an address and left to the user.
+    static void openStandaloneWindow(const QString &address);
+
+    static constexpr int DefaultWaitMs = 30000;
+
+signals:
+    void statusTextChanged(const QString &text);
+    /// Progress as (done, maximum); a maximum of 0 means the load has ended.
+    void progressChanged(int progress, int maximum);
+    /// Before any main-frame navigation; set *cancel to stop it.
+    void beforeNavigate(const QString &address, bool *cancel);
+    void focusGained();
+    /// A load ended (ok is false for errors and cancelled navigations).
+    void loadEnded(bool ok);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QVariant runScript(const QString &script, int timeoutMs);
+    void watchFocusProxy();
+
+    BrowserPage *page_;
+    bool busy_ = false;
+    bool everLoaded_ = false;
+    QObject *watchedProxy_ = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "web/browserpage.h"
+
+#include "web/webprofile.h"
+
+namespace {
+/// A short-lived page that catches the first address a new window would show and hands it
+/// to the page that asked for the window.
+class WindowCatcher : public QWebEnginePage {
+public:
+    explicit WindowCatcher(QWebEnginePage *target)
+        : QWebEnginePage(target->profile(), target)
+        , target_(target)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        if (isMainFrame && url.isValid() && url.toString() != "about:blank") {
+            target_->load(url);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWebEnginePage *target_;
+};
+} // namespace
+
+BrowserPage::BrowserPage(QObject *parent)
+    : QWebEnginePage(WebProfile::instance(), parent)
+{
+}
+
+bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (!isMainFrame)
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    bool cancel = false;
+    emit navigationRequested(url, &cancel);
+    return !cancel;
+}
+
+QWebEnginePage *BrowserPage::createWindow(WebWindowType)
+{
+    if (!topLevel_)
+        return nullptr;
+    return new WindowCatcher(this);
+}

@@ -1,0 +1,41 @@
+#include "web/webprofile.h"
+
+#include "app/apppaths.h"
+
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+namespace WebProfile {
+
+namespace {
+QWebEngineProfile *&profile()
+{
+    static QWebEngineProfile *current = nullptr;
+    return current;
+}
+} // namespace
+
+QWebEngineProfile *instance()
+{
+    if (!profile()) {
+        auto *created = new QWebEngineProfile("Tallyglass");
+        created->setPersistentStoragePath(AppPaths::programFile("webprofile"));
+        created->setCachePath(AppPaths::programFile("webprofile/cache"));
+        created->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        // Generated pages in the program folder show remote frames and images, but must not
+        // read other local files.
+        QWebEngineSettings *settings = created->settings();
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        profile() = created;
+    }
+    return profile();
+}
+
+void release()
+{
+    delete profile();
+    profile() = nullptr;
+}
+
+} // namespace WebProfile

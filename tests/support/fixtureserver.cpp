@@ -1,0 +1,145 @@
+#include "fixtureserver.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+FixtureServer::FixtureServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&server_, &QTcpServer::newConnection, this, &FixtureServer::onNewConnection);
+}
+
+FixtureServer::~FixtureServer() { server_.close(); }
+
+bool FixtureServer::start() { return server_.listen(QHostAddress::LocalHost, 0); }
+
+quint16 FixtureServer::port() const { return server_.serverPort(); }
+
+QString FixtureServer::base() const { return "http://" + hostPort(); }
+
+QString FixtureServer::hostPort() const { return "127.0.0.1:" + QString::number(port()); }
+
+void FixtureServer::setPage(const QString &path, const Page &page) { pages_.insert(path, page); }
+
+void FixtureServer::setPage(const QString &path, const QByteArray &body)
+{
+    Page page;
+    page.body = body;
+    setPage(path, page);
+}
+
+void FixtureServer::removePage(const QString &path) { pages_.remove(path); }
+
+QList<FixtureServer::Request> FixtureServer::requestsFor(const QString &path) const
+{
+    QList<Request> matching;
+    for (const Request &request : requests_)
+        if (request.path == path)
+            matching.append(request);
+    return matching;
+}
+
+bool FixtureServer::waitForRequest(const QString &path, int timeoutMs)
+{
+    if (!requestsFor(path).isEmpty())
+        return true;
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    auto connection = connect(this, &FixtureServer::requestReceived, &loop,
+                              [&](const Request &request) {
+                                  if (request.path == path)
+                                      loop.quit();
+                              });
+    loop.exec();
+    disconnect(connection);
+    return !requestsFor(path).isEmpty();
+}
+
+void FixtureServer::onNewConnection()
+{
+    while (QTcpSocket *socket = server_.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            buffers_.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FixtureServer::onReadyRead(QTcpSocket *socket)
+{
+    QByteArray &buffer = buffers_[socket];
+    buffer += socket->readAll();
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    buffer.remove(0, headerEnd + 4);
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    Request request;
+    request.method = QString::fromLatin1(requestLine.value(0));
+    request.target = QString::fromLatin1(requestLine.value(1));
+    const int question = request.target.indexOf('?');
+    request.path = question < 0 ? request.target : request.target.left(question);
+    request.query = question < 0 ? QString() : request.target.mid(question + 1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.insert(QString::fromLatin1(line.left(colon)).toLower(),
+                                   QString::fromLatin1(line.mid(colon + 1).trimmed()));
+    }
+    requests_.append(request);
+    emit requestReceived(request);
+    answer(socket, request);
+}
+
+void FixtureServer::answer(QTcpSocket *socket, const Request &request)
+{
+    Page page;
+    if (pages_.contains(request.path)) {
+        page = pages_.value(request.path);
+    } else {
+        page.status = 404;
+        page.body = "<html><body>Not Found</body></html>";
+    }
+    if (page.noAnswer)
+        return;
+    QPointer<QTcpSocket> guarded(socket);
+    auto send = [this, guarded, page] {
+        if (!guarded)
+            return;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(page.status) + " Fixture\r\n";
+        head += "Content-Type: " + page.contentType + "\r\n";
+        head += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
+        if (!page.location.isEmpty())
+            head += "Location: " + page.location + "\r\n";
+        head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
+        guarded->write(head);
+        sendChunks(guarded, page.body, qMax(1, page.chunks), page.chunkIntervalMs);
+    };
+    if (page.delayMs > 0)
+        QTimer::singleShot(page.delayMs, this, send);
+    else
+        send();
+}
+
+void FixtureServer::sendChunks(QTcpSocket *socket, QByteArray body, int chunks, int intervalMs)
+{
+    QPointer<QTcpSocket> guarded(socket);
+    const int size = (body.size() + chunks - 1) / chunks;
+    guarded->write(body.left(size));
+    body.remove(0, size);
+    if (body.isEmpty() || chunks <= 1) {
+        guarded->write(body);
+        guarded->disconnectFromHost();
+        return;
+    }
+    QTimer::singleShot(intervalMs, this, [this, guarded, body, chunks, intervalMs] {
+        if (guarded)
+            sendChunks(guarded, body, chunks - 1, intervalMs);
+    });
+}

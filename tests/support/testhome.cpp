@@ -1,0 +1,54 @@
+#include "testmain.h"
+
+#include "app/apppaths.h"
+#include "app/settingsstore.h"
+#include "app/siteconfig.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <unistd.h>
+
+namespace TestSupport {
+
+namespace {
+std::unique_ptr<QTemporaryDir> &currentHome()
+{
+    static std::unique_ptr<QTemporaryDir> home;
+    return home;
+}
+} // namespace
+
+void prepareEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        static QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-background-networking --disable-component-update --no-first-run "
+            "--disable-gpu");
+    freshHome();
+}
+
+QString freshHome()
+{
+    currentHome() = std::make_unique<QTemporaryDir>();
+    qputenv("TALLYGLASS_HOME", currentHome()->path().toLocal8Bit());
+    SettingsStore::resetInstance();
+    SiteConfig::reload();
+    return currentHome()->path();
+}
+
+void writeSitesJson(const QByteArray &json)
+{
+    QFile file(AppPaths::programFile("sites.json"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(json);
+    file.close();
+    SiteConfig::reload();
+}
+
+} // namespace TestSupport

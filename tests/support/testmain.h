@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QtTest>
+
+/// Test entry points: every test program runs with a fresh TALLYGLASS_HOME, the offscreen
+/// platform, and (only when run as root) Chromium's sandbox off.
+namespace TestSupport {
+/// Sets the environment before the application object exists.
+void prepareEnvironment();
+/// Points TALLYGLASS_HOME at a new empty folder and drops the cached settings and
+/// configuration, as a fresh install would have them.
+QString freshHome();
+/// Writes `json` as the program folder's sites.json and reloads the configuration.
+void writeSitesJson(const QByteArray &json);
+/// Releases the program-wide web profile after the tests' windows are gone (UI tests only).
+void releaseWebProfile();
+} // namespace TestSupport
+
+#define TALLYGLASS_CORE_TEST_MAIN(TestObject)                                                    \
+    int main(int argc, char **argv)                                                              \
+    {                                                                                            \
+        TestSupport::prepareEnvironment();                                                       \
+        QCoreApplication app(argc, argv);                                                        \
+        app.setApplicationName("Tallyglass");                                                    \
+        TestObject test;                                                                         \
+        return QTest::qExec(&test, argc, argv);                                                  \
+    }
