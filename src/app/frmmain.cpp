@@ -59,7 +59,7 @@ void frmMain::sendBrokerBehind()
 {
     WebB->lower();
     WebB->hide();
-    BrokerInFront = false;
+    state.BrokerInFront = false;
 }
 
 void frmMain::reportStartupProblems()
@@ -90,19 +90,19 @@ void frmMain::Form_Load(const std::function<void(int)> &progress)
 
     if (store.text(Setting::First()).isEmpty()) {
         store.setText(Setting::First(), "OK");
-        FirstRun = true;
+        state.FirstRun = true;
     }
-    AEMode = store.text(Setting::AEMode());
-    SavedListIndex.fill(-1);
+    state.AEMode = store.text(Setting::AEMode());
+    state.SavedListIndex.fill(-1);
     step(300);
     RestoreWindowPosition(this, "frmMain");
     ShowBusyCursor();
-    LastPortView = 2;
+    state.LastPortView = 2;
     step(600);
 
-    StampTickDate = store.number(Setting::TickDate()) == 1;
-    CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
-    MinPortSize = store.number(Setting::MinPortSize());
+    state.StampTickDate = store.number(Setting::TickDate()) == 1;
+    state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
+    state.MinPortSize = store.number(Setting::MinPortSize());
     step(900);
 
     DailyUpdateCheck(step);
@@ -111,11 +111,11 @@ void frmMain::Form_Load(const std::function<void(int)> &progress)
     restoreTabs();
     openFirstPages();
 
-    ActiveEdge = store.flag(Setting::ActiveEdge());
+    state.ActiveEdge = store.flag(Setting::ActiveEdge());
     step(2400);
     step(2700);
 
-    if (FirstRun) {
+    if (state.FirstRun) {
         List1->addItems({"AOL", "MSFT", "YHOO"});
         store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
     }
@@ -136,7 +136,7 @@ void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress)
                       [](const QString &address) {
                           return FetchPageHtml(address, UpdateFetchTimeoutMs);
                       });
-    UsedFallbackServer = check.usedFallbackServer();
+    state.UsedFallbackServer = check.usedFallbackServer();
     progress(1200);
     setWindowTitle(windowTitle() + check.apply());
     progress(1500);
@@ -156,7 +156,7 @@ void frmMain::restoreTabs()
 void frmMain::openFirstPages()
 {
     const SiteConfig &sites = SiteConfig::instance();
-    if (FirstRun) {
+    if (state.FirstRun) {
         currentBrowser()->navigate(sites.value("OwnSiteBase") + "thankyou.html");
         return;
     }
@@ -178,7 +178,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_QueryUnload()
 {
-    settings().setNumber(Setting::TickerList(), CurrentPortfolio);
+    settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
     SaveWindowPosition(this, "frmMain");
     if (processEnder_)
         processEnder_();

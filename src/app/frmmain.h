@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/programstate.h"
+
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -37,17 +39,8 @@ public:
     QVector<Browser *> TWeb;
     Browser *WebB = nullptr;
 
-    // Program-wide state filled at start-up.
-    int CurrentPortfolio = 1;
-    bool StampTickDate = false;
-    int MinPortSize = 4;
-    bool ActiveEdge = false;
-    QString AEMode = "Auto";
-    bool BrokerInFront = false;
-    QVector<int> SavedListIndex = QVector<int>(11, -1);
-    int LastPortView = 2;
-    bool FirstRun = false;
-    bool UsedFallbackServer = false;
+    /// Program-wide state, shared with the controllers of the window's parts.
+    ProgramState state;
 
     /// The browser of the current tab.
     Browser *currentBrowser() const;
