@@ -7,8 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Chromium refuses to start as root with its sandbox on; a user's run keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -9,19 +9,19 @@
 namespace AppPaths {
 
 namespace {
-QString homeOverride() { return qEnvironmentVariable("TALLYGLASS_HOME"); }
+QString homeOverride() {
+    return qEnvironmentVariable("TALLYGLASS_HOME");
+}
 } // namespace
 
-QString programFolder()
-{
+QString programFolder() {
     const QString home = homeOverride();
     if (!home.isEmpty())
         return QDir::cleanPath(home);
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tallyglass";
 }
 
-bool ensureProgramFolder()
-{
+bool ensureProgramFolder() {
     const QString folder = programFolder();
     if (!QDir().mkpath(folder))
         return false;
@@ -29,16 +29,14 @@ bool ensureProgramFolder()
     return probe.open();
 }
 
-QString programFile(const QString &name)
-{
+QString programFile(const QString &name) {
     QString bare = name;
     while (bare.startsWith('\\') || bare.startsWith('/'))
         bare.remove(0, 1);
     return programFolder() + '/' + bare;
 }
 
-QString settingsFile()
-{
+QString settingsFile() {
     const QString home = homeOverride();
     if (!home.isEmpty())
         return QDir::cleanPath(home) + "/Tallyglass.ini";
@@ -46,8 +44,7 @@ QString settingsFile()
            "/Tallyglass/Tallyglass.ini";
 }
 
-QString siteFolder()
-{
+QString siteFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tallyglass/site");
 }
 

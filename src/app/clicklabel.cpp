@@ -5,24 +5,25 @@
 ClickLabel::ClickLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
     , fore_(palette().color(QPalette::WindowText))
-    , back_(palette().color(QPalette::Window))
-{
+    , back_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
 }
 
-void ClickLabel::setForeColor(const QColor &color) { setColors(color, back_); }
+void ClickLabel::setForeColor(const QColor &color) {
+    setColors(color, back_);
+}
 
-void ClickLabel::setBackColor(const QColor &color) { setColors(fore_, color); }
+void ClickLabel::setBackColor(const QColor &color) {
+    setColors(fore_, color);
+}
 
-void ClickLabel::setColors(const QColor &fore, const QColor &back)
-{
+void ClickLabel::setColors(const QColor &fore, const QColor &back) {
     fore_ = fore;
     back_ = back;
     applyColors();
 }
 
-void ClickLabel::applyColors()
-{
+void ClickLabel::applyColors() {
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, fore_);
     colors.setColor(QPalette::Window, back_);
@@ -30,14 +31,12 @@ void ClickLabel::applyColors()
     setAutoFillBackground(true);
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent *event)
-{
+void ClickLabel::mousePressEvent(QMouseEvent *event) {
     pressedHere_ = true;
     emit mousePressed(event->button(), event->position().toPoint());
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
-{
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
     const bool click = pressedHere_ && rect().contains(event->position().toPoint());
     pressedHere_ = false;
     emit mouseReleased(event->button(), event->position().toPoint());
@@ -45,13 +44,11 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked(event->button());
 }
 
-void ClickLabel::mouseMoveEvent(QMouseEvent *event)
-{
+void ClickLabel::mouseMoveEvent(QMouseEvent *event) {
     emit mouseMoved(event->buttons(), event->position().toPoint());
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
-{
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event) {
     // The second press of a double click gives no second click, as the designed controls did.
     pressedHere_ = false;
     if (event->button() == Qt::LeftButton)

@@ -3,8 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-void CopyToClipboard(const QString &text)
-{
+void CopyToClipboard(const QString &text) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);

@@ -6,16 +6,14 @@ namespace {
 bool busyShown = false;
 }
 
-void ShowBusyCursor()
-{
+void ShowBusyCursor() {
     if (busyShown)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     busyShown = true;
 }
 
-void ShowNormalCursor()
-{
+void ShowNormalCursor() {
     if (!busyShown)
         return;
     QApplication::restoreOverrideCursor();

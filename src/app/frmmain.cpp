@@ -1,32 +1,55 @@
 #include "app/frmmain.h"
 
 #include "app/apppaths.h"
+#include "app/clicklabel.h"
 #include "app/cursors.h"
+#include "app/linklabelrow.h"
+#include "app/mainlayout.h"
+#include "app/panelarrangement.h"
 #include "app/promptservice.h"
 #include "app/settingsstore.h"
 #include "app/siteconfig.h"
+#include "app/statuspanelbar.h"
+#include "app/twips.h"
 #include "app/updatecheck.h"
 #include "app/windowposition.h"
+#include "colours/colorvalue.h"
+#include "links/linkcatalogue.h"
 #include "web/browser.h"
 #include "web/pagefetcher.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 /// The update notice must never hold start-up up for long.
 constexpr int UpdateFetchTimeoutMs = 4500;
+// The arithmetic of the layout counts the window's outer size with the frame it was designed
+// with, so the panels fit the same on every window manager (and on none).
+constexpr int DesignedFrameWidth = 120;
+constexpr int DesignedFrameHeight = 405;
+constexpr int StatusBarHeight = 225;
+constexpr int HighestLinkIndex = 225;
+// Top-bar custom slots: nine to a row, 960 twips apart, ending where the window's own three
+// (at 19080, 20040 and 21000) begin.
+constexpr int CustomStep = 960;
+constexpr int CustomWidth = 945;
+constexpr int TopCustomStart = 19080 - 1110 - 9 * CustomStep;
 const QString MarketIndicesPath = QStringLiteral("/q?s=^nya+^spc+^oex+^tyx+^dji+^ixic&d=t");
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
-    , processEnder_([] { QCoreApplication::exit(0); })
-{
+    , processEnder_([] { QCoreApplication::exit(0); }) {
     setObjectName("frmMain");
     setWindowTitle(DesignCaption);
     createControls();
@@ -34,39 +57,371 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::createControls()
-{
-    txtStock = new QLineEdit(this);
-    txtStock->setObjectName("txtStock");
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
+void frmMain::createControls() {
+    // Small, even type, as the panels' narrow columns were designed for.
+    QFont panelFont = font();
+    panelFont.setPointSizeF(7.5);
+    setFont(panelFont);
+    setMouseTracking(true);
 
-    TabWeb = new QTabWidget(this);
-    TabWeb->setObjectName("TabWeb");
-    for (int tab = 0; tab < TabCount; ++tab) {
-        auto *browser = new Browser;
-        browser->setObjectName(QString("TWeb%1").arg(tab));
-        TWeb.append(browser);
-        TabWeb->addTab(browser, QString::number(tab + 1));
-    }
-    WebB = new Browser(this);
-    WebB->setObjectName("WebB");
+    createStockColumn();
+    createLinkPanels();
+    createWebArea();
+    createTimers();
 }
 
-Browser *frmMain::currentBrowser() const { return TWeb.value(TabWeb->currentIndex()); }
+void frmMain::createStockColumn() {
+    Label1 = new ClickLabel(" X", this);
+    Label1->setObjectName("Label1");
+    Label1->setAccessibleName("Remove the selected stock");
+    Label1->setAlignment(Qt::AlignCenter);
 
-void frmMain::sendBrokerBehind()
-{
-    WebB->lower();
+    txtStock = new QLineEdit(this);
+    txtStock->setObjectName("txtStock");
+    txtStock->setAccessibleName("Stock symbol entry");
+    txtStock->setFrame(false);
+    txtStock->setMouseTracking(true);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setAccessibleName("Stock list");
+    List1->setMouseTracking(true);
+    const QString courier = "Courier New";
+    QFont listFont = QFontDatabase::families().contains(courier)
+                         ? QFont(courier)
+                         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    listFont.setPointSize(8);
+    List1->setFont(listFont);
+
+    lblPort = new ClickLabel(QString(), this);
+    lblPort->setObjectName("lblPort");
+    lblPort->setAccessibleName("Selected portfolio");
+    lblPort->setAlignment(Qt::AlignCenter);
+
+    for (int i = 0; i < 10; ++i) {
+        auto *selector = new ClickLabel(QString::number((i + 1) % 10), this);
+        selector->setObjectName(QString("lblListNum%1").arg(i));
+        selector->setAccessibleName(QString("Portfolio #%1").arg(i + 1));
+        selector->setAlignment(Qt::AlignCenter);
+        selector->setGeometry(Twips::toPixels(i * 975.0 / 9), 0, Twips::toPixels(120),
+                              Twips::toPixels(240));
+        lblListNum.append(selector);
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{Label1, txtStock, List1})
+        control->setEnabled(false);
+    for (ClickLabel *selector : lblListNum)
+        selector->setEnabled(false);
+    Label1->setGeometry(Twips::toPixels(-30), Twips::toPixels(15), Twips::toPixels(210),
+                        Twips::toPixels(220));
+    txtStock->setGeometry(Twips::toPixels(180), 0, Twips::toPixels(915), Twips::toPixels(255));
+}
+
+ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
+    const LinkEntry *entry = LinkCatalogue::instance().entry(index);
+    const QString caption = entry ? entry->caption : QString();
+    auto *label = new ClickLabel(caption, parent);
+    label->setObjectName(QString("lbllink%1").arg(index));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(caption.isEmpty() && entry ? entry->roleName : caption);
+    if (entry && !LinkCatalogue::isCustomSlot(index))
+        label->setToolTip(entry->tip);
+    label->setEnabled(false);
+    label->setCursor(Qt::PointingHandCursor);
+    lbllink.insert(index, label);
+    connect(label, &ClickLabel::mouseMoved, this,
+            [this, index] { ShowTip(LinkTips.value(index)); });
+    return label;
+}
+
+void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width) {
+    QMap<int, QList<QWidget *>> rows;
+    QMap<int, int> rowHeights;
+    QMap<int, int> customsInRow;
+    for (const LabelPlace &place : PanelLabels(panel)) {
+        ClickLabel *label = lbllink.value(place.index);
+        if (!label)
+            label = createLinkLabel(place.index, frame);
+        const int height = Twips::toPixels(place.height);
+        if (LinkCatalogue::isCustomSlot(place.index) && panel != Panel::Right) {
+            // Custom slots of the top rows stand at fixed steps, so the rule that hides them
+            // from the right as the window narrows sees the same places on every screen.
+            const int slotLeft = place.left >= 0
+                                     ? place.left
+                                     : TopCustomStart + customsInRow[place.top]++ * CustomStep;
+            label->setGeometry(Twips::toPixels(slotLeft), Twips::toPixels(place.top),
+                               Twips::toPixels(CustomWidth), height);
+            continue;
+        }
+        if (place.width > 0 && place.left < 0) {
+            // Caption-less command labels: one row of fixed widths behind the panels.
+            label->setGeometry(Twips::toPixels(place.order * place.width),
+                               Twips::toPixels(place.top), Twips::toPixels(place.width), height);
+            label->lower();
+            continue;
+        }
+        rows[place.top].append(label);
+        rowHeights[place.top] = qMax(rowHeights.value(place.top), height);
+    }
+    for (auto row = rows.begin(); row != rows.end(); ++row)
+        SpreadRow(row.value(), Twips::toPixels(left), Twips::toPixels(row.key()),
+                  Twips::toPixels(width), rowHeights.value(row.key()));
+}
+
+void frmMain::createLinkPanels() {
+    fraLeft = new QFrame(this);
+    fraLeft->setObjectName("fraLeft");
+    fraRight = new QFrame(this);
+    fraRight->setObjectName("fraRight");
+    fraTop = new QFrame(this);
+    fraTop->setObjectName("fraTop");
+    fraTop->setMouseTracking(true);
+    fraTop->installEventFilter(this);
+
+    static const char *const NavHints[] = {"Refresh",
+                                           "Navigate Backward",
+                                           "Navigate Foreward",
+                                           "Stop Navigation",
+                                           "Copy the URL of this web page",
+                                           "Browser Help"};
+    for (int button = 0; button < 6; ++button) {
+        auto *nav = new QToolButton(fraTop);
+        nav->setObjectName(QString("picNav%1").arg(button));
+        nav->setAccessibleName(NavHints[button]);
+        nav->setAutoRaise(true);
+        nav->setIconSize(QSize(16, 15));
+        nav->setGeometry(button * 24, 1, 24, 25);
+        nav->setEnabled(false);
+        picNav.append(nav);
+    }
+
+    layOutPanel(Panel::Left, fraLeft, 0, 1130);
+    layOutPanel(Panel::Right, fraRight, 0, 1095);
+    const int linksLeft = Twips::fromPixels(picNav.last()->geometry().right() + 4);
+    layOutPanel(Panel::Top, fraTop, linksLeft, TopCustomStart - 60 - linksLeft);
+    layOutPanel(Panel::Window, this, 0, 0);
+    fraLeft->resize(Twips::toPixels(1130), fraLeft->childrenRect().bottom() + 1);
+    fraRight->resize(Twips::toPixels(1095), fraRight->childrenRect().bottom() + 1);
+}
+
+void frmMain::createWebArea() {
+    TabWeb = new QTabWidget(this);
+    TabWeb->setObjectName("TabWeb");
+    TabWeb->setAccessibleName("Web tabs");
+    TabWeb->setEnabled(false);
+    // The tab pages stay empty: each tab's browser lies on the tab control itself, placed by
+    // SizeWebs, so its offset does not depend on the style's page margins.
+    for (int tab = 0; tab < TabCount; ++tab) {
+        TabWeb->addTab(new QWidget, QString::number(tab + 1));
+        auto *browser = new Browser(TabWeb);
+        browser->setObjectName(QString("TWeb%1").arg(tab));
+        browser->hide();
+        TWeb.append(browser);
+    }
+    connect(TabWeb, &QTabWidget::currentChanged, this, &frmMain::SizeWebs);
+    WebB = new Browser(this);
+    WebB->setObjectName("WebB");
+    WebB->hide();
+
+    lblStat = new QLabel(this);
+    lblStat->setObjectName("lblStat");
+    lblStat->setAutoFillBackground(true);
+    lblStat->resize(0, Twips::toPixels(240));
+    WebStatus = new QLabel(this);
+    WebStatus->setObjectName("WebStatus");
+    WebStatus->setAccessibleName("Status line");
+    WebStatus->setTextFormat(Qt::PlainText);
+    StatusPanel = new StatusPanelBar(this);
+}
+
+void frmMain::createTimers() {
+    const auto timer = [this](const char *name, int interval) {
+        auto *created = new QTimer(this);
+        created->setObjectName(name);
+        created->setInterval(interval);
+        return created;
+    };
+    Timer1 = timer("Timer1", 1);
+    Timer3 = timer("Timer3", 60000);
+    Timer4 = timer("Timer4", 500);
+    timAE = timer("timAE", 6000);
+}
+
+QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
+    QList<QPair<int, QRect>> places;
+    for (int index = 147; index <= 170; ++index)
+        if (const ClickLabel *label = lbllink.value(index))
+            places.append(
+                {index,
+                 QRect(Twips::fromPixels(label->x()), Twips::fromPixels(label->y()),
+                       Twips::fromPixels(label->width()), Twips::fromPixels(label->height()))});
+    return places;
+}
+
+void frmMain::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+    if (isMinimized() || !TabWeb)
+        return;
+    LayoutInput input;
+    input.clientWidth = Twips::fromPixels(width());
+    input.clientHeight = Twips::fromPixels(height());
+    input.outerWidth = input.clientWidth + DesignedFrameWidth;
+    input.outerHeight = input.clientHeight + DesignedFrameHeight;
+    input.rowHeight = state.ListRowHeight;
+    input.minPortSize = state.MinPortSize;
+    input.portLabels = state.PortLabels;
+    input.leftVisible = fraLeft->isVisibleTo(this);
+    input.rightVisible = fraRight->isVisibleTo(this);
+    input.fraRightWidth = Twips::fromPixels(fraRight->width());
+    input.topBarCustomLinks = customLinkPlaces();
+    const LayoutResult layout = ComputeMainLayout(input);
+    if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight) {
+        // Snapping to the minimum size comes back here through the resize event.
+        resize(Twips::toPixels(layout.outerWidth - DesignedFrameWidth),
+               Twips::toPixels(layout.outerHeight - DesignedFrameHeight));
+        return;
+    }
+    const auto pixels = [](const QRect &twips) {
+        return QRect(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                     Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+    };
+    TabWeb->setGeometry(pixels(layout.tabWeb));
+    fraTop->setGeometry(pixels(layout.fraTop));
+    WebStatus->setGeometry(pixels(layout.webStatus));
+    lblStat->move(Twips::toPixels(layout.lblStatLeft), Twips::toPixels(layout.lblStatTop));
+    fraRight->move(Twips::toPixels(layout.fraRightLeft), 0);
+    fraLeft->move(0, Twips::toPixels(layout.fraLeftTop));
+    List1->setGeometry(Twips::toPixels(List1Left), Twips::toPixels(List1Top), Twips::toPixels(1125),
+                       Twips::toPixels(layout.list1Height));
+    if (layout.lblPortTop >= 0)
+        lblPort->setGeometry(0, Twips::toPixels(layout.lblPortTop), Twips::toPixels(1095),
+                             Twips::toPixels(195));
+    for (ClickLabel *selector : lblListNum)
+        selector->move(selector->x(), Twips::toPixels(layout.selectorsTop));
+    for (auto it = layout.customLinkVisible.begin(); it != layout.customLinkVisible.end(); ++it)
+        if (ClickLabel *label = lbllink.value(it.key()))
+            label->setVisible(it.value());
+    StatusPanel->setGeometry(0, height() - Twips::toPixels(StatusBarHeight), width(),
+                             Twips::toPixels(StatusBarHeight));
+    StatusPanel->raise();
+    SizeWebs();
+}
+
+void frmMain::SizeWebs() {
+    const int placement = int(TabWeb->tabPosition());
+    static const int FromQt[] = {TabsOnTop, TabsAtBottom, TabsOnLeft, TabsOnRight};
+    const QRect tabTwips(Twips::fromPixels(TabWeb->x()), Twips::fromPixels(TabWeb->y()),
+                         Twips::fromPixels(TabWeb->width()), Twips::fromPixels(TabWeb->height()));
+    const BrowserPlacement place = ComputeBrowserPlacement(tabTwips, FromQt[placement]);
+    const auto pixels = [](const QRect &twips) {
+        return QRect(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                     Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+    };
+    Browser *current = currentBrowser();
+    for (Browser *browser : std::as_const(TWeb))
+        if (browser != current)
+            browser->hide();
+    if (current) {
+        current->setGeometry(pixels(place.browser));
+        current->show();
+        current->raise();
+    }
+    WebB->setGeometry(pixels(place.broker));
+}
+
+void frmMain::EnableLinks() {
+    for (ClickLabel *label : std::as_const(lbllink))
+        label->setEnabled(true);
+    for (ClickLabel *selector : std::as_const(lblListNum))
+        selector->setEnabled(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{List1, txtStock, Label1, TabWeb})
+        control->setEnabled(true);
+    for (QToolButton *button : std::as_const(picNav))
+        button->setEnabled(true);
+}
+
+void frmMain::LoadTipz() {
+    LinkTips = QVector<QString>(HighestLinkIndex + 1);
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
+        ClickLabel *label = it.value();
+        if (LinkCatalogue::isCustomSlot(it.key())) {
+            LinkTips[it.key()] = label->text();
+        } else {
+            LinkTips[it.key()] = label->toolTip();
+            label->setToolTip(QString());
+        }
+    }
+}
+
+void frmMain::ShowTip(const QString &text) {
+    if (Twips::fromPixels(lblStat->width()) <= 15)
+        WebStatus->setText(text);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == fraTop && event->type() == QEvent::MouseMove)
+        ShowTip(QString());
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::ColorConfig() {
+    const SettingsStore &store = settings();
+    const auto fore = [&](const QString &code) {
+        return ColorFromValue(store.number(Setting::ColorFore(code)));
+    };
+    const auto back = [&](const QString &code) {
+        return ColorFromValue(store.number(Setting::ColorBack(code)));
+    };
+    const auto paint = [](QWidget *widget, const QColor &text, const QColor &background,
+                          QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
+        QPalette colors = widget->palette();
+        colors.setColor(textRole, text);
+        colors.setColor(backRole, background);
+        widget->setPalette(colors);
+        widget->setAutoFillBackground(true);
+    };
+    paint(txtStock, fore("TE"), back("TE"), QPalette::Text, QPalette::Base);
+    paint(List1, fore("TL"), back("TL"), QPalette::Text, QPalette::Base);
+    QPalette status = WebStatus->palette();
+    status.setColor(QPalette::WindowText, fore("WS"));
+    WebStatus->setPalette(status);
+    paint(lblStat, lblStat->palette().color(QPalette::WindowText), back("WS"), QPalette::WindowText,
+          QPalette::Window);
+    for (ClickLabel *selector : std::as_const(lblListNum))
+        selector->setColors(fore("PN"), back("PN"));
+    lblPort->setColors(fore("PN"), back("PN"));
+    static const QStringList LinkGroups = {"PN",  "WSR", "MB",  "CQ", "NR",
+                                           "TLB", "NT",  "BRK", "RTS"};
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
+        if (LinkCatalogue::isCustomSlot(it.key())) {
+            if (it.value()->text() == "< Custom >")
+                it.value()->setColors(fore("CUST"), back("CUST"));
+            continue;
+        }
+        const LinkEntry *entry = LinkCatalogue::instance().entry(it.key());
+        if (entry && LinkGroups.contains(entry->tag))
+            it.value()->setColors(fore(entry->tag), back(entry->tag));
+    }
+}
+
+Browser *frmMain::currentBrowser() const {
+    return TWeb.value(TabWeb->currentIndex());
+}
+
+void frmMain::sendBrokerBehind() {
     WebB->hide();
     state.BrokerInFront = false;
 }
 
-void frmMain::reportStartupProblems()
-{
+void frmMain::reportStartupProblems() {
     QStringList problems;
     if (!AppPaths::ensureProgramFolder())
-        problems << QString("The program folder %1 cannot be written.").arg(AppPaths::programFolder());
+        problems
+            << QString("The program folder %1 cannot be written.").arg(AppPaths::programFolder());
     if (!settings().isWritable())
         problems << QString("The settings file %1 cannot be written.").arg(settings().fileName());
     if (!problems.isEmpty())
@@ -75,12 +430,12 @@ void frmMain::reportStartupProblems()
     const QString sitesError = SiteConfig::instance().userFileError();
     if (!sitesError.isEmpty())
         prompts().message("The site addresses in sites.json could not be read and are ignored; "
-                          "the built-in addresses are used.\n" + sitesError,
+                          "the built-in addresses are used.\n" +
+                              sitesError,
                           PromptService::Icon::Warning);
 }
 
-void frmMain::Form_Load(const std::function<void(int)> &progress)
-{
+void frmMain::Form_Load(const std::function<void(int)> &progress) {
     const auto step = [&](int twips) {
         if (progress)
             progress(twips);
@@ -96,9 +451,15 @@ void frmMain::Form_Load(const std::function<void(int)> &progress)
     state.SavedListIndex.fill(-1);
     step(300);
     RestoreWindowPosition(this, "frmMain");
+    state.PortLabels = store.flag(Setting::PortLabels());
+    lblPort->setVisible(state.PortLabels);
     ShowBusyCursor();
+    ColorConfig();
     state.LastPortView = 2;
     step(600);
+    restoreCustomLinks();
+    for (int slot : {90, 87})
+        lbllink.value(slot)->setText(store.text(Setting::TBroker(slot)));
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
     state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
@@ -114,6 +475,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress)
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
     step(2400);
     step(2700);
+    EnableLinks();
+    LoadTipz();
 
     if (state.FirstRun) {
         List1->addItems({"AOL", "MSFT", "YHOO"});
@@ -128,14 +491,25 @@ void frmMain::Form_Load(const std::function<void(int)> &progress)
         txtStock->setFocus();
 }
 
-void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress)
-{
+void frmMain::restoreCustomLinks() {
+    const SettingsStore &store = settings();
+    for (int slot = LinkCatalogue::FirstCustomSlot; slot <= LinkCatalogue::LastCustomSlot; ++slot) {
+        ClickLabel *label = lbllink.value(slot);
+        label->setText(store.text(Setting::CustomT(slot)));
+        label->setAccessibleName(label->text());
+        if (const int fore = store.number(Setting::CustomF(slot)))
+            label->setForeColor(ColorFromValue(fore));
+        if (const int back = store.number(Setting::CustomB(slot)))
+            label->setBackColor(ColorFromValue(back));
+    }
+}
+
+void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress) {
     UpdateCheck check(settings(), QDate::currentDate());
     const SiteConfig &sites = SiteConfig::instance();
-    check.fetchNotice(sites.value("OwnSiteBase"), sites.value("OwnSiteFallbackBase"),
-                      [](const QString &address) {
-                          return FetchPageHtml(address, UpdateFetchTimeoutMs);
-                      });
+    check.fetchNotice(
+        sites.value("OwnSiteBase"), sites.value("OwnSiteFallbackBase"),
+        [](const QString &address) { return FetchPageHtml(address, UpdateFetchTimeoutMs); });
     state.UsedFallbackServer = check.usedFallbackServer();
     progress(1200);
     setWindowTitle(windowTitle() + check.apply());
@@ -143,8 +517,7 @@ void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress)
     progress(1800);
 }
 
-void frmMain::restoreTabs()
-{
+void frmMain::restoreTabs() {
     const SettingsStore &store = settings();
     for (int tab = 0; tab < TabCount; ++tab) {
         TabWeb->setTabText(tab, store.text(Setting::TabName(tab)));
@@ -153,8 +526,7 @@ void frmMain::restoreTabs()
     WebB->setTopLevel(true);
 }
 
-void frmMain::openFirstPages()
-{
+void frmMain::openFirstPages() {
     const SiteConfig &sites = SiteConfig::instance();
     if (state.FirstRun) {
         currentBrowser()->navigate(sites.value("OwnSiteBase") + "thankyou.html");
@@ -170,14 +542,12 @@ void frmMain::openFirstPages()
     }
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
-{
+void frmMain::closeEvent(QCloseEvent *event) {
     Form_QueryUnload();
     event->accept();
 }
 
-void frmMain::Form_QueryUnload()
-{
+void frmMain::Form_QueryUnload() {
     settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
     SaveWindowPosition(this, "frmMain");
     if (processEnder_)

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "app/panelarrangement.h"
 #include "app/programstate.h"
 
+#include <QMap>
 #include <QVector>
 #include <QWidget>
 #include <functional>
 
 class Browser;
+class ClickLabel;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QTimer;
+class QToolButton;
+class StatusPanelBar;
 
 /// The main window: the stock column, the link panels, the five web tabs with the broker
 /// browser over them, and the status line. Its load sequence reads every start-up setting and
@@ -33,11 +40,29 @@ public:
     void setProcessEnder(std::function<void()> ender) { processEnder_ = std::move(ender); }
 
     // Controls, by their designed names.
+    ClickLabel *Label1 = nullptr;
     QLineEdit *txtStock = nullptr;
     QListWidget *List1 = nullptr;
+    ClickLabel *lblPort = nullptr;
+    QVector<ClickLabel *> lblListNum;
+    QFrame *fraLeft = nullptr;
+    QFrame *fraRight = nullptr;
+    QFrame *fraTop = nullptr;
+    QVector<QToolButton *> picNav;
+    QMap<int, ClickLabel *> lbllink;
     QTabWidget *TabWeb = nullptr;
     QVector<Browser *> TWeb;
     Browser *WebB = nullptr;
+    QLabel *WebStatus = nullptr;
+    QLabel *lblStat = nullptr;
+    StatusPanelBar *StatusPanel = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer3 = nullptr;
+    QTimer *Timer4 = nullptr;
+    QTimer *timAE = nullptr;
+
+    /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
+    QVector<QString> LinkTips;
 
     /// Program-wide state, shared with the controllers of the window's parts.
     ProgramState state;
@@ -47,12 +72,35 @@ public:
     /// Sends the broker browser behind the tabs and clears BrokerInFront.
     void sendBrokerBehind();
 
+    /// The resize logic: lays every control out for the window's present size.
+    void Form_Resize();
+    /// Fits the current tab's browser, and the broker browser over it, to the tab area.
+    void SizeWebs();
+    /// Enables the links, selectors, list, entry box, remove label, tabs and buttons.
+    void EnableLinks();
+    /// Moves the links' designed tooltips into LinkTips.
+    void LoadTipz();
+    /// The status-line hint; never shown over a load in progress.
+    void ShowTip(const QString &text);
+    /// Applies the colour groups to the window's controls.
+    void ColorConfig();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
+    void createStockColumn();
+    void createLinkPanels();
+    ClickLabel *createLinkLabel(int index, QWidget *parent);
+    void createWebArea();
+    void createTimers();
+    void layOutPanel(Panel panel, QWidget *frame, int left, int width);
+    QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
+    void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
     void restoreTabs();
     void openFirstPages();

@@ -10,8 +10,7 @@
 
 namespace {
 /// A magnifying glass over a rising chart line: the program's picture.
-QPixmap splashPicture()
-{
+QPixmap splashPicture() {
     QPixmap picture(96, 96);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -27,8 +26,7 @@ QPixmap splashPicture()
 } // namespace
 
 frmSplash::frmSplash(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-{
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmSplash");
     setFixedSize(Twips::toPixels(4200), Twips::toPixels(2700));
     setAutoFillBackground(true);
@@ -62,8 +60,7 @@ frmSplash::frmSplash(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void frmSplash::setProgress(int twips)
-{
+void frmSplash::setProgress(int twips) {
     progress_ = twips;
     status->resize(Twips::toPixels(twips), status->height());
     repaint();

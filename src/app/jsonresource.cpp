@@ -4,8 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-QJsonObject parseJsonObject(const QByteArray &text, QString *error)
-{
+QJsonObject parseJsonObject(const QByteArray &text, QString *error) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -25,8 +24,7 @@ QJsonObject parseJsonObject(const QByteArray &text, QString *error)
     return document.object();
 }
 
-QJsonObject loadJsonResource(const QString &path, QString *error)
-{
+QJsonObject loadJsonResource(const QString &path, QString *error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)

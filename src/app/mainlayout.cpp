@@ -1,1 +1,101 @@
 #include "app/mainlayout.h"
+
+#include <cmath>
+
+namespace {
+constexpr int MinimumWidthLimit = 8475;
+constexpr int SnappedWidth = 8480;
+constexpr int MinimumHeight = 2000;
+constexpr int TabTop = 410;
+constexpr int FraTopHeight = 405;
+constexpr int WebStatusHeight = 195;
+constexpr int LinkRightMargin = 20;
+} // namespace
+
+LayoutResult ComputeMainLayout(const LayoutInput &input) {
+    LayoutResult result;
+
+    // The snap is lower than the threshold on purpose: 8475 itself is a legal width.
+    result.outerWidth = input.outerWidth < MinimumWidthLimit ? SnappedWidth : input.outerWidth;
+    result.outerHeight = qMax(input.outerHeight, MinimumHeight);
+    // The frame keeps its thickness, so the client area grows with the snap.
+    const int clientWidth = input.clientWidth + result.outerWidth - input.outerWidth;
+    const int clientHeight = input.clientHeight + result.outerHeight - input.outerHeight;
+
+    const int tabLeft = input.leftVisible ? 1116 : 60;
+    const int tabWidth = input.rightVisible
+                             ? result.outerWidth - tabLeft - 1220
+                             : result.outerWidth - tabLeft - 1270 + input.fraRightWidth;
+    const int tabHeight = result.outerHeight - TabTop - 855;
+    result.tabWeb = QRect(tabLeft, TabTop, tabWidth, tabHeight);
+
+    const int barLeft = tabLeft + 10;
+    const int barWidth = tabWidth - 30;
+    result.fraTop = QRect(barLeft, 0, barWidth, FraTopHeight);
+    result.webStatus = QRect(barLeft, TabTop + tabHeight, barWidth, WebStatusHeight);
+    result.lblStatLeft = barLeft;
+    result.lblStatTop = clientHeight - 460;
+    result.fraRightLeft = clientWidth - 1100;
+
+    const int minimumList = input.rowHeight * input.minPortSize;
+    const int room = clientHeight - (input.portLabels ? 6630 : 6410);
+    if (room < minimumList + 1500) {
+        result.fraLeftTop = minimumList + (input.portLabels ? 730 : 510);
+        result.list1Height = minimumList + 40;
+    } else {
+        result.fraLeftTop = clientHeight - 7430;
+        result.list1Height = clientHeight - (input.portLabels ? 8120 : 7910);
+    }
+
+    for (const auto &[index, rect] : input.topBarCustomLinks)
+        result.customLinkVisible.insert(index,
+                                        rect.left() + rect.width() + LinkRightMargin < barWidth);
+
+    const int listBottom = List1Top + result.list1Height;
+    if (input.portLabels) {
+        result.lblPortTop = listBottom;
+        result.selectorsTop = listBottom + 210;
+    } else {
+        result.selectorsTop = listBottom;
+    }
+    return result;
+}
+
+BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement) {
+    QRect browser;
+    if (tabPlacement == TabsOnTop)
+        browser.moveTo(30, 240);
+    else if (tabPlacement == TabsOnLeft)
+        browser.moveTo(240, 30);
+    else
+        browser.moveTo(30, 30);
+
+    // The tab strip takes 240 of the one side it sits on; the frame 55 of the other direction.
+    if (tabPlacement == TabsOnLeft || tabPlacement == TabsOnRight)
+        browser.setSize(QSize(tabWebRect.width() - 270, tabWebRect.height() - 55));
+    else
+        browser.setSize(QSize(tabWebRect.width() - 55, tabWebRect.height() - 270));
+
+    return {browser, browser.translated(tabWebRect.topLeft())};
+}
+
+int RowHeightFor(double reportedPointSize, bool bold, int currentRowHeight) {
+    struct Row {
+        double reported;
+        double requested;
+        int plain;
+        int bold;
+    };
+    static constexpr Row table[] = {
+        {6, 6, 120, 165},     {6.75, 7, 180, 180},   {8.25, 8, 210, 210}, {9, 9, 225, 240},
+        {9.75, 10, 240, 240}, {11.25, 11, 255, 255}, {12, 12, 270, 270},
+    };
+    const auto near = [reportedPointSize](double size) {
+        return std::abs(reportedPointSize - size) < 0.01;
+    };
+    for (const Row &row : table) {
+        if (near(row.reported) || near(row.requested))
+            return bold ? row.bold : row.plain;
+    }
+    return currentRowHeight;
+}

@@ -7,13 +7,13 @@
 /// controllers that work on its controls. Names are those every part of the program uses.
 struct ProgramState {
     // Portfolios
-    int CurrentPortfolio = 1;                      ///< 1..10, shown in the stock list
+    int CurrentPortfolio = 1;                           ///< 1..10, shown in the stock list
     QVector<int> SavedListIndex = QVector<int>(11, -1); ///< remembered row, indexed 1..10
-    bool StampTickDate = false;                    ///< new tickers get a dated note
-    int ListRowHeight = 210;                       ///< twips per stock-list row
-    bool UseListTicker = false;                    ///< take the ticker from the list's row
-    bool PortLabels = true;                        ///< the portfolio name label is shown
-    int MinPortSize = 4;                           ///< fewest list rows the layout keeps
+    bool StampTickDate = false;                         ///< new tickers get a dated note
+    int ListRowHeight = 210;                            ///< twips per stock-list row
+    bool UseListTicker = false;                         ///< take the ticker from the list's row
+    bool PortLabels = true;                             ///< the portfolio name label is shown
+    int MinPortSize = 4;                                ///< fewest list rows the layout keeps
     int LastPortView = 2;
     QString PortViewCode;
     bool QuoteAllPorts = false;

@@ -7,14 +7,12 @@
 
 namespace {
 
-QPointer<QWidget> &parentWindow()
-{
+QPointer<QWidget> &parentWindow() {
     static QPointer<QWidget> window;
     return window;
 }
 
-QMessageBox::Icon boxIcon(PromptService::Icon icon)
-{
+QMessageBox::Icon boxIcon(PromptService::Icon icon) {
     switch (icon) {
     case PromptService::Icon::Information:
         return QMessageBox::Information;
@@ -33,22 +31,19 @@ QMessageBox::Icon boxIcon(PromptService::Icon icon)
 /// Prompts through the toolkit's own dialogs, with the normal pointer while one is open.
 class DialogPrompts : public PromptService {
 public:
-    void message(const QString &text, Icon icon, const QString &title) override
-    {
+    void message(const QString &text, Icon icon, const QString &title) override {
         PointerGuard guard;
         QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parentWindow());
         box.exec();
     }
-    bool askYesNo(const QString &text, const QString &title, Icon icon) override
-    {
+    bool askYesNo(const QString &text, const QString &title, Icon icon) override {
         PointerGuard guard;
         QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
                         parentWindow());
         return box.exec() == QMessageBox::Yes;
     }
     QString inputText(const QString &prompt, const QString &title,
-                      const QString &defaultText) override
-    {
+                      const QString &defaultText) override {
         PointerGuard guard;
         bool ok = false;
         const QString answer = QInputDialog::getText(parentWindow(), title, prompt,
@@ -63,20 +58,22 @@ private:
     };
 };
 
-PromptService *&installed()
-{
+PromptService *&installed() {
     static PromptService *service = nullptr;
     return service;
 }
 
 } // namespace
 
-PromptService &PromptService::instance()
-{
+PromptService &PromptService::instance() {
     static DialogPrompts dialogs;
     return installed() ? *installed() : dialogs;
 }
 
-void PromptService::install(PromptService *service) { installed() = service; }
+void PromptService::install(PromptService *service) {
+    installed() = service;
+}
 
-void PromptService::setParentWindow(QWidget *window) { parentWindow() = window; }
+void PromptService::setParentWindow(QWidget *window) {
+    parentWindow() = window;
+}

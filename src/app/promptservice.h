@@ -30,4 +30,6 @@ public:
     static inline const QString DefaultTitle = QStringLiteral("Ferncastle");
 };
 
-inline PromptService &prompts() { return PromptService::instance(); }
+inline PromptService &prompts() {
+    return PromptService::instance();
+}

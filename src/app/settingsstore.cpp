@@ -3,57 +3,59 @@
 #include "app/apppaths.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
-std::unique_ptr<SettingsStore> &programStore()
-{
+std::unique_ptr<SettingsStore> &programStore() {
     static std::unique_ptr<SettingsStore> store;
     return store;
 }
 
-QString variantText(const QVariant &value)
-{
+QString variantText(const QVariant &value) {
     // An unquoted value with commas in a hand-edited file parses as a list; keep its text.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(',');
     return value.toString();
 }
+
+// Decimal text only: "nan" and "inf" parse as doubles but are no stored number.
+double decimal(const QString &text, bool *ok) {
+    const double value = text.trimmed().toDouble(ok);
+    *ok = *ok && std::isfinite(value);
+    return *ok ? value : 0;
+}
 } // namespace
 
 SettingsStore::SettingsStore(const QString &iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
-{
-}
+    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
 
 SettingsStore::~SettingsStore() = default;
 
-SettingsStore &SettingsStore::instance()
-{
+SettingsStore &SettingsStore::instance() {
     auto &store = programStore();
     if (!store)
         store = std::make_unique<SettingsStore>(AppPaths::settingsFile());
     return *store;
 }
 
-void SettingsStore::resetInstance() { programStore().reset(); }
+void SettingsStore::resetInstance() {
+    programStore().reset();
+}
 
 QString SettingsStore::read(const QString &section, const QString &key,
-                            const QString &defaultValue) const
-{
+                            const QString &defaultValue) const {
     const QString path = section + '/' + key;
     if (!settings_->contains(path))
         return defaultValue;
     return variantText(settings_->value(path));
 }
 
-void SettingsStore::write(const QString &section, const QString &key, const QString &value)
-{
+void SettingsStore::write(const QString &section, const QString &key, const QString &value) {
     settings_->setValue(section + '/' + key, value);
     settings_->sync();
 }
 
-QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section) const
-{
+QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section) const {
     QList<QPair<QString, QString>> pairs;
     settings_->beginGroup(section);
     const QStringList keys = settings_->childKeys();
@@ -63,25 +65,21 @@ QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section
     return pairs;
 }
 
-QString SettingsStore::text(const SettingKey &key) const
-{
+QString SettingsStore::text(const SettingKey &key) const {
     return read(key.section, key.name, key.defaultValue);
 }
 
-bool SettingsStore::toFlag(const QString &text, bool *ok)
-{
+bool SettingsStore::toFlag(const QString &text, bool *ok) {
     const QString word = text.trimmed();
     *ok = true;
     if (word.compare("True", Qt::CaseInsensitive) == 0)
         return true;
     if (word.compare("False", Qt::CaseInsensitive) == 0)
         return false;
-    const double number = word.toDouble(ok);
-    return *ok && number != 0;
+    return decimal(word, ok) != 0;
 }
 
-bool SettingsStore::flag(const SettingKey &key) const
-{
+bool SettingsStore::flag(const SettingKey &key) const {
     bool ok = false;
     const bool value = toFlag(text(key), &ok);
     if (ok)
@@ -89,36 +87,35 @@ bool SettingsStore::flag(const SettingKey &key) const
     return toFlag(key.defaultValue, &ok);
 }
 
-double SettingsStore::real(const SettingKey &key) const
-{
+double SettingsStore::real(const SettingKey &key) const {
     bool ok = false;
-    const double value = text(key).trimmed().toDouble(&ok);
+    const double value = decimal(text(key), &ok);
     return ok ? value : key.defaultValue.toDouble();
 }
 
-int SettingsStore::number(const SettingKey &key) const
-{
+int SettingsStore::number(const SettingKey &key) const {
     const double value = real(key);
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
         return key.defaultValue.toInt();
     return qRound(value);
 }
 
-void SettingsStore::setText(const SettingKey &key, const QString &value)
-{
+void SettingsStore::setText(const SettingKey &key, const QString &value) {
     write(key.section, key.name, value);
 }
 
-void SettingsStore::setFlag(const SettingKey &key, bool value) { setText(key, fromFlag(value)); }
+void SettingsStore::setFlag(const SettingKey &key, bool value) {
+    setText(key, fromFlag(value));
+}
 
-void SettingsStore::setNumber(const SettingKey &key, qint64 value)
-{
+void SettingsStore::setNumber(const SettingKey &key, qint64 value) {
     setText(key, QString::number(value));
 }
 
-bool SettingsStore::isWritable() const
-{
+bool SettingsStore::isWritable() const {
     return settings_->status() == QSettings::NoError && settings_->isWritable();
 }
 
-QString SettingsStore::fileName() const { return settings_->fileName(); }
+QString SettingsStore::fileName() const {
+    return settings_->fileName();
+}

@@ -50,4 +50,6 @@ private:
 };
 
 /// Shorthand for SettingsStore::instance().
-inline SettingsStore &settings() { return SettingsStore::instance(); }
+inline SettingsStore &settings() {
+    return SettingsStore::instance();
+}

@@ -8,15 +8,13 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<SiteConfig> &programConfig()
-{
+std::unique_ptr<SiteConfig> &programConfig() {
     static std::unique_ptr<SiteConfig> config;
     return config;
 }
 } // namespace
 
-SiteConfig &SiteConfig::instance()
-{
+SiteConfig &SiteConfig::instance() {
     auto &config = programConfig();
     if (!config) {
         config = std::make_unique<SiteConfig>();
@@ -25,10 +23,11 @@ SiteConfig &SiteConfig::instance()
     return *config;
 }
 
-void SiteConfig::reload() { programConfig().reset(); }
+void SiteConfig::reload() {
+    programConfig().reset();
+}
 
-QJsonObject SiteConfig::merge(const QJsonObject &defaults, const QJsonObject &overrides)
-{
+QJsonObject SiteConfig::merge(const QJsonObject &defaults, const QJsonObject &overrides) {
     QJsonObject merged = defaults;
     for (auto it = overrides.begin(); it != overrides.end(); ++it)
         if (it.value().isString())
@@ -36,8 +35,7 @@ QJsonObject SiteConfig::merge(const QJsonObject &defaults, const QJsonObject &ov
     return merged;
 }
 
-void SiteConfig::load()
-{
+void SiteConfig::load() {
     const QJsonObject defaults = loadJsonResource(":/data/sites.json");
     QJsonObject overrides;
     QFile userFile(AppPaths::programFile("sites.json"));
@@ -54,8 +52,7 @@ void SiteConfig::load()
     values_ = merge(defaults, overrides);
 }
 
-QString SiteConfig::value(const QString &name, const QString &fallback) const
-{
+QString SiteConfig::value(const QString &name, const QString &fallback) const {
     const QJsonValue found = values_.value(name);
     if (!found.isString())
         return fallback;

@@ -4,8 +4,7 @@
 
 namespace TextCodec {
 
-QString decode(const QByteArray &bytes)
-{
+QString decode(const QByteArray &bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -13,6 +12,8 @@ QString decode(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
-QByteArray encode(const QString &text) { return text.toUtf8(); }
+QByteArray encode(const QString &text) {
+    return text.toUtf8();
+}
 
 } // namespace TextCodec

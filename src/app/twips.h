@@ -7,6 +7,10 @@
 /// logical pixel.
 namespace Twips {
 inline constexpr int PerPixel = 15;
-inline int toPixels(double twips) { return int(std::lround(twips / PerPixel)); }
-inline int fromPixels(int pixels) { return pixels * PerPixel; }
+inline int toPixels(double twips) {
+    return int(std::lround(twips / PerPixel));
+}
+inline int fromPixels(int pixels) {
+    return pixels * PerPixel;
+}
 } // namespace Twips

@@ -8,15 +8,14 @@ const QString Marker = QStringLiteral("LASTUPD:");
 
 UpdateCheck::UpdateCheck(SettingsStore &store, QDate today)
     : store_(store)
-    , today_(today)
-{
+    , today_(today) {}
+
+QString UpdateCheck::dateText(QDate date) {
+    return date.toString(Qt::ISODate);
 }
 
-QString UpdateCheck::dateText(QDate date) { return date.toString(Qt::ISODate); }
-
 void UpdateCheck::fetchNotice(const QString &primaryBase, const QString &fallbackBase,
-                              const Fetch &fetch)
-{
+                              const Fetch &fetch) {
     QString last = store_.text(Setting::LastUpd());
     if (last.isEmpty())
         last = dateText(today_.addDays(-1));
@@ -35,8 +34,7 @@ void UpdateCheck::fetchNotice(const QString &primaryBase, const QString &fallbac
         notice_ = storedNotice;
 }
 
-QString UpdateCheck::apply()
-{
+QString UpdateCheck::apply() {
     QString suffix;
     const int at = notice_.indexOf(Marker);
     if (at >= 0) {

@@ -5,8 +5,7 @@
 
 #include <QWidget>
 
-void RestoreWindowPosition(QWidget *window, const QString &section)
-{
+void RestoreWindowPosition(QWidget *window, const QString &section) {
     const SettingsStore &store = settings();
     const int top = Twips::toPixels(store.real(Setting::WindowTop(section)));
     const int left = Twips::toPixels(store.real(Setting::WindowLeft(section)));
@@ -16,8 +15,7 @@ void RestoreWindowPosition(QWidget *window, const QString &section)
     window->resize(qMax(1, width), qMax(1, height));
 }
 
-void SaveWindowPosition(QWidget *window, const QString &section)
-{
+void SaveWindowPosition(QWidget *window, const QString &section) {
     if (window->isMinimized())
         return;
     SettingsStore &store = settings();

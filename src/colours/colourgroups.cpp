@@ -7,11 +7,11 @@
 
 namespace ColourGroups {
 
-const QList<Group> &all()
-{
+const QList<Group> &all() {
     static const QList<Group> groups = [] {
         QList<Group> list;
-        const QJsonArray array = loadJsonResource(":/colours/colourgroups.json")["groups"].toArray();
+        const QJsonArray array =
+            loadJsonResource(":/colours/colourgroups.json")["groups"].toArray();
         for (const QJsonValue &value : array) {
             const QJsonObject object = value.toObject();
             list.append({object["code"].toString(), object["caption"].toString(),
@@ -22,8 +22,7 @@ const QList<Group> &all()
     return groups;
 }
 
-Group byCode(const QString &code)
-{
+Group byCode(const QString &code) {
     for (const Group &group : all())
         if (group.code == code)
             return group;

@@ -7,34 +7,45 @@
 #include <QTimer>
 
 FixtureServer::FixtureServer(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     connect(&server_, &QTcpServer::newConnection, this, &FixtureServer::onNewConnection);
 }
 
-FixtureServer::~FixtureServer() { server_.close(); }
+FixtureServer::~FixtureServer() {
+    server_.close();
+}
 
-bool FixtureServer::start() { return server_.listen(QHostAddress::LocalHost, 0); }
+bool FixtureServer::start() {
+    return server_.listen(QHostAddress::LocalHost, 0);
+}
 
-quint16 FixtureServer::port() const { return server_.serverPort(); }
+quint16 FixtureServer::port() const {
+    return server_.serverPort();
+}
 
-QString FixtureServer::base() const { return "http://" + hostPort(); }
+QString FixtureServer::base() const {
+    return "http://" + hostPort();
+}
 
-QString FixtureServer::hostPort() const { return "127.0.0.1:" + QString::number(port()); }
+QString FixtureServer::hostPort() const {
+    return "127.0.0.1:" + QString::number(port());
+}
 
-void FixtureServer::setPage(const QString &path, const Page &page) { pages_.insert(path, page); }
+void FixtureServer::setPage(const QString &path, const Page &page) {
+    pages_.insert(path, page);
+}
 
-void FixtureServer::setPage(const QString &path, const QByteArray &body)
-{
+void FixtureServer::setPage(const QString &path, const QByteArray &body) {
     Page page;
     page.body = body;
     setPage(path, page);
 }
 
-void FixtureServer::removePage(const QString &path) { pages_.remove(path); }
+void FixtureServer::removePage(const QString &path) {
+    pages_.remove(path);
+}
 
-QList<FixtureServer::Request> FixtureServer::requestsFor(const QString &path) const
-{
+QList<FixtureServer::Request> FixtureServer::requestsFor(const QString &path) const {
     QList<Request> matching;
     for (const Request &request : requests_)
         if (request.path == path)
@@ -42,24 +53,22 @@ QList<FixtureServer::Request> FixtureServer::requestsFor(const QString &path) co
     return matching;
 }
 
-bool FixtureServer::waitForRequest(const QString &path, int timeoutMs)
-{
+bool FixtureServer::waitForRequest(const QString &path, int timeoutMs) {
     if (!requestsFor(path).isEmpty())
         return true;
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    auto connection = connect(this, &FixtureServer::requestReceived, &loop,
-                              [&](const Request &request) {
-                                  if (request.path == path)
-                                      loop.quit();
-                              });
+    auto connection =
+        connect(this, &FixtureServer::requestReceived, &loop, [&](const Request &request) {
+            if (request.path == path)
+                loop.quit();
+        });
     loop.exec();
     disconnect(connection);
     return !requestsFor(path).isEmpty();
 }
 
-void FixtureServer::onNewConnection()
-{
+void FixtureServer::onNewConnection() {
     while (QTcpSocket *socket = server_.nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -69,8 +78,7 @@ void FixtureServer::onNewConnection()
     }
 }
 
-void FixtureServer::onReadyRead(QTcpSocket *socket)
-{
+void FixtureServer::onReadyRead(QTcpSocket *socket) {
     QByteArray &buffer = buffers_[socket];
     buffer += socket->readAll();
     const int headerEnd = buffer.indexOf("\r\n\r\n");
@@ -97,8 +105,7 @@ void FixtureServer::onReadyRead(QTcpSocket *socket)
     answer(socket, request);
 }
 
-void FixtureServer::answer(QTcpSocket *socket, const Request &request)
-{
+void FixtureServer::answer(QTcpSocket *socket, const Request &request) {
     Page page;
     if (pages_.contains(request.path)) {
         page = pages_.value(request.path);
@@ -127,8 +134,7 @@ void FixtureServer::answer(QTcpSocket *socket, const Request &request)
         send();
 }
 
-void FixtureServer::sendChunks(QTcpSocket *socket, QByteArray body, int chunks, int intervalMs)
-{
+void FixtureServer::sendChunks(QTcpSocket *socket, QByteArray body, int chunks, int intervalMs) {
     QPointer<QTcpSocket> guarded(socket);
     const int size = (body.size() + chunks - 1) / chunks;
     guarded->write(body.left(size));

@@ -16,9 +16,9 @@ class FixtureServer : public QObject {
 public:
     struct Request {
         QString method;
-        QString path;   ///< without the query, as sent (escapes kept)
-        QString query;  ///< after "?", as sent
-        QString target; ///< path and query as sent
+        QString path;                    ///< without the query, as sent (escapes kept)
+        QString query;                   ///< after "?", as sent
+        QString target;                  ///< path and query as sent
         QHash<QString, QString> headers; ///< names in lower case
     };
 
@@ -26,11 +26,11 @@ public:
         QByteArray body;
         QByteArray contentType = "text/html; charset=utf-8";
         int status = 200;
-        int delayMs = 0;           ///< wait before answering
-        int chunks = 1;            ///< send the body in this many parts...
-        int chunkIntervalMs = 0;   ///< ...this far apart
-        bool noAnswer = false;     ///< keep the connection open and never answer
-        QByteArray location;       ///< Location header (for redirects)
+        int delayMs = 0;         ///< wait before answering
+        int chunks = 1;          ///< send the body in this many parts...
+        int chunkIntervalMs = 0; ///< ...this far apart
+        bool noAnswer = false;   ///< keep the connection open and never answer
+        QByteArray location;     ///< Location header (for redirects)
     };
 
     explicit FixtureServer(QObject *parent = nullptr);

@@ -12,15 +12,13 @@
 namespace TestSupport {
 
 namespace {
-std::unique_ptr<QTemporaryDir> &currentHome()
-{
+std::unique_ptr<QTemporaryDir> &currentHome() {
     static std::unique_ptr<QTemporaryDir> home;
     return home;
 }
 } // namespace
 
-void prepareEnvironment()
-{
+void prepareEnvironment() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -33,8 +31,7 @@ void prepareEnvironment()
     freshHome();
 }
 
-QString freshHome()
-{
+QString freshHome() {
     currentHome() = std::make_unique<QTemporaryDir>();
     qputenv("TALLYGLASS_HOME", currentHome()->path().toLocal8Bit());
     SettingsStore::resetInstance();
@@ -42,8 +39,7 @@ QString freshHome()
     return currentHome()->path();
 }
 
-void writeSitesJson(const QByteArray &json)
-{
+void writeSitesJson(const QByteArray &json) {
     QFile file(AppPaths::programFile("sites.json"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(json);

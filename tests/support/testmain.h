@@ -17,12 +17,11 @@ void writeSitesJson(const QByteArray &json);
 void releaseWebProfile();
 } // namespace TestSupport
 
-#define TALLYGLASS_CORE_TEST_MAIN(TestObject)                                                    \
-    int main(int argc, char **argv)                                                              \
-    {                                                                                            \
-        TestSupport::prepareEnvironment();                                                       \
-        QCoreApplication app(argc, argv);                                                        \
-        app.setApplicationName("Tallyglass");                                                    \
-        TestObject test;                                                                         \
-        return QTest::qExec(&test, argc, argv);                                                  \
+#define TALLYGLASS_CORE_TEST_MAIN(TestObject)                                                      \
+    int main(int argc, char **argv) {                                                              \
+        TestSupport::prepareEnvironment();                                                         \
+        QCoreApplication app(argc, argv);                                                          \
+        app.setApplicationName("Tallyglass");                                                      \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

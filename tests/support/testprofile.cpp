@@ -3,5 +3,7 @@
 #include "web/webprofile.h"
 
 namespace TestSupport {
-void releaseWebProfile() { WebProfile::release(); }
+void releaseWebProfile() {
+    WebProfile::release();
+}
 } // namespace TestSupport

@@ -4,18 +4,17 @@
 
 #include <QApplication>
 
-#define TALLYGLASS_UI_TEST_MAIN(TestObject)                                                      \
-    int main(int argc, char **argv)                                                              \
-    {                                                                                            \
-        TestSupport::prepareEnvironment();                                                       \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                             \
-        QApplication app(argc, argv);                                                            \
-        app.setApplicationName("Tallyglass");                                                    \
-        int result = 0;                                                                          \
-        {                                                                                        \
-            TestObject test;                                                                     \
-            result = QTest::qExec(&test, argc, argv);                                            \
-        }                                                                                        \
-        TestSupport::releaseWebProfile();                                                        \
-        return result;                                                                           \
+#define TALLYGLASS_UI_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char **argv) {                                                              \
+        TestSupport::prepareEnvironment();                                                         \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
+        QApplication app(argc, argv);                                                              \
+        app.setApplicationName("Tallyglass");                                                      \
+        int result = 0;                                                                            \
+        {                                                                                          \
+            TestObject test;                                                                       \
+            result = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        TestSupport::releaseWebProfile();                                                          \
+        return result;                                                                             \
     }

@@ -1,0 +1,154 @@
+#include "testmain.h"
+
+#include "app/jsonresource.h"
+#include "links/linkcatalogue.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+QJsonObject readTable(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseJsonObject(file.readAll());
+}
+
+QStringList placeholderNames(const QString &text) {
+    QStringList names;
+    static const QRegularExpression placeholder(R"(\{([^{}]*)\})");
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        names.append(match.captured(1));
+    return names;
+}
+
+} // namespace
+
+class TestBundledTables : public QObject {
+    Q_OBJECT
+private slots:
+    void parses_data();
+    void parses();
+    void linkIndicesUnique();
+    void colourCodesUnique();
+    void siteNamesUnique();
+    void linkKindsKnown();
+    void linkTagsAreColourGroups();
+    void linkPlaceholdersResolve();
+    void linkHostNamesNameLinks();
+};
+
+void TestBundledTables::parses_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("LinkCatalogue") << ":/links/linkcatalogue.json";
+    QTest::newRow("ColourGroups") << ":/colours/colourgroups.json";
+    QTest::newRow("Sites") << ":/data/sites.json";
+}
+
+void TestBundledTables::parses() {
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QString error;
+    const QJsonObject table = parseJsonObject(file.readAll(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(path + ": " + error));
+    QVERIFY(!table.isEmpty());
+}
+
+void TestBundledTables::linkIndicesUnique() {
+    const QJsonObject table = readTable(":/links/linkcatalogue.json");
+    const QJsonObject slotRange = table["customSlots"].toObject();
+    const int firstSlot = slotRange["first"].toInt(-1);
+    const int lastSlot = slotRange["last"].toInt(-1);
+    QCOMPARE(firstSlot, LinkCatalogue::FirstCustomSlot);
+    QCOMPARE(lastSlot, LinkCatalogue::LastCustomSlot);
+
+    QSet<int> seen;
+    for (const QJsonValue &value : table["links"].toArray()) {
+        const int index = value["index"].toInt(-1);
+        QVERIFY2(index >= 0 && index <= 225, qPrintable(QString::number(index)));
+        QVERIFY2(index < firstSlot || index > lastSlot, qPrintable(QString::number(index)));
+        QVERIFY2(!seen.contains(index), qPrintable(QString::number(index)));
+        seen.insert(index);
+    }
+}
+
+void TestBundledTables::colourCodesUnique() {
+    QSet<QString> seen;
+    for (const QJsonValue &value : readTable(":/colours/colourgroups.json")["groups"].toArray()) {
+        const QString code = value["code"].toString();
+        QVERIFY2(!code.isEmpty() && !seen.contains(code), qPrintable(code));
+        seen.insert(code);
+    }
+    QVERIFY(!seen.isEmpty());
+}
+
+// A repeated member name parses without error, the later value silently replacing the earlier,
+// so the names are counted in the text itself.
+void TestBundledTables::siteNamesUnique() {
+    QFile file(":/data/sites.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression member(R"re(^\s*"([^"]+)"\s*:)re",
+                                           QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch &match : member.globalMatch(text))
+        names.append(match.captured(1));
+    names.sort();
+    for (int i = 1; i < names.size(); ++i)
+        QVERIFY2(names[i] != names[i - 1], qPrintable(names[i]));
+    QCOMPARE(names.size(), parseJsonObject(text.toUtf8()).size());
+}
+
+void TestBundledTables::linkKindsKnown() {
+    const QJsonObject table = readTable(":/links/linkcatalogue.json");
+    LinkKind kind;
+    for (const QJsonValue &value : table["links"].toArray())
+        QVERIFY2(LinkCatalogue::kindFromName(value["kind"].toString(), &kind),
+                 qPrintable(value["kind"].toString()));
+    QVERIFY(LinkCatalogue::kindFromName(table["customSlots"]["kind"].toString(), &kind));
+    QCOMPARE(kind, LinkKind::CustomSlot);
+}
+
+void TestBundledTables::linkTagsAreColourGroups() {
+    QSet<QString> codes;
+    for (const QJsonValue &value : readTable(":/colours/colourgroups.json")["groups"].toArray())
+        codes.insert(value["code"].toString());
+    for (const QJsonValue &value : readTable(":/links/linkcatalogue.json")["links"].toArray()) {
+        const QString tag = value["tag"].toString();
+        QVERIFY2(tag.isEmpty() || codes.contains(tag), qPrintable(tag));
+    }
+}
+
+void TestBundledTables::linkPlaceholdersResolve() {
+    const QJsonObject sites = readTable(":/data/sites.json");
+    const QSet<QString> perClick = {
+        "UpperTicker", "LowerTicker", "FirstLetter", "PrevMonthFirstDay",
+        "Month2",      "Day2",        "Year4"};
+    for (const QJsonValue &value : readTable(":/links/linkcatalogue.json")["links"].toArray()) {
+        const QString index = QString::number(value["index"].toInt());
+        for (const QString &name : placeholderNames(value["host"].toString()))
+            QVERIFY2(sites.contains(name), qPrintable(index + ": " + name));
+        for (const QString &name : placeholderNames(value["path"].toString()))
+            QVERIFY2(perClick.contains(name) || sites.contains(name),
+                     qPrintable(index + ": " + name));
+    }
+}
+
+void TestBundledTables::linkHostNamesNameLinks() {
+    const QJsonObject sites = readTable(":/data/sites.json");
+    for (const QString &name : sites.keys()) {
+        if (!name.startsWith("LinkHost."))
+            continue;
+        bool number = false;
+        const int index = name.mid(9).toInt(&number);
+        QVERIFY2(number && LinkCatalogue::instance().entry(index), qPrintable(name));
+    }
+}
+
+TALLYGLASS_CORE_TEST_MAIN(TestBundledTables)
+#include "tst_bundledtables.moc"

@@ -1,0 +1,143 @@
+#include "uitestmain.h"
+
+#include "app/clicklabel.h"
+#include "app/frmmain.h"
+#include "app/panelarrangement.h"
+#include "app/settingsstore.h"
+#include "app/twips.h"
+#include "fixtureserver.h"
+#include "links/linkcatalogue.h"
+#include "scriptedprompts.h"
+#include "web/browser.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+/// The main window's controls as a user meets them after start-up.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyCaptionedLinkStandsInItsPanel();
+    void controlsAreEnabledAfterStartUp();
+    void linkTipGoesToTheStatusLine();
+    void linkTipWaitsWhileAPageLoads();
+    void builtInLinksShowNoToolTip();
+    void customSlotTipIsItsStartUpCaption();
+    void topFrameClearsTheHint();
+    void everyControlHasAnAccessibleName();
+
+private:
+    std::unique_ptr<frmMain> window;
+    FixtureServer server;
+};
+
+void MainWindowTest::init() {
+    TestSupport::freshHome();
+    QVERIFY(server.start() || server.port() != 0);
+    TestSupport::writeSitesJson(QString(R"({"OwnSiteBase": "%1/", "OwnSiteFallbackBase": "%1/",
+        "QuoteServiceBase": "%1"})")
+                                    .arg(server.base())
+                                    .toUtf8());
+    settings().setText(Setting::First(), "OK");
+    settings().setText(Setting::CustomT(120), "My Site");
+    window = std::make_unique<frmMain>();
+    window->setProcessEnder([] {});
+    window->Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void MainWindowTest::cleanup() {
+    window.reset();
+}
+
+void MainWindowTest::everyCaptionedLinkStandsInItsPanel() {
+    const QList<QPair<Panel, QFrame *>> panels = {{Panel::Left, window->fraLeft},
+                                                  {Panel::Right, window->fraRight},
+                                                  {Panel::Top, window->fraTop}};
+    for (const auto &[panel, frame] : panels) {
+        for (const LabelPlace &place : PanelLabels(panel)) {
+            ClickLabel *label = window->lbllink.value(place.index);
+            QVERIFY2(label, qPrintable(QString::number(place.index)));
+            QCOMPARE(label->parentWidget(), frame);
+            const LinkEntry *entry = LinkCatalogue::instance().entry(place.index);
+            if (entry && !LinkCatalogue::isCustomSlot(place.index) && place.index != 87 &&
+                place.index != 90)
+                QCOMPARE(label->text(), entry->caption);
+        }
+    }
+    QCOMPARE(window->lbllink.value(120)->text(), QString("My Site"));
+    QCOMPARE(window->lbllink.value(121)->text(), QString("< Custom >"));
+    QCOMPARE(window->lbllink.value(87)->text(), QString("< Set Broker >"));
+}
+
+void MainWindowTest::controlsAreEnabledAfterStartUp() {
+    for (ClickLabel *label : std::as_const(window->lbllink))
+        QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));
+    for (QWidget *control : std::initializer_list<QWidget *>{window->List1, window->txtStock,
+                                                             window->Label1, window->TabWeb})
+        QVERIFY(control->isEnabled());
+    QCOMPARE(window->picNav.size(), 6);
+    for (QToolButton *button : std::as_const(window->picNav))
+        QVERIFY(button->isEnabled());
+}
+
+void MainWindowTest::linkTipGoesToTheStatusLine() {
+    window->lblStat->resize(0, window->lblStat->height());
+    ClickLabel *screen = window->lbllink.value(5);
+    QTest::mouseMove(screen, screen->rect().center());
+    QTRY_COMPARE(window->WebStatus->text(), QString("Stock Screening Tools"));
+}
+
+void MainWindowTest::linkTipWaitsWhileAPageLoads() {
+    window->WebStatus->setText("Loading");
+    window->lblStat->resize(Twips::toPixels(300), window->lblStat->height());
+    emit window->lbllink.value(5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
+    QCOMPARE(window->WebStatus->text(), QString("Loading"));
+    window->lblStat->resize(1, window->lblStat->height());
+    emit window->lbllink.value(5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
+    QCOMPARE(window->WebStatus->text(), QString("Stock Screening Tools"));
+}
+
+void MainWindowTest::builtInLinksShowNoToolTip() {
+    for (auto it = window->lbllink.begin(); it != window->lbllink.end(); ++it)
+        if (!LinkCatalogue::isCustomSlot(it.key()))
+            QVERIFY2(it.value()->toolTip().isEmpty(), qPrintable(it.value()->objectName()));
+    QCOMPARE(window->LinkTips.value(3), LinkCatalogue::instance().entry(3)->tip);
+}
+
+void MainWindowTest::customSlotTipIsItsStartUpCaption() {
+    QCOMPARE(window->LinkTips.value(120), QString("My Site"));
+    window->lbllink.value(121)->setText("Renamed");
+    window->lblStat->resize(0, window->lblStat->height());
+    emit window->lbllink.value(121)->mouseMoved(Qt::NoButton, QPoint(2, 2));
+    QCOMPARE(window->WebStatus->text(), QString("< Custom >"));
+}
+
+void MainWindowTest::topFrameClearsTheHint() {
+    window->lblStat->resize(0, window->lblStat->height());
+    window->WebStatus->setText("something");
+    QMouseEvent move(QEvent::MouseMove, QPointF(window->fraTop->width() - 3, 2),
+                     window->fraTop->mapToGlobal(QPointF(window->fraTop->width() - 3, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->fraTop, &move);
+    QCOMPARE(window->WebStatus->text(), QString());
+}
+
+void MainWindowTest::everyControlHasAnAccessibleName() {
+    for (ClickLabel *label : std::as_const(window->lbllink))
+        QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+    for (QToolButton *button : std::as_const(window->picNav))
+        QVERIFY(!button->accessibleName().isEmpty());
+    for (ClickLabel *selector : std::as_const(window->lblListNum))
+        QVERIFY(!selector->accessibleName().isEmpty());
+}
+
+TALLYGLASS_UI_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
