@@ -1,1 +1,28 @@
 #pragma once
+
+#include <QString>
+
+/// The keyed record file that holds ticker notes ("\TickNotes.txt") and reminders
+/// ("\remind.txt") in the program folder. A record is "||" key "||" value "|||||" and CR LF;
+/// several records may share a key, and the first one in the file is the one found and removed.
+///
+/// `operation` is one of:
+/// - "GET": the value of the first record for `key`, or empty text. A file holding "||" but no
+///   "|||||" is in the old format and is deleted.
+/// - "SET": appends a record for `key` with `value`; nothing when either is empty.
+/// - "REMOVE": drops the first record for `key`, folds every doubled CR LF of the file into one
+///   and rewrites it atomically; a file without the key is left as it is.
+/// - "KILL": deletes the file.
+/// Any other operation does nothing. Keys match exactly, letter case included. The name's
+/// leading backslash is dropped. Failures are silent: an unreadable file reads as empty text.
+/// Returns the value for "GET", else empty text.
+QString RecordFile(const QString &fileName, const QString &operation, const QString &key,
+                   const QString &value);
+
+/// The whole text of the file at `path` (UTF-8, or Latin-1 when it is not valid UTF-8). A
+/// missing file yields empty text and is created empty.
+QString ReadWholeFile(const QString &path);
+
+/// How many times `part` occurs in `text`, overlaps counted ("aa" in "aaa" is 2); 0 for an
+/// empty part.
+int CountOccurrences(const QString &text, const QString &part);

@@ -1,0 +1,310 @@
+#include "testmain.h"
+
+#include "app/apppaths.h"
+#include "app/recordfile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const QString Notes = QStringLiteral("\\TickNotes.txt");
+
+QString notesPath() {
+    return AppPaths::programFolder() + "/TickNotes.txt";
+}
+
+void writeNotes(const QByteArray &bytes) {
+    QFile file(notesPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray notesBytes() {
+    QFile file(notesPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void prepareNotes(bool present, const QByteArray &bytes) {
+    if (present)
+        writeNotes(bytes);
+}
+} // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::freshHome(); }
+
+    void get_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("MissingFile") << false << QByteArray() << "AOL"
+                                     << "" << true;
+        QTest::newRow("EmptyFile") << true << QByteArray() << "AOL"
+                                   << "" << true;
+        QTest::newRow("OneRecord") << true << QByteArray("||AOL||abc|||||\r\n") << "AOL"
+                                   << "abc" << true;
+        QTest::newRow("FirstOfSameKey")
+            << true << QByteArray("||AOL||first|||||\r\n||AOL||second|||||\r\n") << "AOL"
+            << "first" << true;
+        QTest::newRow("LaterRecord")
+            << true << QByteArray("||AOL||abc|||||\r\n\r\n||MSFT||def|||||\r\n") << "MSFT"
+            << "def" << true;
+        QTest::newRow("KeyCaseExact") << true << QByteArray("||AOL||abc|||||\r\n") << "aol"
+                                      << "" << true;
+        QTest::newRow("KeyIsPrefixOfAnother")
+            << true << QByteArray("||AOLX||long|||||\r\n||AOL||short|||||\r\n") << "AOL"
+            << "short" << true;
+        QTest::newRow("ValueWithLineBreaks")
+            << true << QByteArray("||AOL||line one\r\nline two|||||\r\n") << "AOL"
+            << "line one\r\nline two" << true;
+        QTest::newRow("RecordNeverEnds")
+            << true << QByteArray("||AOL||abc|||||\r\n||MSFT||open") << "MSFT"
+            << "" << true;
+        QTest::newRow("Utf8File") << true << QByteArray("||AOL||caf\xc3\xa9 \xe2\x82\xac|||||\r\n")
+                                  << "AOL" << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac") << true;
+        QTest::newRow("Latin1File") << true << QByteArray("||AOL||caf\xe9|||||\r\n") << "AOL"
+                                    << QString::fromUtf8("caf\xc3\xa9") << true;
+        QTest::newRow("OldFormatDeleted")
+            << true << QByteArray("||AOL||old note\r\n||MSFT||other\r\n") << "AOL"
+            << "" << false;
+        QTest::newRow("PlainTextKept") << true << QByteArray("no records here\r\n") << "AOL"
+                                       << "" << true;
+    }
+
+    void get() {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QFETCH(bool, kept);
+        prepareNotes(present, content);
+
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), expected);
+        QCOMPARE(QFile::exists(notesPath()), kept);
+        QCOMPARE(notesBytes(), kept ? content : QByteArray());
+    }
+
+    void set_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("MissingFile") << false << QByteArray() << "AOL"
+                                     << "abc" << true << QByteArray("||AOL||abc|||||\r\n");
+        QTest::newRow("AppendsAfterRecords")
+            << true << QByteArray("||MSFT||x|||||\r\n\r\n") << "AOL"
+            << "abc" << true << QByteArray("||MSFT||x|||||\r\n\r\n||AOL||abc|||||\r\n");
+        QTest::newRow("SameKeyNotReplaced")
+            << true << QByteArray("||AOL||abc|||||\r\n") << "AOL"
+            << "def" << true << QByteArray("||AOL||abc|||||\r\n||AOL||def|||||\r\n");
+        QTest::newRow("ValueWithLineBreak")
+            << false << QByteArray() << "AOL"
+            << "a\r\nb" << true << QByteArray("||AOL||a\r\nb|||||\r\n");
+        QTest::newRow("NonAsciiAsUtf8")
+            << false << QByteArray() << "AOL" << QString::fromUtf8("caf\xc3\xa9") << true
+            << QByteArray("||AOL||caf\xc3\xa9|||||\r\n");
+        QTest::newRow("Latin1FileBecomesUtf8")
+            << true << QByteArray("||AOL||caf\xe9|||||\r\n") << "MSFT"
+            << QString::fromUtf8("n\xc3\xa9") << true
+            << QByteArray("||AOL||caf\xc3\xa9|||||\r\n||MSFT||n\xc3\xa9|||||\r\n");
+        QTest::newRow("EmptyValueOnMissingFile") << false << QByteArray() << "AOL"
+                                                 << "" << false << QByteArray();
+        QTest::newRow("EmptyValueKeepsFile") << true << QByteArray("||AOL||abc|||||\r\n") << "AOL"
+                                             << "" << true << QByteArray("||AOL||abc|||||\r\n");
+        QTest::newRow("EmptyKeyKeepsFile") << true << QByteArray("||AOL||abc|||||\r\n") << ""
+                                           << "x" << true << QByteArray("||AOL||abc|||||\r\n");
+    }
+
+    void set() {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, created);
+        QFETCH(QByteArray, expected);
+        prepareNotes(present, content);
+
+        QCOMPARE(RecordFile(Notes, "SET", key, value), QString());
+        QCOMPARE(QFile::exists(notesPath()), created);
+        QCOMPARE(notesBytes(), expected);
+    }
+
+    void setThenGet_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Plain") << "abc";
+        QTest::newRow("LineBreaks") << "first line\r\nsecond line\r\n\r\nfourth";
+        QTest::newRow("NonAscii") << QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x82\xac 5");
+        QTest::newRow("InnerBars") << "a | b || c";
+    }
+
+    void setThenGet() {
+        QFETCH(QString, value);
+        RecordFile(Notes, "SET", "MSFT", "other");
+        RecordFile(Notes, "SET", "AOL", value);
+        QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), value);
+    }
+
+    void remove_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("OnlyRecord")
+            << QByteArray("||AOL||abc|||||\r\n") << "AOL" << QByteArray("\r\n");
+        QTest::newRow("FirstOfSameKey") << QByteArray("||AOL||1|||||\r\n||AOL||2|||||\r\n") << "AOL"
+                                        << QByteArray("||AOL||2|||||\r\n\r\n");
+        QTest::newRow("MiddleRecord") << QByteArray("||A||1|||||\r\n||B||2|||||\r\n||C||3|||||\r\n")
+                                      << "B" << QByteArray("||A||1|||||\r\n||C||3|||||\r\n\r\n");
+        QTest::newRow("BlankLinesFoldedEverywhere")
+            << QByteArray("||A||1|||||\r\n\r\n\r\n||B||x\r\n\r\ny|||||\r\n||C||3|||||\r\n") << "C"
+            << QByteArray("||A||1|||||\r\n||B||x\r\ny|||||\r\n\r\n");
+        QTest::newRow("LastRecordWithoutLineEnd")
+            << QByteArray("||A||1|||||\r\n||B||2|||||") << "B" << QByteArray("||A||1|||||\r\n\r\n");
+        QTest::newRow("Latin1FileBecomesUtf8")
+            << QByteArray("||A||caf\xe9|||||\r\n||B||x|||||\r\n") << "B"
+            << QByteArray("||A||caf\xc3\xa9|||||\r\n\r\n");
+        QTest::newRow("KeyMissingKeepsBytes") << QByteArray("||A||1|||||\r\n\r\n\r\n") << "B"
+                                              << QByteArray("||A||1|||||\r\n\r\n\r\n");
+        QTest::newRow("KeyCaseExact") << QByteArray("||AOL||abc|||||\r\n\r\n") << "aol"
+                                      << QByteArray("||AOL||abc|||||\r\n\r\n");
+        QTest::newRow("RecordNeverEndsKeepsBytes")
+            << QByteArray("||A||1|||||\r\n\r\n||B||open") << "B"
+            << QByteArray("||A||1|||||\r\n\r\n||B||open");
+    }
+
+    void remove() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+        writeNotes(content);
+
+        QCOMPARE(RecordFile(Notes, "REMOVE", key, QString()), QString());
+        QCOMPARE(notesBytes(), expected);
+        QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files),
+                 QStringList{"TickNotes.txt"});
+    }
+
+    void secondRecordShowsAfterRemove() {
+        RecordFile(Notes, "SET", "AOL", "first");
+        RecordFile(Notes, "SET", "AOL", "second");
+        QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), QString("first"));
+        RecordFile(Notes, "REMOVE", "AOL", QString());
+        QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), QString("second"));
+        RecordFile(Notes, "REMOVE", "AOL", QString());
+        QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), QString());
+    }
+
+    void kill_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("ExistingFile") << true;
+        QTest::newRow("MissingFile") << false;
+    }
+
+    void kill() {
+        QFETCH(bool, present);
+        prepareNotes(present, "||AOL||abc|||||\r\n");
+        QCOMPARE(RecordFile(Notes, "KILL", "AOL", QString()), QString());
+        QVERIFY(!QFile::exists(notesPath()));
+    }
+
+    void otherOperationsDoNothing_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("LowerCaseGet") << "get";
+        QTest::newRow("MixedCaseRemove") << "Remove";
+        QTest::newRow("LowerCaseKill") << "kill";
+        QTest::newRow("Unknown") << "DELETE";
+        QTest::newRow("Empty") << "";
+    }
+
+    void otherOperationsDoNothing() {
+        QFETCH(QString, operation);
+        const QByteArray content("||AOL||abc|||||\r\n");
+        writeNotes(content);
+        QCOMPARE(RecordFile(Notes, operation, "AOL", "def"), QString());
+        QCOMPARE(notesBytes(), content);
+    }
+
+    void nameResolvedInProgramFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("LeadingBackslash") << "\\remind.txt";
+        QTest::newRow("BareName") << "remind.txt";
+    }
+
+    void nameResolvedInProgramFolder() {
+        QFETCH(QString, name);
+        RecordFile(name, "SET", "2024-05-01", "call broker");
+        QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files), QStringList{"remind.txt"});
+        QCOMPARE(RecordFile("\\remind.txt", "GET", "2024-05-01", QString()),
+                 QString("call broker"));
+    }
+
+    void readWholeFile_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("MissingFile") << false << QByteArray() << "";
+        QTest::newRow("EmptyFile") << true << QByteArray() << "";
+        QTest::newRow("LineEndsKept")
+            << true << QByteArray("one\r\ntwo\r\n\r\n") << "one\r\ntwo\r\n\r\n";
+        QTest::newRow("Utf8") << true << QByteArray("\xe2\x82\xac 5")
+                              << QString::fromUtf8("\xe2\x82\xac 5");
+        QTest::newRow("Latin1") << true << QByteArray("caf\xe9\r\n")
+                                << QString::fromUtf8("caf\xc3\xa9\r\n");
+    }
+
+    void readWholeFile() {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        prepareNotes(present, content);
+
+        QCOMPARE(ReadWholeFile(notesPath()), expected);
+        QVERIFY(QFile::exists(notesPath()));
+        QCOMPARE(notesBytes(), content);
+    }
+
+    void countOccurrences_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("Overlapping") << "aaa"
+                                     << "aa" << 2;
+        QTest::newRow("OverlappingBars") << "|||||"
+                                         << "||" << 4;
+        QTest::newRow("Separate") << "abXab"
+                                  << "ab" << 2;
+        QTest::newRow("WholeText") << "AOL|"
+                                   << "AOL|" << 1;
+        QTest::newRow("Absent") << "AOL|MSFT|"
+                                << "YHOO" << 0;
+        QTest::newRow("CaseExact") << "aaa"
+                                   << "A" << 0;
+        QTest::newRow("PartLonger") << "a"
+                                    << "aa" << 0;
+        QTest::newRow("EmptyText") << ""
+                                   << "a" << 0;
+        QTest::newRow("EmptyPart") << "abc"
+                                   << "" << 0;
+    }
+
+    void countOccurrences() {
+        QFETCH(QString, text);
+        QFETCH(QString, part);
+        QFETCH(int, expected);
+        QCOMPARE(CountOccurrences(text, part), expected);
+    }
+};
+
+TALLYGLASS_CORE_TEST_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"

@@ -1,0 +1,215 @@
+#include "testmain.h"
+
+#include "app/apppaths.h"
+#include "app/settingkey.h"
+#include "app/settingsstore.h"
+
+#include <QFile>
+
+Q_DECLARE_METATYPE(SettingKey)
+
+namespace {
+using Pairs = QList<QPair<QString, QString>>;
+
+Pairs sorted(Pairs pairs) {
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::freshHome(); }
+
+    void defaults_data() {
+        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("PortName4") << Setting::PortName(4) << "Portfolio #4";
+        QTest::newRow("PortName10") << Setting::PortName(10) << "Portfolio #10";
+        QTest::newRow("TabName0") << Setting::TabName(0) << "1";
+        QTest::newRow("TabName2") << Setting::TabName(2) << "3";
+        QTest::newRow("TickerList") << Setting::TickerList() << "1";
+        QTest::newRow("MinPortSize") << Setting::MinPortSize() << "4";
+        QTest::newRow("FontSize") << Setting::FontSize() << "8";
+        QTest::newRow("CustomT") << Setting::CustomT(170) << "< Custom >";
+        QTest::newRow("TBroker") << Setting::TBroker(87) << "< Set Broker >";
+        QTest::newRow("AEMode") << Setting::AEMode() << "Auto";
+        QTest::newRow("Stocks") << Setting::Stocks(2) << "";
+        QTest::newRow("LastUpd") << Setting::LastUpd() << "";
+        QTest::newRow("WindowHeight") << Setting::WindowHeight("frmMain") << "8500";
+        QTest::newRow("WindowWidth") << Setting::WindowWidth("frmWiz") << "10000";
+    }
+
+    void defaults() {
+        QFETCH(SettingKey, key);
+        QFETCH(QString, expected);
+        QCOMPARE(settings().text(key), expected);
+    }
+
+    void keyNames_data() {
+        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("Stocks3") << Setting::Stocks(3) << "Settings"
+                                 << "Stocks3";
+        QTest::newRow("TabName0") << Setting::TabName(0) << "Settings"
+                                  << "TabName0";
+        QTest::newRow("Custom101") << Setting::Custom(101) << "Settings"
+                                   << "Custom101";
+        QTest::newRow("LBroker90") << Setting::LBroker(90) << "Settings"
+                                   << "LBroker90";
+        QTest::newRow("NAV40") << Setting::NAV(40) << "Settings"
+                               << "NAV40";
+        QTest::newRow("ForeTE") << Setting::ColorFore("TE") << "Colors"
+                                << "fTE";
+        QTest::newRow("BackWS") << Setting::ColorBack("WS") << "Colors"
+                                << "bWS";
+        QTest::newRow("WizTop") << Setting::WindowTop("frmWiz") << "frmWiz"
+                                << "Top";
+    }
+
+    void keyNames() {
+        QFETCH(SettingKey, key);
+        QFETCH(QString, section);
+        QFETCH(QString, name);
+        settings().write(section, name, "stored");
+        QCOMPARE(settings().text(key), QString("stored"));
+    }
+
+    void emptyTextIsNotDefault_data() {
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("EmptyString") << QString("");
+        QTest::newRow("NullString") << QString();
+    }
+
+    void emptyTextIsNotDefault() {
+        QFETCH(QString, empty);
+        settings().setText(Setting::PortName(2), empty);
+        QCOMPARE(settings().text(Setting::PortName(2)), QString(""));
+        SettingsStore::resetInstance();
+        QCOMPARE(settings().text(Setting::PortName(2)), QString(""));
+    }
+
+    void valueSurvivesRestart_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("TickerList") << "AOL|YHOO|MSFT|";
+        QTest::newRow("Commas") << "a,b,c";
+        QTest::newRow("Address") << "http://host/q?s=^dji+^ixic&d=t";
+        QTest::newRow("EqualsAndSemicolon") << "x=y;z";
+        QTest::newRow("OuterSpaces") << "  padded  ";
+        QTest::newRow("Quotes") << "say \"hi\"";
+        QTest::newRow("LeadingAt") << "@Invalid()";
+        QTest::newRow("Hash") << "#not a comment";
+        QTest::newRow("NonAscii") << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac");
+        QTest::newRow("LineBreak") << "one\r\ntwo";
+    }
+
+    void valueSurvivesRestart() {
+        QFETCH(QString, value);
+        settings().setText(Setting::Stocks(3), value);
+        QCOMPARE(settings().text(Setting::Stocks(3)), value);
+        SettingsStore::resetInstance();
+        QCOMPARE(settings().text(Setting::Stocks(3)), value);
+    }
+
+    void writeReachesFileAtOnce() {
+        settings().setText(Setting::Stocks(3), "AOL|");
+        QFile file(AppPaths::settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("[Settings]"), text.constData());
+        QVERIFY2(text.contains("Stocks3=AOL|"), text.constData());
+    }
+
+    void writtenForms() {
+        settings().setFlag(Setting::ActiveEdge(), true);
+        settings().setFlag(Setting::FontBold(), false);
+        settings().setNumber(Setting::TickerList(), 7);
+        QCOMPARE(settings().read("Settings", "ActiveEdge", "x"), QString("True"));
+        QCOMPARE(settings().read("Settings", "FontBold", "x"), QString("False"));
+        QCOMPARE(settings().read("Settings", "TickerList", "x"), QString("7"));
+    }
+
+    void flags_data() {
+        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("expected");
+
+        const SettingKey onByDefault = Setting::PortLabels();
+        const SettingKey offByDefault = Setting::FontBold();
+        QTest::newRow("TrueWord") << offByDefault << "True" << true;
+        QTest::newRow("TrueLower") << offByDefault << "true" << true;
+        QTest::newRow("TrueUpper") << offByDefault << "TRUE" << true;
+        QTest::newRow("FalseWord") << onByDefault << "False" << false;
+        QTest::newRow("FalseMixed") << onByDefault << "fAlSe" << false;
+        QTest::newRow("FalseSpaced") << onByDefault << " False " << false;
+        QTest::newRow("One") << offByDefault << "1" << true;
+        QTest::newRow("MinusOne") << offByDefault << "-1" << true;
+        QTest::newRow("Two") << offByDefault << "2" << true;
+        QTest::newRow("Zero") << onByDefault << "0" << false;
+        QTest::newRow("GarbageDefaultOn") << onByDefault << "yes please" << true;
+        QTest::newRow("GarbageDefaultOff") << offByDefault << "yes please" << false;
+        QTest::newRow("EmptyDefaultOn") << onByDefault << "" << true;
+        QTest::newRow("NotANumberDefaultOff") << offByDefault << "nan" << false;
+        QTest::newRow("InfiniteDefaultOff") << offByDefault << "inf" << false;
+    }
+
+    void flags() {
+        QFETCH(SettingKey, key);
+        QFETCH(QString, stored);
+        QFETCH(bool, expected);
+        settings().setText(key, stored);
+        QCOMPARE(settings().flag(key), expected);
+    }
+
+    void unsetFlagIsDefault() {
+        QCOMPARE(settings().flag(Setting::PortLabels()), true);
+        QCOMPARE(settings().flag(Setting::AutoRefresh(4)), false);
+    }
+
+    void numbers_data() {
+        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("Plain") << Setting::TickerList() << "7" << 7;
+        QTest::newRow("Spaced") << Setting::TickerList() << " 7 " << 7;
+        QTest::newRow("Negative") << Setting::WindowTop("frmMain") << "-120" << -120;
+        QTest::newRow("Fraction") << Setting::WindowLeft("frmMain") << "1234.75" << 1235;
+        QTest::newRow("Letters") << Setting::TickerList() << "abc" << 1;
+        QTest::newRow("TrailingLetters") << Setting::TickerList() << "7abc" << 1;
+        QTest::newRow("OneLetter") << Setting::MinPortSize() << "x" << 4;
+        QTest::newRow("Empty") << Setting::MinPortSize() << "" << 4;
+        QTest::newRow("TooLarge") << Setting::FontSize() << "99999999999" << 8;
+        QTest::newRow("NotANumber") << Setting::TickerList() << "nan" << 1;
+        QTest::newRow("Infinite") << Setting::MinPortSize() << "-inf" << 4;
+    }
+
+    void numbers() {
+        QFETCH(SettingKey, key);
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        settings().setText(key, stored);
+        QCOMPARE(settings().number(key), expected);
+    }
+
+    void readSectionHoldsOneSection() {
+        settings().setText(Setting::Stocks(1), "AOL|");
+        settings().setText(Setting::ColorFore("TE"), "255");
+        settings().setText(Setting::WindowTop("frmMain"), "100");
+        settings().setText(Setting::WindowWidth("frmMain"), "9000");
+        settings().setText(Setting::WindowTop("frmWiz"), "200");
+
+        const Pairs expected{{"Top", "100"}, {"Width", "9000"}};
+        QCOMPARE(sorted(settings().readSection("frmMain")), expected);
+        QCOMPARE(settings().readSection("Colors"), (Pairs{{"fTE", "255"}}));
+        QCOMPARE(settings().readSection("NoSuchSection"), Pairs());
+    }
+};
+
+TALLYGLASS_CORE_TEST_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
