@@ -1,0 +1,76 @@
+// Entering 500 tickers into one portfolio, switching between two 500-ticker portfolios and
+// storing a 500-ticker list.
+
+#include "app/clicklabel.h"
+#include "app/settingkey.h"
+#include "app/settingsstore.h"
+#include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliostore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+QString ticker(int seed) {
+    // Letters spread over the alphabet so inserts land all over the list.
+    QString text;
+    for (int value = seed * 7919 + 17; text.size() < 4; value /= 26)
+        text += QChar('A' + value % 26);
+    return text + QString::number(seed);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
+    QWidget window;
+    auto *txtStock = new QLineEdit(&window);
+    auto *List1 = new QListWidget(&window);
+    auto *lblPort = new ClickLabel(QString(), &window);
+    QVector<ClickLabel *> selectors;
+    for (int index = 0; index < 10; ++index)
+        selectors.append(new ClickLabel(QString::number((index + 1) % 10), &window));
+    auto *Label1 = new ClickLabel(" X", &window);
+    auto *WebStatus = new QLabel(&window);
+    auto *lblStat = new QWidget(&window);
+    ProgramState state;
+    PortfolioController controller(
+        {txtStock, List1, lblPort, selectors, Label1, WebStatus, lblStat}, state);
+    controller.lblListNum_Click(0);
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int seed = 0; seed < 500; ++seed) {
+        txtStock->setText(ticker(seed));
+        controller.txtStock_Enter();
+    }
+    std::printf("enter_500_tickers_ms %.1f\n", timer.nsecsElapsed() / 1e6);
+
+    QStringList second;
+    for (int seed = 500; seed < 1000; ++seed)
+        second.append(ticker(seed));
+    PortfolioStore::setStockText(2, PortfolioStore::format(second));
+
+    constexpr int Switches = 20;
+    timer.restart();
+    for (int round = 0; round < Switches; ++round)
+        controller.lblListNum_Click(round % 2 == 0 ? 1 : 0);
+    std::printf("switch_500_ticker_portfolios_ms %.2f\n", timer.nsecsElapsed() / 1e6 / Switches);
+
+    // What one durable store of a 500-ticker list costs; it dominates each entry above.
+    timer.restart();
+    for (int round = 0; round < Switches; ++round)
+        controller.storeList();
+    std::printf("store_500_ticker_list_ms %.2f\n", timer.nsecsElapsed() / 1e6 / Switches);
+
+    return List1->count() == 500 ? 0 : 1;
+}

@@ -1,0 +1,447 @@
+#include "portfolio/portfoliocontroller.h"
+
+#include "app/clicklabel.h"
+#include "app/clipboard.h"
+#include "app/mainlayout.h"
+#include "app/promptservice.h"
+#include "app/settingkey.h"
+#include "app/settingsstore.h"
+#include "app/twips.h"
+#include "colours/colorvalue.h"
+#include "portfolio/fontsizeanswer.h"
+#include "portfolio/portfolioclipboard.h"
+#include "portfolio/portfoliostore.h"
+#include "portfolio/stocklistmenu.h"
+#include "portfolio/stocklistorder.h"
+#include "portfolio/stockrowdelegate.h"
+#include "portfolio/tickerentry.h"
+#include "portfolio/tickernotes.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+const QString SelectorColours = QStringLiteral("PN");
+}
+
+PortfolioController::PortfolioController(const PortfolioControls &controls, ProgramState &state,
+                                         QObject *parent)
+    : QObject(parent)
+    , c_(controls)
+    , state_(state)
+    , list_(controls.List1)
+    , listMenu_(new StockListMenu(controls.List1))
+    , rowDelegate_(new StockRowDelegate(this)) {
+    c_.List1->setItemDelegate(rowDelegate_);
+    applyRowHeight();
+    createPortOptions();
+    connectSelectors();
+    connectEntryAndList();
+    connectStockListMenu();
+}
+
+void PortfolioController::tip(const QString &text) {
+    if (showTip)
+        showTip(text);
+}
+
+void PortfolioController::createPortOptions() {
+    mnuPortOptions_ = new QMenu(c_.lblPort);
+    mnuPortOptions_->setObjectName("mnuPortOptions");
+    QAction *rename = mnuPortOptions_->addAction("Rename Portfolio");
+    rename->setObjectName("mnuPortOpt");
+    rename->setData(1);
+    mnuPortOptions_->addSeparator();
+    mnuPortLabels_ = mnuPortOptions_->addAction("View Portfolio Labels");
+    mnuPortLabels_->setObjectName("mnuPortOpt");
+    mnuPortLabels_->setData(3);
+    mnuPortLabels_->setCheckable(true);
+    mnuPortLabels_->setChecked(state_.PortLabels);
+    connect(rename, &QAction::triggered, this, &PortfolioController::mnuRenamePortfolio_Click);
+    connect(mnuPortLabels_, &QAction::triggered, this, &PortfolioController::mnuPortLabels_Click);
+}
+
+void PortfolioController::connectSelectors() {
+    auto offerOptions = [this](ClickLabel *label) {
+        label->setContextMenuPolicy(Qt::PreventContextMenu);
+        connect(label, &ClickLabel::mousePressed, this,
+                [this, label](Qt::MouseButton button, const QPoint &position) {
+                    if (button == Qt::RightButton)
+                        popupPortOptions(label->mapToGlobal(position));
+                });
+    };
+    for (int index = 0; index < c_.lblListNum.size(); ++index) {
+        ClickLabel *selector = c_.lblListNum[index];
+        offerOptions(selector);
+        connect(selector, &ClickLabel::clicked, this, [this, index](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                lblListNum_Click(index);
+        });
+        connect(selector, &ClickLabel::mouseMoved, this,
+                [this, index] { tip("Portfolio #" + QString::number(index + 1)); });
+    }
+    offerOptions(c_.lblPort);
+    connect(c_.lblPort, &ClickLabel::mouseMoved, this, [this] { tip("Selected Portfolio"); });
+
+    connect(c_.Label1, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            Label1_Click();
+    });
+    connect(c_.Label1, &ClickLabel::doubleClicked, this, &PortfolioController::Label1_DblClick);
+    connect(c_.Label1, &ClickLabel::mouseMoved, this,
+            [this] { tip("Remove the selected stock from the portfolio."); });
+}
+
+void PortfolioController::connectEntryAndList() {
+    connect(c_.txtStock, &QLineEdit::textChanged, this, &PortfolioController::upperCaseEntry);
+    c_.txtStock->setMouseTracking(true);
+    c_.txtStock->installEventFilter(this);
+
+    c_.List1->setContextMenuPolicy(Qt::PreventContextMenu);
+    c_.List1->setMouseTracking(true);
+    c_.List1->viewport()->setMouseTracking(true);
+    c_.List1->installEventFilter(this);
+    c_.List1->viewport()->installEventFilter(this);
+}
+
+void PortfolioController::connectStockListMenu() {
+    StockListMenu *menu = listMenu_;
+    connect(menu, &StockListMenu::noteChosen, this, &PortfolioController::mnuTickNotes_Click);
+    connect(menu, &StockListMenu::deleteChosen, this, &PortfolioController::Label1_Click);
+    connect(menu, &StockListMenu::copyToChosen, this, &PortfolioController::mnuCopyPort_Click);
+    connect(menu, &StockListMenu::moveToChosen, this, &PortfolioController::mnuMovePort_Click);
+    connect(menu, &StockListMenu::moveAllToChosen, this,
+            &PortfolioController::mnuMoveAllPort_Click);
+    connect(menu, &StockListMenu::copyAllToChosen, this,
+            &PortfolioController::mnuCopyAllPort_Click);
+    connect(menu, &StockListMenu::copyPortfolioChosen, this, &PortfolioController::mnuCopyIt_Click);
+    connect(menu, &StockListMenu::copyAllPortfoliosChosen, this,
+            &PortfolioController::mnuCopyAll_Click);
+    connect(menu, &StockListMenu::fontSizeChosen, this, &PortfolioController::mnuFontSize_Click);
+    connect(menu, &StockListMenu::fontBoldToggled, this, &PortfolioController::mnuFontBold_Click);
+}
+
+bool PortfolioController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == c_.txtStock) {
+        if (event->type() == QEvent::MouseMove) {
+            tip("Enter your stock symbols here.");
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                txtStock_Enter();
+                return true;
+            }
+        }
+    } else if (watched == c_.List1) {
+        if (event->type() == QEvent::KeyPress)
+            return listKeyPressed(static_cast<QKeyEvent *>(event)->key());
+    } else if (watched == c_.List1->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            List1_MouseMove(int(static_cast<QMouseEvent *>(event)->position().y()));
+            break;
+        case QEvent::MouseButtonPress: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::RightButton) {
+                // The popup acts on the row selected before, so the press must not select.
+                popupStockListMenu(mouse->globalPosition().toPoint());
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                List1_DblClick();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool PortfolioController::listKeyPressed(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        List1_DblClick();
+        return true;
+    }
+    if (key == Qt::Key_Delete && list_.selectedRow() >= 0) {
+        Label1_Click();
+        return true;
+    }
+    return false;
+}
+
+// Portfolio switch, names and labels
+
+void PortfolioController::lblListNum_Click(int index) {
+    const int chosen = index + 1;
+    const int leaving = state_.CurrentPortfolio;
+    const QColor fore = ColorFromValue(settings().number(Setting::ColorFore(SelectorColours)));
+    const QColor back = ColorFromValue(settings().number(Setting::ColorBack(SelectorColours)));
+    if (leaving >= 1 && leaving <= c_.lblListNum.size())
+        c_.lblListNum[leaving - 1]->setColors(fore, back);
+    if (chosen >= 1 && chosen <= c_.lblListNum.size())
+        c_.lblListNum[chosen - 1]->setColors(back, fore);
+
+    if (list_.count() > 0)
+        storeList();
+    state_.SavedListIndex[leaving] = list_.selectedRow();
+    state_.CurrentPortfolio = chosen;
+
+    list_.load(PortfolioStore::parse(PortfolioStore::stockText(chosen)));
+    list_.selectRow(state_.SavedListIndex[chosen]);
+    c_.lblPort->setText(PortfolioStore::name(chosen));
+}
+
+void PortfolioController::SetPorts() {
+    QStringList names;
+    for (int portfolio = 1; portfolio <= PortfolioStore::Count; ++portfolio)
+        names.append(PortfolioStore::name(portfolio));
+    listMenu_->setPortNames(names);
+}
+
+void PortfolioController::popupPortOptions(const QPoint &globalPosition) {
+    mnuPortOptions_->exec(globalPosition);
+}
+
+void PortfolioController::mnuRenamePortfolio_Click() {
+    const int current = state_.CurrentPortfolio;
+    const QString answer =
+        prompts().inputText("Enter a new name for portfolio #" + QString::number(current),
+                            "Rename Portfolio", QString());
+    if (answer.trimmed().isEmpty())
+        return;
+    c_.lblPort->setText(answer);
+    PortfolioStore::setName(current, answer);
+    SetPorts();
+}
+
+void PortfolioController::setPortLabels(bool shown) {
+    state_.PortLabels = shown;
+    mnuPortLabels_->setChecked(shown);
+    c_.lblPort->setVisible(shown);
+}
+
+void PortfolioController::mnuPortLabels_Click() {
+    setPortLabels(!state_.PortLabels);
+    settings().setFlag(Setting::PortLabels(), state_.PortLabels);
+    if (relayout)
+        relayout();
+}
+
+// Entry box
+
+void PortfolioController::upperCaseEntry() {
+    const QString upper = c_.txtStock->text().toUpper();
+    if (upper == c_.txtStock->text())
+        return;
+    const int caret = c_.txtStock->cursorPosition();
+    c_.txtStock->setText(upper);
+    c_.txtStock->setCursorPosition(caret);
+}
+
+bool PortfolioController::addTicker(const QString &ticker) {
+    if (ticker.isEmpty() || list_.contains(ticker))
+        return false;
+    list_.add(ticker);
+    if (state_.StampTickDate)
+        TickerNotes::stampDate(ticker, QDate::currentDate());
+    return true;
+}
+
+void PortfolioController::txtStock_Enter() {
+    // A ticker typed twice finds its first occurrence already in the list.
+    for (const QString &ticker : TickerEntry::parse(c_.txtStock->text()))
+        addTicker(ticker);
+    c_.txtStock->clear();
+    storeList();
+}
+
+void PortfolioController::storeList() {
+    PortfolioStore::setStockText(state_.CurrentPortfolio, list_.storedText());
+}
+
+// Stock list
+
+void PortfolioController::List1_DblClick() {
+    if (list_.selectedRow() < 0)
+        return;
+    state_.UseListTicker = true;
+    if (linkClick)
+        linkClick(state_.LastTickerLink == 0 ? DefaultTickerLink : state_.LastTickerLink);
+}
+
+void PortfolioController::List1_MouseMove(int y) {
+    if (state_.ActiveEdge && restartEdgeTimer)
+        restartEdgeTimer();
+    if (c_.lblStat && c_.lblStat->width() > 1)
+        return;
+    if (state_.ListRowHeight <= 0 || !c_.WebStatus)
+        return;
+    const int row = Twips::fromPixels(y) / state_.ListRowHeight + list_.topRow();
+    if (row < 0 || row >= list_.count()) {
+        c_.WebStatus->setText(QString());
+        return;
+    }
+    const QString ticker = list_.row(row);
+    const QString note = TickerNotes::note(ticker);
+    if (state_.LastTickerLink == 0)
+        state_.LastTickerLink = DefaultTickerLink;
+    const QString name = linkName ? linkName(state_.LastTickerLink) : QString();
+    QString status = "( Link : " + name + " )   " + ticker;
+    if (!note.trimmed().isEmpty())
+        status += " : " + note;
+    c_.WebStatus->setText(status);
+}
+
+QMenu *PortfolioController::prepareStockListMenu() {
+    const int selected = list_.selectedRow();
+    const QString ticker = selected >= 0 ? list_.row(selected) : QString();
+    const QString note = selected >= 0 ? TickerNotes::note(ticker) : QString();
+    listMenu_->prepare(state_.CurrentPortfolio, list_.count() > 0, selected >= 0, ticker, note);
+    return listMenu_->menu();
+}
+
+void PortfolioController::popupStockListMenu(const QPoint &globalPosition) {
+    prepareStockListMenu()->exec(globalPosition);
+}
+
+// List font
+
+void PortfolioController::applyRowHeight() {
+    rowDelegate_->setRowHeight(Twips::toPixels(state_.ListRowHeight));
+    c_.List1->doItemsLayout();
+}
+
+void PortfolioController::applyListFont(double pointSize, bool bold) {
+    QFont font = c_.List1->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    c_.List1->setFont(font);
+    listMenu_->fontBoldItem()->setChecked(bold);
+    state_.ListRowHeight = RowHeightFor(c_.List1->font().pointSizeF(), bold, state_.ListRowHeight);
+    applyRowHeight();
+}
+
+void PortfolioController::CalcListSize() {
+    const QFont font = c_.List1->font();
+    state_.ListRowHeight = RowHeightFor(font.pointSizeF(), font.bold(), state_.ListRowHeight);
+    applyRowHeight();
+    if (relayout)
+        relayout();
+}
+
+void PortfolioController::mnuFontSize_Click() {
+    const QString answer = prompts().inputText("Enter a new font size (6-12)", "Ticker Font Size",
+                                               QString::number(c_.List1->font().pointSizeF()));
+    const int size = FontSizeAnswer::size(answer);
+    if (size == 0)
+        return;
+    if (!FontSizeAnswer::allowed(size)) {
+        prompts().message("Invalid Font Size", PromptService::Icon::Information);
+    } else {
+        QFont font = c_.List1->font();
+        font.setPointSize(size);
+        c_.List1->setFont(font);
+        settings().setNumber(Setting::FontSize(), size);
+    }
+    CalcListSize();
+}
+
+void PortfolioController::mnuFontBold_Click(bool bold) {
+    settings().setFlag(Setting::FontBold(), bold);
+    QFont font = c_.List1->font();
+    font.setBold(bold);
+    c_.List1->setFont(font);
+    CalcListSize();
+}
+
+// Notes
+
+void PortfolioController::mnuTickNotes_Click() {
+    const int selected = list_.selectedRow();
+    if (selected < 0)
+        return;
+    const QString ticker = list_.row(selected);
+    const QString answer = prompts().inputText("Enter a personal note on " + ticker +
+                                                   "\nClicking 'Cancel' will remove the note",
+                                               "Ticker Notes", TickerNotes::note(ticker));
+    if (!TickerNotes::storable(answer)) {
+        prompts().message(TickerNotes::refusedMessage(), PromptService::Icon::Warning);
+        return;
+    }
+    TickerNotes::replace(ticker, answer);
+    if (!answer.isEmpty())
+        listMenu_->noteItem()->setText(answer);
+}
+
+// Removing and clearing
+
+void PortfolioController::Label1_Click() {
+    const int removed = list_.selectedRow();
+    const QString ticker = removed >= 0 ? list_.row(removed) : QString();
+    if (removed >= 0)
+        list_.removeRow(removed);
+    list_.selectRow(StockListOrder::rowAfterRemoval(removed, list_.count()));
+    storeList();
+    if (!ticker.isEmpty() && !PortfolioStore::otherPortfoliosHold(state_.CurrentPortfolio, ticker))
+        TickerNotes::remove(ticker);
+}
+
+void PortfolioController::Label1_DblClick() {
+    if (!prompts().askYesNo("Clear Stock List?", "Clear Stocks"))
+        return;
+    for (const QString &ticker : list_.rows())
+        if (!ticker.isEmpty() &&
+            !PortfolioStore::otherPortfoliosHold(state_.CurrentPortfolio, ticker))
+            TickerNotes::remove(ticker);
+    list_.clear();
+    PortfolioStore::setStockText(state_.CurrentPortfolio, QString());
+}
+
+// Moving and copying
+
+void PortfolioController::mnuCopyPort_Click(int portfolio) {
+    const int selected = list_.selectedRow();
+    if (selected >= 0)
+        PortfolioStore::appendStockText(portfolio, list_.row(selected).trimmed() + '|');
+}
+
+void PortfolioController::mnuMovePort_Click(int portfolio) {
+    const int selected = list_.selectedRow();
+    if (selected < 0)
+        return;
+    const QString ticker = list_.row(selected).trimmed();
+    list_.removeRow(selected);
+    list_.selectRow(-1);
+    storeList();
+    PortfolioStore::appendStockText(portfolio, ticker + '|');
+}
+
+void PortfolioController::mnuMoveAllPort_Click(int portfolio) {
+    const QString taken = PortfolioStore::stockText(state_.CurrentPortfolio);
+    list_.clear();
+    PortfolioStore::setStockText(state_.CurrentPortfolio, QString());
+    PortfolioStore::appendStockText(portfolio, taken);
+}
+
+void PortfolioController::mnuCopyAllPort_Click(int portfolio) {
+    PortfolioStore::appendStockText(portfolio, PortfolioStore::stockText(state_.CurrentPortfolio));
+}
+
+// Clipboard
+
+void PortfolioController::mnuCopyIt_Click() {
+    CopyToClipboard(
+        PortfolioClipboard::tickersText(PortfolioStore::stockText(state_.CurrentPortfolio)));
+}
+
+void PortfolioController::mnuCopyAll_Click() {
+    CopyToClipboard(PortfolioClipboard::allPortfoliosText());
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/programstate.h"
+#include "portfolio/stocklistview.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QVector>
+#include <functional>
+
+class ClickLabel;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QWidget;
+class StockListMenu;
+class StockRowDelegate;
+
+/// The main window's controls that the portfolios work on; the window creates them.
+struct PortfolioControls {
+    QLineEdit *txtStock = nullptr;
+    QListWidget *List1 = nullptr;
+    ClickLabel *lblPort = nullptr;
+    /// Ten selectors, captions "1".."9" and "0"; element i selects portfolio i + 1.
+    QVector<ClickLabel *> lblListNum;
+    /// The remove label " X".
+    ClickLabel *Label1 = nullptr;
+    QLabel *WebStatus = nullptr;
+    /// The progress bar: the list's hover speaks only while it is at most 1 px wide.
+    QWidget *lblStat = nullptr;
+};
+
+/// The ten portfolios on the main window: the selectors and the name label, the entry box, the
+/// stock list with its hover and popup, ticker notes and the commands that move, copy, remove
+/// and clear tickers. Every change to the list is stored the moment it is made.
+class PortfolioController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int DefaultTickerLink = 185;
+
+    PortfolioController(const PortfolioControls &controls, ProgramState &state,
+                        QObject *parent = nullptr);
+
+    // Set by the window.
+    std::function<void(int)> linkClick;
+    std::function<QString(int)> linkName;
+    std::function<void(const QString &)> showTip;
+    std::function<void()> relayout;
+    std::function<void()> restartEdgeTimer;
+
+    /// Switches to portfolio `index` + 1, storing the list being left.
+    void lblListNum_Click(int index);
+    /// The portfolio names as captions of the move and copy submenus.
+    void SetPorts();
+    /// Start-up: shows or hides the name label and checks "View Portfolio Labels" to match.
+    void setPortLabels(bool shown);
+    /// Start-up: the list font, its row height and the "Font Bold" check, without a relayout.
+    void applyListFont(double pointSize, bool bold);
+    /// The row height from the list font, then the window's relayout.
+    void CalcListSize();
+
+    /// Adds `ticker` at its place unless a row equals it, with the dated note when asked for;
+    /// false when nothing was added. The list is not stored.
+    bool addTicker(const QString &ticker);
+    /// Stores the list under the current portfolio.
+    void storeList();
+
+    /// The stock list's popup, prepared for the list and its selected row as they are now.
+    QMenu *prepareStockListMenu();
+    void popupStockListMenu(const QPoint &globalPosition);
+    QMenu *portOptionsMenu() const { return mnuPortOptions_; }
+    void popupPortOptions(const QPoint &globalPosition);
+    StockListMenu *stockListMenu() const { return listMenu_; }
+
+    // Handlers, by the controls and items they serve.
+    void txtStock_Enter();
+    void List1_DblClick();
+    void List1_MouseMove(int y);
+    void Label1_Click();
+    void Label1_DblClick();
+    void mnuRenamePortfolio_Click();
+    void mnuPortLabels_Click();
+    void mnuFontSize_Click();
+    void mnuFontBold_Click(bool bold);
+    void mnuTickNotes_Click();
+    void mnuCopyPort_Click(int portfolio);
+    void mnuMovePort_Click(int portfolio);
+    void mnuMoveAllPort_Click(int portfolio);
+    void mnuCopyAllPort_Click(int portfolio);
+    void mnuCopyIt_Click();
+    void mnuCopyAll_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectSelectors();
+    void connectEntryAndList();
+    void connectStockListMenu();
+    void createPortOptions();
+    void tip(const QString &text);
+    void upperCaseEntry();
+    bool listKeyPressed(int key);
+    void applyRowHeight();
+
+    PortfolioControls c_;
+    ProgramState &state_;
+    StockListView list_;
+    StockListMenu *listMenu_;
+    StockRowDelegate *rowDelegate_;
+    QMenu *mnuPortOptions_ = nullptr;
+    QAction *mnuPortLabels_ = nullptr;
+};

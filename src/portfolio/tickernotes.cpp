@@ -1,0 +1,39 @@
+#include "portfolio/tickernotes.h"
+
+#include "app/apppaths.h"
+#include "app/recordfile.h"
+
+namespace TickerNotes {
+
+QString note(const QString &ticker) {
+    return RecordFile(FileName, "GET", ticker, QString());
+}
+
+void remove(const QString &ticker) {
+    RecordFile(FileName, "REMOVE", ticker, QString());
+}
+
+void replace(const QString &ticker, const QString &note) {
+    remove(ticker);
+    RecordFile(FileName, "SET", ticker, note);
+}
+
+bool hasRecord(const QString &ticker) {
+    return ReadWholeFile(AppPaths::programFile(FileName)).contains("||" + ticker + "||");
+}
+
+void stampDate(const QString &ticker, const QDate &date) {
+    if (!hasRecord(ticker))
+        RecordFile(FileName, "SET", ticker, date.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+bool storable(const QString &note) {
+    return !note.contains(QStringLiteral("||"));
+}
+
+QString refusedMessage() {
+    return QStringLiteral("A note cannot hold two vertical bars in a row (||).\n"
+                          "The note was not changed.");
+}
+
+} // namespace TickerNotes

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+/// The personal note on each ticker, kept in the record file "TickNotes.txt" of the program
+/// folder (key = ticker exactly as listed). A ticker has one note: changing it removes the old
+/// record before it writes the new one.
+namespace TickerNotes {
+
+inline const QString FileName = QStringLiteral("\\TickNotes.txt");
+
+QString note(const QString &ticker);
+void remove(const QString &ticker);
+/// Replaces the note; empty text only removes it.
+void replace(const QString &ticker, const QString &note);
+/// Whether the file holds a record for `ticker`, even one with an empty value.
+bool hasRecord(const QString &ticker);
+/// Gives a ticker without a note one holding `date` as MM/DD/YYYY.
+void stampDate(const QString &ticker, const QDate &date);
+
+/// A note holding "||" could end its record early ("|||||") or be taken for another ticker's
+/// record, so such text is refused.
+bool storable(const QString &note);
+/// What the user is told when a note is refused.
+QString refusedMessage();
+
+} // namespace TickerNotes
