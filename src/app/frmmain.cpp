@@ -15,6 +15,7 @@
 #include "app/windowposition.h"
 #include "colours/colorvalue.h"
 #include "links/linkcatalogue.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
 #include "web/pagefetcher.h"
 
@@ -68,6 +69,21 @@ void frmMain::createControls() {
     createLinkPanels();
     createWebArea();
     createTimers();
+    createPortfolios();
+}
+
+void frmMain::createPortfolios() {
+    portfolios = new PortfolioController(
+        {txtStock, List1, lblPort, lblListNum, Label1, WebStatus, lblStat}, state, this);
+    portfolios->linkName = [this](int index) {
+        const QString tip = LinkTips.value(index);
+        if (!tip.trimmed().isEmpty())
+            return tip;
+        const ClickLabel *label = lbllink.value(index);
+        return label ? label->text() : QString();
+    };
+    portfolios->showTip = [this](const QString &text) { ShowTip(text); };
+    portfolios->relayout = [this] { Form_Resize(); };
 }
 
 void frmMain::createStockColumn() {
@@ -451,8 +467,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     state.SavedListIndex.fill(-1);
     step(300);
     RestoreWindowPosition(this, "frmMain");
-    state.PortLabels = store.flag(Setting::PortLabels());
-    lblPort->setVisible(state.PortLabels);
+    portfolios->setPortLabels(store.flag(Setting::PortLabels()));
+    portfolios->SetPorts();
     ShowBusyCursor();
     ColorConfig();
     state.LastPortView = 2;
@@ -460,6 +476,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     restoreCustomLinks();
     for (int slot : {90, 87})
         lbllink.value(slot)->setText(store.text(Setting::TBroker(slot)));
+    portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
     state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
@@ -476,10 +493,12 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     step(2400);
     step(2700);
     EnableLinks();
+    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
     LoadTipz();
 
     if (state.FirstRun) {
-        List1->addItems({"AOL", "MSFT", "YHOO"});
+        for (const char *ticker : {"AOL", "YHOO", "MSFT"})
+            portfolios->addTicker(ticker);
         store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
     }
     step(3000);

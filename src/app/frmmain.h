@@ -17,6 +17,7 @@ class QListWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class PortfolioController;
 class StatusPanelBar;
 
 /// The main window: the stock column, the link panels, the five web tabs with the broker
@@ -61,6 +62,9 @@ public:
     QTimer *Timer4 = nullptr;
     QTimer *timAE = nullptr;
 
+    /// The portfolios on the stock column's controls.
+    PortfolioController *portfolios = nullptr;
+
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
 
@@ -97,6 +101,7 @@ private:
     ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
     void createTimers();
+    void createPortfolios();
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
