@@ -3,8 +3,7 @@
 #include <QDir>
 
 namespace {
-bool hasOpaqueScheme(const QString &text)
-{
+bool hasOpaqueScheme(const QString &text) {
     static const char *const Schemes[] = {"mailto:", "about:", "javascript:", "data:", "news:"};
     for (const char *scheme : Schemes)
         if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
@@ -13,8 +12,7 @@ bool hasOpaqueScheme(const QString &text)
 }
 } // namespace
 
-QUrl AddressToUrl(const QString &address)
-{
+QUrl AddressToUrl(const QString &address) {
     const QString text = address.trimmed();
     if (text.isEmpty())
         return QUrl();
@@ -25,9 +23,8 @@ QUrl AddressToUrl(const QString &address)
     return QUrl("http://" + text, QUrl::TolerantMode);
 }
 
-bool IsWebScheme(const QUrl &url)
-{
-    static const QStringList Schemes = {"http", "https", "file", "about", "data", "qrc",
-                                        "blob", "javascript"};
+bool IsWebScheme(const QUrl &url) {
+    static const QStringList Schemes = {"http", "https", "file", "about",
+                                        "data", "qrc",   "blob", "javascript"};
     return Schemes.contains(url.scheme().toLower());
 }

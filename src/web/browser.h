@@ -8,6 +8,9 @@ class BrowserPage;
 /// The embedded browser: a web view with the operations and events the program needs of it.
 /// It keeps its own busy flag from a load's start to its end, since the view still reports the
 /// old page right after a load is asked for. Every wait on the page has a time limit.
+///
+/// A browser that has never been asked to show a page starts no renderer process, even when
+/// shown: its page is only brought to life by the first navigation, so blank tabs cost nothing.
 class Browser : public QWebEngineView {
     Q_OBJECT
 public:
@@ -17,10 +20,12 @@ public:
     ~Browser() override;
 
     /// Loads an address as the program builds it (no scheme means http; a path is a file).
-    /// The before-navigation hook runs for it like for any other navigation.
+    /// The before-navigation hook runs for it like for any other navigation. Addresses of other
+    /// schemes ("mailto:") go to the desktop and are never loaded.
     void navigate(const QString &address);
     void goBack();
     void goForward();
+    /// Reloads the current page; the browser is busy until the reload ends.
     void refresh();
     void stopLoading();
 
@@ -31,10 +36,10 @@ public:
     /// The body element's markup as the browser renders it; empty on failure or time-out.
     QString bodyOuterHtml(int timeoutMs = DefaultWaitMs);
     QString bodyInnerHtml(int timeoutMs = DefaultWaitMs);
-    /// Every link of the page, with its frames' links spliced in at their places.
+    /// Every link of the page, with its frames' links (any origin) spliced in at their places.
     QStringList links(int timeoutMs = DefaultWaitMs);
-    /// True when the page came over an encrypted connection: https, with no certificate error
-    /// overridden (the program never overrides one).
+    /// True when the current page came over an encrypted connection: loaded over https without
+    /// a certificate error (the program never overrides one, so such a load fails).
     bool isEncrypted() const;
 
     /// Lets pages that open a named or new window show it in this browser.
@@ -55,19 +60,29 @@ signals:
     /// Before any main-frame navigation; set *cancel to stop it.
     void beforeNavigate(const QString &address, bool *cancel);
     void focusGained();
-    /// A load ended (ok is false for errors and cancelled navigations).
+    /// The browser's load ended (ok is false for errors and cancelled navigations). A load
+    /// replaced by a newer one does not end the browser's load.
     void loadEnded(bool ok);
 
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    /// Brings the page to life: from now on it follows the view's visibility.
+    void wake();
+    void onLoadFinished(bool ok);
+    void endCancelledLoad();
     QVariant runScript(const QString &script, int timeoutMs);
     void watchFocusProxy();
 
     BrowserPage *page_;
+    bool awake_ = false;
     bool busy_ = false;
     bool everLoaded_ = false;
+    bool encrypted_ = false;
     QObject *watchedProxy_ = nullptr;
 };

@@ -9,13 +9,10 @@ class WindowCatcher : public QWebEnginePage {
 public:
     explicit WindowCatcher(QWebEnginePage *target)
         : QWebEnginePage(target->profile(), target)
-        , target_(target)
-    {
-    }
+        , target_(target) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
-    {
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
         if (isMainFrame && url.isValid() && url.toString() != "about:blank") {
             target_->load(url);
             deleteLater();
@@ -29,12 +26,9 @@ private:
 } // namespace
 
 BrowserPage::BrowserPage(QObject *parent)
-    : QWebEnginePage(WebProfile::instance(), parent)
-{
-}
+    : QWebEnginePage(WebProfile::instance(), parent) {}
 
-bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
-{
+bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) {
     if (!isMainFrame)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     bool cancel = false;
@@ -42,8 +36,7 @@ bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, 
     return !cancel;
 }
 
-QWebEnginePage *BrowserPage::createWindow(WebWindowType)
-{
+QWebEnginePage *BrowserPage::createWindow(WebWindowType) {
     if (!topLevel_)
         return nullptr;
     return new WindowCatcher(this);

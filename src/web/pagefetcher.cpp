@@ -12,8 +12,7 @@
 #include <QTimer>
 
 namespace {
-QNetworkAccessManager &networkManager()
-{
+QNetworkAccessManager &networkManager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager)
         manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -21,8 +20,7 @@ QNetworkAccessManager &networkManager()
 }
 } // namespace
 
-QString BodyPart(const QString &markup)
-{
+QString BodyPart(const QString &markup) {
     const int start = markup.indexOf("<body", 0, Qt::CaseInsensitive);
     if (start < 0)
         return markup;
@@ -33,8 +31,7 @@ QString BodyPart(const QString &markup)
     return markup.mid(start, end - start + close.size());
 }
 
-QString FetchPageHtml(const QString &address, int timeoutMs)
-{
+QString FetchPageHtml(const QString &address, int timeoutMs) {
     const QUrl url = AddressToUrl(address);
     if (!url.isValid() || !QCoreApplication::instance())
         return QString();

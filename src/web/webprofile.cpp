@@ -8,15 +8,13 @@
 namespace WebProfile {
 
 namespace {
-QWebEngineProfile *&profile()
-{
+QWebEngineProfile *&profile() {
     static QWebEngineProfile *current = nullptr;
     return current;
 }
 } // namespace
 
-QWebEngineProfile *instance()
-{
+QWebEngineProfile *instance() {
     if (!profile()) {
         auto *created = new QWebEngineProfile("Tallyglass");
         created->setPersistentStoragePath(AppPaths::programFile("webprofile"));
@@ -32,8 +30,7 @@ QWebEngineProfile *instance()
     return profile();
 }
 
-void release()
-{
+void release() {
     delete profile();
     profile() = nullptr;
 }

@@ -1,0 +1,208 @@
+#include "fixtureserver.h"
+#include "scriptedprompts.h"
+#include "uitestmain.h"
+
+#include "app/frmmain.h"
+#include "app/settingsstore.h"
+#include "web/browser.h"
+
+#include <QListWidget>
+#include <QWebEnginePage>
+#include <memory>
+
+namespace {
+constexpr int LoadWaitMs = 20000;
+const QString Posted = QStringLiteral("20240315");
+} // namespace
+
+class tst_Startup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstStart();
+    void secondStartSameDay();
+    void updateNoticeInTitle_data();
+    void updateNoticeInTitle();
+    void closing_data();
+    void closing();
+    void tickerListNotANumber();
+
+private:
+    std::unique_ptr<frmMain> start();
+    /// What the settings file holds for `key`; empty when it holds nothing.
+    static QString stored(const SettingKey &key) {
+        return settings().read(key.section, key.name, QString());
+    }
+    QStringList pagesRequested() const;
+
+    FixtureServer server_;
+    ScriptedPrompts prompts_;
+    int processEnds_ = 0;
+};
+
+std::unique_ptr<frmMain> tst_Startup::start() {
+    auto window = std::make_unique<frmMain>();
+    window->setProcessEnder([this] { ++processEnds_; });
+    window->Form_Load();
+    return window;
+}
+
+QStringList tst_Startup::pagesRequested() const {
+    QStringList paths;
+    for (const FixtureServer::Request &request : server_.requests())
+        if (request.path != "/favicon.ico")
+            paths << request.path;
+    return paths;
+}
+
+void tst_Startup::initTestCase() {
+    QVERIFY(server_.start());
+    server_.setPage("/thankyou.html", "<html><body>Thank you</body></html>");
+    server_.setPage("/q", "<html><body>Indices</body></html>");
+}
+
+void tst_Startup::init() {
+    TestSupport::freshHome();
+    const QString base = server_.base();
+    TestSupport::writeSitesJson(QString(R"({"OwnSiteBase": "%1/", "OwnSiteFallbackBase": )"
+                                        R"("%1/fallback/", "QuoteServiceBase": "%1"})")
+                                    .arg(base)
+                                    .toUtf8());
+    server_.setPage("/upd.html", "<html><body>LASTUPD:" + Posted.toUtf8() + "</body></html>");
+    server_.removePage("/fallback/upd.html");
+    server_.clearRequests();
+    prompts_.clear();
+    processEnds_ = 0;
+}
+
+void tst_Startup::firstStart() {
+    auto window = start();
+    QCOMPARE(stored(Setting::First()), QString("OK"));
+    QCOMPARE(stored(Setting::Stocks(1)), QString("AOL|YHOO|MSFT|"));
+    QCOMPARE(window->state.CurrentPortfolio, 1);
+    QStringList listed;
+    for (int row = 0; row < window->List1->count(); ++row)
+        listed << window->List1->item(row)->text();
+    QCOMPARE(listed, (QStringList{"AOL", "MSFT", "YHOO"}));
+    // 50 twips from the top and left, 10000 wide and 8500 high, at 15 twips a pixel.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), QPoint(3, 3));
+    QCOMPARE(window->size(), QSize(667, 567));
+
+    Browser *current = window->currentBrowser();
+    QVERIFY(current->waitUntilComplete(LoadWaitMs));
+    QCOMPARE(current->currentAddress(), server_.base() + "/thankyou.html");
+    QCOMPARE(pagesRequested(), (QStringList{"/upd.html", "/thankyou.html"}));
+    // No other browser opened anything, nor started a renderer for nothing.
+    QList<Browser *> others = {window->WebB};
+    for (Browser *tab : window->TWeb)
+        if (tab != current)
+            others << tab;
+    for (Browser *other : others) {
+        QCOMPARE(other->readyState(), Browser::Uninitialized);
+        QCOMPARE(other->page()->renderProcessPid(), 0);
+    }
+    QVERIFY(prompts_.asked().isEmpty());
+}
+
+void tst_Startup::secondStartSameDay() {
+    start()->close();
+    SettingsStore::resetInstance();
+    server_.clearRequests();
+
+    auto window = start();
+    QVERIFY(server_.waitForRequest("/q", LoadWaitMs));
+    const QList<FixtureServer::Request> quotes = server_.requestsFor("/q");
+    QCOMPARE(quotes.count(), 1);
+    QCOMPARE(quotes.first().query, QString("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t"));
+    QVERIFY(window->currentBrowser()->waitUntilComplete(LoadWaitMs));
+    // The update notice was fetched once today already; the title shows the stored date.
+    QCOMPARE(pagesRequested(), QStringList{"/q"});
+    QCOMPARE(window->windowTitle(),
+             frmMain::DesignCaption + " - ( Last update file posted " + Posted + " )");
+    QCOMPARE(stored(Setting::Stocks(1)), QString("AOL|YHOO|MSFT|"));
+}
+
+void tst_Startup::updateNoticeInTitle_data() {
+    QTest::addColumn<QByteArray>("primary");
+    QTest::addColumn<int>("primaryStatus");
+    QTest::addColumn<QByteArray>("fallback");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("fallbackAsked");
+
+    QTest::newRow("Primary") << QByteArray("<body>LASTUPD:20240315 new sites</body>") << 200
+                             << QByteArray() << " - ( Last update file posted 20240315 )" << false;
+    QTest::newRow("PrimaryWithoutNotice")
+        << QByteArray("<body>moved</body>") << 200 << QByteArray("<body>LASTUPD:20240401</body>")
+        << " - ( Last update file posted 20240401 )" << true;
+    QTest::newRow("PrimaryErrorPage") << QByteArray("<body>LASTUPD:19990101</body>") << 500
+                                      << QByteArray("<body>LASTUPD:20240402</body>")
+                                      << " - ( Last update file posted 20240402 )" << true;
+    // The fallback's text lacks the notice: no suffix.
+    QTest::newRow("FallbackWithoutNotice")
+        << QByteArray("<body>x</body>") << 200 << QByteArray("<body>y</body>") << "" << true;
+    // Neither server answers with text and no date is stored: an empty date.
+    QTest::newRow("NoServer") << QByteArray() << 404 << QByteArray()
+                              << " - ( Last update file posted  )" << true;
+}
+
+void tst_Startup::updateNoticeInTitle() {
+    QFETCH(QByteArray, primary);
+    QFETCH(int, primaryStatus);
+    QFETCH(QByteArray, fallback);
+    QFETCH(QString, suffix);
+    QFETCH(bool, fallbackAsked);
+    FixtureServer::Page page;
+    page.body = primary;
+    page.status = primaryStatus;
+    server_.setPage("/upd.html", page);
+    if (!fallback.isEmpty())
+        server_.setPage("/fallback/upd.html", fallback);
+
+    auto window = start();
+    QCOMPARE(window->windowTitle(), frmMain::DesignCaption + suffix);
+    QCOMPARE(server_.requestsFor("/upd.html").count(), 1);
+    QCOMPARE(server_.requestsFor("/fallback/upd.html").count(), fallbackAsked ? 1 : 0);
+    QCOMPARE(window->state.UsedFallbackServer, fallbackAsked);
+}
+
+void tst_Startup::closing_data() {
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("Normal") << false;
+    QTest::newRow("Minimised") << true;
+}
+
+void tst_Startup::closing() {
+    QFETCH(bool, minimised);
+    auto window = start();
+    window->state.CurrentPortfolio = 7;
+    window->move(20, 40);
+    if (minimised) {
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+    }
+    window->close();
+
+    QCOMPARE(processEnds_, 1);
+    QCOMPARE(stored(Setting::TickerList()), QString("7"));
+    const QStringList place = {
+        stored(Setting::WindowTop("frmMain")), stored(Setting::WindowLeft("frmMain")),
+        stored(Setting::WindowHeight("frmMain")), stored(Setting::WindowWidth("frmMain"))};
+    if (minimised)
+        QCOMPARE(place, QStringList(4, QString()));
+    else
+        QCOMPARE(place, (QStringList{"600", "300", "8505", "10005"}));
+}
+
+void tst_Startup::tickerListNotANumber() {
+    const SettingKey key = Setting::TickerList();
+    settings().write(key.section, key.name, "abc");
+    auto window = start();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->state.CurrentPortfolio, 1);
+}
+
+TALLYGLASS_UI_TEST_MAIN(tst_Startup)
+#include "tst_startup.moc"

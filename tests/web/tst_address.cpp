@@ -1,0 +1,72 @@
+#include "testmain.h"
+
+#include "web/address.h"
+
+class tst_Address : public QObject {
+    Q_OBJECT
+private slots:
+    void addressToUrl_data();
+    void addressToUrl();
+    void webScheme_data();
+    void webScheme();
+};
+
+void tst_Address::addressToUrl_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("HostAndQuery") << "finance.yahoo.com/q?s=msft&d=2b"
+                                  << "http://finance.yahoo.com/q?s=msft&d=2b";
+    // Not ftp, as guessing from the host name would make it.
+    QTest::newRow("HostStartingFtp") << "ftp.example.com/files"
+                                     << "http://ftp.example.com/files";
+    QTest::newRow("HostWithPort") << "127.0.0.1:8080/a.html"
+                                  << "http://127.0.0.1:8080/a.html";
+    QTest::newRow("Caret") << "quotes.example.com/q?s=^nya+^dji"
+                           << "http://quotes.example.com/q?s=%5Enya+%5Edji";
+    QTest::newRow("SurroundingSpace") << "  example.com/x \t"
+                                      << "http://example.com/x";
+    QTest::newRow("Https") << "https://broker.example.com/login"
+                           << "https://broker.example.com/login";
+    QTest::newRow("UpperCaseScheme") << "HTTP://example.com/"
+                                     << "http://example.com/";
+    QTest::newRow("LocalPath") << "/home/user/Tallyglass/report.htm"
+                               << "file:///home/user/Tallyglass/report.htm";
+    QTest::newRow("FileUrl") << "file:///tmp/x.html"
+                             << "file:///tmp/x.html";
+    QTest::newRow("Mailto") << "mailto:support@example.com"
+                            << "mailto:support@example.com";
+    QTest::newRow("AboutBlank") << "about:blank"
+                                << "about:blank";
+    QTest::newRow("Empty") << ""
+                           << "";
+    QTest::newRow("OnlySpace") << "   "
+                               << "";
+}
+
+void tst_Address::addressToUrl() {
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QCOMPARE(AddressToUrl(address).toString(QUrl::FullyEncoded), expected);
+}
+
+void tst_Address::webScheme_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("NoScheme") << "example.com" << true;
+    QTest::newRow("Https") << "https://example.com" << true;
+    QTest::newRow("LocalPath") << "/tmp/page.html" << true;
+    QTest::newRow("AboutBlank") << "about:blank" << true;
+    QTest::newRow("Mailto") << "mailto:someone@example.com" << false;
+    QTest::newRow("MailtoUpperCase") << "MAILTO:someone@example.com" << false;
+    QTest::newRow("News") << "news:comp.lang" << false;
+    QTest::newRow("Ftp") << "ftp://ftp.example.com/" << false;
+}
+
+void tst_Address::webScheme() {
+    QFETCH(QString, address);
+    QFETCH(bool, web);
+    QCOMPARE(IsWebScheme(AddressToUrl(address)), web);
+}
+
+TALLYGLASS_CORE_TEST_MAIN(tst_Address)
+#include "tst_address.moc"

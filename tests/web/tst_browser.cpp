@@ -1,0 +1,449 @@
+#include "fixtureserver.h"
+#include "uitestmain.h"
+
+#include "web/browser.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <memory>
+
+namespace {
+constexpr int LoadWaitMs = 20000;
+
+/// A local port that nothing listens on.
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+} // namespace
+
+/// Records the addresses the desktop was asked to open.
+class DesktopCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class tst_Browser : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void blankBrowserStartsNoRenderer();
+    void navigateAddress_data();
+    void navigateAddress();
+    void busyFromNavigateToLoadEnd();
+    void newerLoadReplacesOlder();
+    void backForwardRefresh();
+    void stopEndsBusy();
+    void bodyMarkup();
+    void linksOfPageAndFrames();
+    void encrypted_data();
+    void encrypted();
+    void statusTextFromLink();
+    void progressEndsWithZero();
+    void beforeNavigateCancels_data();
+    void beforeNavigateCancels();
+    void mailtoGoesToDesktop_data();
+    void mailtoGoesToDesktop();
+    void focusGained();
+    void namedWindowOpensInPlace();
+
+private:
+    bool open(Browser &browser, const QString &address);
+    void pressLink(Browser &browser, const QString &id);
+    /// A page in the test's folder; its path, empty when it cannot be written.
+    QString writeFile(const QString &name, const QByteArray &markup);
+    QString page(const QString &path) const { return server_.base() + path; }
+
+    FixtureServer server_;
+    FixtureServer otherOrigin_;
+    QTemporaryDir files_;
+    DesktopCatcher desktop_;
+    std::unique_ptr<Browser> browser_;
+};
+
+bool tst_Browser::open(Browser &browser, const QString &address) {
+    QSignalSpy ended(&browser, &Browser::loadEnded);
+    browser.navigate(address);
+    return ended.wait(LoadWaitMs) && ended.last().value(0).toBool();
+}
+
+QString tst_Browser::writeFile(const QString &name, const QByteArray &markup) {
+    QFile file(files_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(markup) != markup.size())
+        return QString();
+    return file.fileName();
+}
+
+/// Focuses a link from script and presses Enter on it: the desktop hands addresses of other
+/// schemes on only for a user's action, which a script's click() is not.
+void tst_Browser::pressLink(Browser &browser, const QString &id) {
+    browser.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&browser));
+    browser.setFocus();
+    QSignalSpy status(&browser, &Browser::statusTextChanged);
+    browser.page()->runJavaScript(QString("document.getElementById('%1').focus()").arg(id));
+    QVERIFY(status.wait(10000));
+    QTest::keyClick(browser.focusProxy(), Qt::Key_Return);
+}
+
+void tst_Browser::initTestCase() {
+    QVERIFY(server_.start());
+    QVERIFY(otherOrigin_.start());
+    server_.setPage("/a.html", "<html><head><title>A</title></head><body><p>Alpha</p>"
+                               "<a id=\"b\" href=\"/b.html\">to B</a></body></html>");
+    server_.setPage("/b.html", "<html><body><p>Beta</p></body></html>");
+    server_.setPage("/markup.html", "<HTML><BODY CLASS=\"k\" NOWRAP><P>Hi</P></BODY></HTML>");
+    server_.setPage("/mail.html",
+                    "<html><body><a id=\"m\" href=\"mailto:someone@example.com\">mail</a>"
+                    "</body></html>");
+    server_.setPage("/target.html", "<html><body><a id=\"t\" target=\"quotes\" "
+                                    "href=\"/b.html\">B elsewhere</a></body></html>");
+    FixtureServer::Page slow;
+    slow.body = "<html><body>slow</body></html>";
+    slow.delayMs = 1500;
+    server_.setPage("/slow.html", slow);
+    FixtureServer::Page never;
+    never.noAnswer = true;
+    server_.setPage("/never.html", never);
+
+    // Links before, inside and after a frame of another site and a frame of this one.
+    const QByteArray other = "http://localhost:" + QByteArray::number(otherOrigin_.port());
+    server_.setPage("/frames.html",
+                    "<html><body><a href=\"/one\">1</a>"
+                    "<iframe src=\"" +
+                        other +
+                        "/inner.html\"></iframe>"
+                        "<a href=\"/two\">2</a><iframe src=\"/same.html\"></iframe>"
+                        "<map><area href=\"/three\" shape=\"rect\" coords=\"0,0,1,1\"></map>"
+                        "</body></html>");
+    otherOrigin_.setPage(
+        "/inner.html", "<html><body><a href=\"/x\">x</a>"
+                       "<iframe src=\"/deeper.html\"></iframe><a href=\"/y\">y</a></body></html>");
+    otherOrigin_.setPage("/deeper.html", "<html><body><a href=\"/z\">z</a></body></html>");
+    server_.setPage("/same.html", "<html><body><a href=\"/s\">s</a></body></html>");
+
+    QDesktopServices::setUrlHandler("mailto", &desktop_, "open");
+}
+
+void tst_Browser::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler("mailto");
+}
+
+void tst_Browser::init() {
+    desktop_.opened.clear();
+    server_.clearRequests();
+    browser_ = std::make_unique<Browser>();
+    browser_->resize(400, 300);
+    browser_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser_.get()));
+}
+
+void tst_Browser::cleanup() {
+    browser_.reset();
+}
+
+void tst_Browser::blankBrowserStartsNoRenderer() {
+    Browser &blank = *browser_;
+    QSignalSpy pid(blank.page(), &QWebEnginePage::renderProcessPidChanged);
+    Browser other;
+    other.show();
+    QVERIFY(open(other, page("/a.html")));
+    QVERIFY(other.page()->renderProcessPid() != 0);
+
+    QCOMPARE(blank.page()->renderProcessPid(), 0);
+    QCOMPARE(pid.count(), 0);
+    QCOMPARE(blank.readyState(), Browser::Uninitialized);
+    QCOMPARE(blank.currentAddress(), QString());
+    QCOMPARE(blank.links(), QStringList());
+    QCOMPARE(blank.bodyOuterHtml(), QString());
+    QCOMPARE(blank.page()->renderProcessPid(), 0);
+
+    // The first navigation brings it to life.
+    QVERIFY(open(blank, page("/b.html")));
+    QVERIFY(blank.page()->renderProcessPid() != 0);
+    QVERIFY(blank.bodyInnerHtml().contains("Beta"));
+}
+
+void tst_Browser::navigateAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("bodyText");
+
+    QTest::newRow("NoScheme") << "@host/a.html"
+                              << "@base/a.html"
+                              << "Alpha";
+    QTest::newRow("HttpAddress") << "@base/b.html"
+                                 << "@base/b.html"
+                                 << "Beta";
+    QTest::newRow("LocalPath") << "@dir/local.html"
+                               << "@fileurl/local.html"
+                               << "Local";
+}
+
+void tst_Browser::navigateAddress() {
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QFETCH(QString, bodyText);
+    QVERIFY(!writeFile("local.html", "<html><body>Local</body></html>").isEmpty());
+    const auto expand = [this](QString text) {
+        return text.replace("@host", server_.hostPort())
+            .replace("@base", server_.base())
+            .replace("@dir", files_.path())
+            .replace("@fileurl", QUrl::fromLocalFile(files_.path()).toString());
+    };
+
+    QVERIFY(open(*browser_, expand(address)));
+    QCOMPARE(browser_->currentAddress(), expand(expected));
+    QVERIFY(browser_->bodyInnerHtml().contains(bodyText));
+    QCOMPARE(browser_->readyState(), Browser::Complete);
+}
+
+void tst_Browser::busyFromNavigateToLoadEnd() {
+    QVERIFY(open(*browser_, page("/a.html")));
+    QSignalSpy ended(browser_.get(), &Browser::loadEnded);
+    browser_->navigate(page("/slow.html"));
+    // The view still shows the old page, but the browser is busy at once.
+    QVERIFY(browser_->busy());
+    QCOMPARE(browser_->readyState(), Browser::Loading);
+    QCOMPARE(browser_->currentAddress(), page("/a.html"));
+    QVERIFY(!browser_->waitUntilComplete(100));
+    QVERIFY(browser_->waitUntilComplete(LoadWaitMs));
+    QVERIFY(!browser_->busy());
+    QCOMPARE(browser_->readyState(), Browser::Complete);
+    QCOMPARE(browser_->currentAddress(), page("/slow.html"));
+    QCOMPARE(ended.count(), 1);
+}
+
+void tst_Browser::newerLoadReplacesOlder() {
+    QSignalSpy ended(browser_.get(), &Browser::loadEnded);
+    browser_->navigate(page("/slow.html"));
+    QVERIFY(server_.waitForRequest("/slow.html"));
+    browser_->navigate(page("/b.html"));
+    QVERIFY(ended.wait(LoadWaitMs));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().value(0).toBool(), true);
+    QCOMPARE(browser_->currentAddress(), page("/b.html"));
+    QVERIFY(!browser_->busy());
+}
+
+void tst_Browser::backForwardRefresh() {
+    QVERIFY(open(*browser_, page("/a.html")));
+    QVERIFY(open(*browser_, page("/b.html")));
+
+    QSignalSpy ended(browser_.get(), &Browser::loadEnded);
+    browser_->goBack();
+    QVERIFY(ended.wait(LoadWaitMs));
+    QCOMPARE(browser_->currentAddress(), page("/a.html"));
+
+    browser_->goForward();
+    QVERIFY(ended.wait(LoadWaitMs));
+    QCOMPARE(browser_->currentAddress(), page("/b.html"));
+
+    const int requests = server_.requestsFor("/b.html").count();
+    browser_->refresh();
+    QVERIFY(browser_->busy());
+    QVERIFY(browser_->waitUntilComplete(LoadWaitMs));
+    QCOMPARE(server_.requestsFor("/b.html").count(), requests + 1);
+    QCOMPARE(browser_->currentAddress(), page("/b.html"));
+
+    // Going past either end of the history does nothing.
+    browser_->goForward();
+    QVERIFY(!browser_->busy());
+    QCOMPARE(browser_->currentAddress(), page("/b.html"));
+}
+
+void tst_Browser::stopEndsBusy() {
+    QVERIFY(open(*browser_, page("/a.html")));
+    browser_->navigate(page("/never.html"));
+    QVERIFY(server_.waitForRequest("/never.html"));
+    QVERIFY(browser_->busy());
+    browser_->stopLoading();
+    QVERIFY(!browser_->busy());
+    QCOMPARE(browser_->readyState(), Browser::Complete);
+    QCOMPARE(browser_->currentAddress(), page("/a.html"));
+}
+
+void tst_Browser::bodyMarkup() {
+    QVERIFY(open(*browser_, page("/markup.html")));
+    // The browser's own text form: lower-case tags, boolean attributes with empty values.
+    QCOMPARE(browser_->bodyOuterHtml(), QString("<body class=\"k\" nowrap=\"\"><p>Hi</p></body>"));
+    QCOMPARE(browser_->bodyInnerHtml(), QString("<p>Hi</p>"));
+}
+
+void tst_Browser::linksOfPageAndFrames() {
+    QVERIFY(open(*browser_, page("/frames.html")));
+    const QString other = "http://localhost:" + QString::number(otherOrigin_.port());
+    const QStringList expected = {page("/one"), other + "/x", other + "/z",  other + "/y",
+                                  page("/two"), page("/s"),   page("/three")};
+    QCOMPARE(browser_->links(), expected);
+
+    QVERIFY(open(*browser_, page("/a.html")));
+    QCOMPARE(browser_->links(), QStringList{page("/b.html")});
+}
+
+void tst_Browser::encrypted_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("PlainHttp") << "@base/a.html";
+    QTest::newRow("LocalFile") << "@file";
+    // An https address that cannot be reached: an error page, never "with Privacy".
+    QTest::newRow("FailedHttps") << "@https/a.html";
+}
+
+void tst_Browser::encrypted() {
+    QFETCH(QString, address);
+    const QString local = writeFile("plain.html", "<html><body>plain</body></html>");
+    address.replace("@base", server_.base())
+        .replace("@file", local)
+        .replace("@https", "https://127.0.0.1:" + QString::number(closedPort()));
+
+    QSignalSpy ended(browser_.get(), &Browser::loadEnded);
+    browser_->navigate(address);
+    QVERIFY(ended.wait(LoadWaitMs));
+    QCOMPARE(browser_->isEncrypted(), false);
+}
+
+void tst_Browser::statusTextFromLink() {
+    QVERIFY(open(*browser_, page("/a.html")));
+    QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
+    // A link that takes the focus shows its address, as one under the pointer does.
+    browser_->page()->runJavaScript("document.getElementById('b').focus()");
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QCOMPARE(status.first().value(0).toString(), page("/b.html"));
+}
+
+void tst_Browser::progressEndsWithZero() {
+    QSignalSpy progress(browser_.get(), &Browser::progressChanged);
+    QVERIFY(open(*browser_, page("/a.html")));
+    QVERIFY(progress.count() >= 2);
+    QCOMPARE(progress.first(), (QList<QVariant>{0, 100}));
+    QCOMPARE(progress.last(), (QList<QVariant>{0, 0}));
+    bool advanced = false;
+    for (int i = 0; i < progress.count() - 1; ++i) {
+        QCOMPARE(progress.at(i).value(1).toInt(), 100);
+        advanced = advanced || progress.at(i).value(0).toInt() > 0;
+    }
+    QVERIFY(advanced);
+}
+
+void tst_Browser::beforeNavigateCancels_data() {
+    QTest::addColumn<bool>("fromPage");
+    QTest::newRow("ProgramNavigate") << false;
+    QTest::newRow("LinkInPage") << true;
+}
+
+void tst_Browser::beforeNavigateCancels() {
+    QFETCH(bool, fromPage);
+    QVERIFY(open(*browser_, page("/a.html")));
+    QStringList asked;
+    connect(browser_.get(), &Browser::beforeNavigate, this,
+            [&asked](const QString &address, bool *cancel) {
+                asked << address;
+                *cancel = true;
+            });
+    QSignalSpy ended(browser_.get(), &Browser::loadEnded);
+    if (fromPage)
+        browser_->page()->runJavaScript("document.getElementById('b').click()");
+    else
+        browser_->navigate(server_.hostPort() + "/b.html");
+    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList{page("/b.html")}, 10000);
+    if (!fromPage) {
+        // The program's own navigation was busy; its refusal ends the load.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LoadWaitMs);
+        QCOMPARE(ended.last().value(0).toBool(), false);
+    }
+    QVERIFY(!browser_->busy());
+    QCOMPARE(browser_->currentAddress(), page("/a.html"));
+    QVERIFY(server_.requestsFor("/b.html").isEmpty());
+}
+
+void tst_Browser::mailtoGoesToDesktop_data() {
+    QTest::addColumn<bool>("fromPage");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("ProgramNavigate") << false << false;
+    QTest::newRow("ProgramNavigateCancelled") << false << true;
+    QTest::newRow("LinkInPage") << true << false;
+}
+
+void tst_Browser::mailtoGoesToDesktop() {
+    QFETCH(bool, fromPage);
+    QFETCH(bool, cancel);
+    if (fromPage)
+        QVERIFY(open(*browser_, page("/mail.html")));
+    QStringList asked;
+    connect(browser_.get(), &Browser::beforeNavigate, this,
+            [&asked, cancel](const QString &address, bool *cancelled) {
+                asked << address;
+                *cancelled = cancel;
+            });
+    const QString mail = "mailto:someone@example.com";
+    if (fromPage)
+        pressLink(*browser_, "m");
+    else
+        browser_->navigate(mail);
+
+    if (cancel) {
+        QCOMPARE(asked, QStringList{mail});
+        QVERIFY(desktop_.opened.isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(desktop_.opened, QList<QUrl>{QUrl(mail)}, 10000);
+        QCOMPARE(asked, QStringList{mail});
+    }
+    QVERIFY(!browser_->busy());
+    if (fromPage) {
+        QCOMPARE(browser_->currentAddress(), page("/mail.html"));
+    } else {
+        // Handing an address to the desktop needs no renderer.
+        QCOMPARE(browser_->page()->renderProcessPid(), 0);
+        QCOMPARE(browser_->readyState(), Browser::Uninitialized);
+    }
+}
+
+void tst_Browser::focusGained() {
+    QWidget window;
+    auto *entry = new QLineEdit(&window);
+    auto *browser = new Browser(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(entry);
+    layout->addWidget(browser);
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy focus(browser, &Browser::focusGained);
+
+    // A blank browser takes the focus itself; a page's focus goes to the view's focus proxy.
+    for (const bool withPage : {false, true}) {
+        if (withPage)
+            QVERIFY(open(*browser, page("/a.html")));
+        QCOMPARE(browser->focusProxy() != nullptr, withPage);
+        entry->setFocus();
+        QTRY_VERIFY(entry->hasFocus());
+        focus.clear();
+        browser->setFocus();
+        QTRY_COMPARE(focus.count(), 1);
+    }
+}
+
+void tst_Browser::namedWindowOpensInPlace() {
+    browser_->setTopLevel(true);
+    QVERIFY(open(*browser_, page("/target.html")));
+    browser_->page()->runJavaScript("document.getElementById('t').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(browser_->currentAddress(), page("/b.html"), LoadWaitMs);
+}
+
+TALLYGLASS_UI_TEST_MAIN(tst_Browser)
+#include "tst_browser.moc"
