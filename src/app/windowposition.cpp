@@ -19,9 +19,17 @@ void SaveWindowPosition(QWidget *window, const QString &section) {
     if (window->isMinimized())
         return;
     SettingsStore &store = settings();
+    // A pixel holds 15 twips: a measure still at the pixel its stored value gave keeps that
+    // value, so an unmoved window does not drift by rounding from one run to the next.
+    const auto storeMeasure = [&store](const SettingKey &key, int pixels) {
+        const double stored = store.real(key);
+        store.setText(key, Twips::toPixels(stored) == pixels
+                               ? QString::number(stored)
+                               : QString::number(Twips::fromPixels(pixels)));
+    };
     const QPoint place = window->pos();
-    store.setNumber(Setting::WindowTop(section), Twips::fromPixels(place.y()));
-    store.setNumber(Setting::WindowLeft(section), Twips::fromPixels(place.x()));
-    store.setNumber(Setting::WindowHeight(section), Twips::fromPixels(window->height()));
-    store.setNumber(Setting::WindowWidth(section), Twips::fromPixels(window->width()));
+    storeMeasure(Setting::WindowTop(section), place.y());
+    storeMeasure(Setting::WindowLeft(section), place.x());
+    storeMeasure(Setting::WindowHeight(section), window->height());
+    storeMeasure(Setting::WindowWidth(section), window->width());
 }

@@ -193,7 +193,7 @@ void tst_Startup::closing() {
     if (minimised)
         QCOMPARE(place, QStringList(4, QString()));
     else
-        QCOMPARE(place, (QStringList{"600", "300", "8505", "10005"}));
+        QCOMPARE(place, (QStringList{"600", "300", "8500", "10000"}));
 }
 
 void tst_Startup::tickerListNotANumber() {
