@@ -1,0 +1,199 @@
+// The program's total memory with one page open and four blank tabs, against a bare web view
+// showing the same page. Each side runs in a child process of its own, so neither counts the
+// other's renderers; the figures are the summed PSS (RSS where PSS cannot be read) of the
+// child and all its descendants.
+
+#include "app/programstate.h"
+#include "app/settingsstore.h"
+#include "web/browser.h"
+#include "web/webprofile.h"
+#include "web/webtabs.h"
+#include "web/webworkspace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebEngineView>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+/// Lets the renderers finish their first frames before memory is read.
+constexpr int SettleMs = 3000;
+constexpr int LoadTimeoutMs = 30000;
+
+QHash<qint64, QList<qint64>> childrenByParent() {
+    QHash<qint64, QList<qint64>> children;
+    const QStringList pids = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // The command name may hold blanks and parentheses; the fields after it do not.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children[fields.at(1).toLongLong()] << pid.toLongLong();
+    }
+    return children;
+}
+
+qint64 fieldKb(const QString &file, const QByteArray &field) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : in.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+qint64 processKb(qint64 pid) {
+    const QString base = "/proc/" + QString::number(pid);
+    const qint64 pss = fieldKb(base + "/smaps_rollup", "Pss:");
+    return pss >= 0 ? pss : qMax<qint64>(0, fieldKb(base + "/status", "VmRSS:"));
+}
+
+qint64 treeKb(qint64 root) {
+    const auto children = childrenByParent();
+    qint64 total = 0;
+    QList<qint64> pending{root};
+    while (!pending.isEmpty()) {
+        const qint64 pid = pending.takeFirst();
+        total += processKb(pid);
+        pending << children.value(pid);
+    }
+    return total;
+}
+
+/// Lets the loaded page settle, prints this process tree's memory and ends the event loop.
+void measureAndQuit() {
+    QTimer::singleShot(SettleMs, qApp, [] {
+        std::printf("kB %lld\n", static_cast<long long>(treeKb(getpid())));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+}
+
+int runUntilMeasured() {
+    QTimer::singleShot(LoadTimeoutMs, qApp, [] { QCoreApplication::exit(2); });
+    return QApplication::exec();
+}
+
+int runProgram(const QString &page) {
+    QTemporaryDir home;
+    qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
+    settings().setText(Setting::DefaultWeb(0), page);
+    int code = 0;
+    {
+        QWidget window;
+        window.resize(1024, 768);
+        auto *TabWeb = new QTabWidget(&window);
+        TabWeb->setGeometry(80, 30, 860, 680);
+        QVector<Browser *> TWeb;
+        for (int tab = 0; tab < WebTabs::Count; ++tab) {
+            TWeb << new Browser;
+            TabWeb->addTab(TWeb.last(), QString::number(tab + 1));
+        }
+        WebWorkspaceControls controls;
+        controls.window = &window;
+        controls.TabWeb = TabWeb;
+        controls.TWeb = TWeb;
+        controls.WebB = new Browser(&window);
+        controls.WebStatus = new QLabel(&window);
+        controls.lblStat = new QLabel(&window);
+        controls.padlock = new QLabel(&window);
+        ProgramState state;
+        WebWorkspace workspace(controls, state);
+        workspace.tabs()->restore();
+        workspace.tabs()->sendBrokerBehind();
+        window.show();
+        QObject::connect(TWeb.first(), &Browser::loadEnded, qApp, measureAndQuit,
+                         Qt::SingleShotConnection);
+        workspace.tabs()->openFirstPages();
+        code = runUntilMeasured();
+    }
+    WebProfile::release();
+    return code;
+}
+
+int runBare(const QString &page) {
+    QWebEngineView view;
+    view.resize(860, 650);
+    view.show();
+    QObject::connect(&view, &QWebEngineView::loadFinished, qApp, measureAndQuit,
+                     Qt::SingleShotConnection);
+    view.load(QUrl::fromLocalFile(page));
+    return runUntilMeasured();
+}
+
+QByteArray samplePage() {
+    QByteArray rows;
+    for (int row = 1; row <= 60; ++row)
+        rows += "<tr><td>TICK" + QByteArray::number(row) + "</td><td>" +
+                QByteArray::number(10 + row * 1.25) + "</td><td>+0." +
+                QByteArray::number(row % 10) + "</td></tr>";
+    return "<html><head><title>Quotes</title><style>body{font-family:sans-serif}"
+           "td{padding:2px 8px}tr:nth-child(odd){background:#eef}</style></head><body>"
+           "<h1>Market quotes</h1><table>" +
+           rows +
+           "</table><script>document.title += ' ' + new "
+           "Date().getFullYear();</script></body></html>";
+}
+
+qint64 childFigure(const QString &mode, const QString &page) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {mode, page});
+    if (!child.waitForFinished(2 * LoadTimeoutMs) || child.exitCode() != 0)
+        return -1;
+    const auto match =
+        QRegularExpression("kB (\\d+)").match(QString::fromLatin1(child.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc == 3) {
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        QApplication app(argc, argv);
+        app.setApplicationName("Tallyglass");
+        const QString mode = QString::fromLocal8Bit(argv[1]);
+        const QString page = QString::fromLocal8Bit(argv[2]);
+        return mode == "--program" ? runProgram(page) : runBare(page);
+    }
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    const QString page = folder.filePath("quotes.html");
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly) || file.write(samplePage()) < 0)
+        return 1;
+    file.close();
+
+    const qint64 program = childFigure("--program", page);
+    const qint64 bare = childFigure("--bare", page);
+    QTextStream out(stdout);
+    out << "Program memory, one page and four blank tabs (kB): " << program << "\n";
+    out << "Bare web view memory, same page (kB): " << bare << "\n";
+    if (program <= 0 || bare <= 0) {
+        out << "Ratio: unavailable\n";
+        return 1;
+    }
+    out << "Ratio program / bare: " << QString::number(double(program) / bare, 'f', 2) << "\n";
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "web/activeedges.h"
+
+#include "app/twips.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+ActiveEdges::ActiveEdges(ProgramState &state, const QList<QWidget *> &rightPanel,
+                         const QList<QWidget *> &leftPanel, QObject *parent)
+    : QObject(parent)
+    , state(state)
+    , right_(rightPanel)
+    , left_(leftPanel)
+    , timAE(this) {
+    timAE.setObjectName("timAE");
+    timAE.setInterval(IntervalMs);
+    connect(&timAE, &QTimer::timeout, this, &ActiveEdges::timAE_Timer);
+}
+
+void ActiveEdges::watchSurface(QWidget *window) {
+    surface_ = window;
+    window->setMouseTracking(true);
+    window->installEventFilter(this);
+}
+
+void ActiveEdges::setShown(const QList<QWidget *> &widgets, bool shown) {
+    for (QWidget *widget : widgets)
+        if (widget)
+            widget->setVisible(shown);
+}
+
+void ActiveEdges::relayout() {
+    if (relayout_)
+        relayout_();
+}
+
+void ActiveEdges::fold() {
+    setShown(right_, false);
+    setShown(left_, false);
+    relayout();
+}
+
+void ActiveEdges::showAll() {
+    setShown(right_, true);
+    setShown(left_, true);
+}
+
+void ActiveEdges::foldAtStartup() {
+    if (state.ActiveEdge)
+        fold();
+}
+
+void ActiveEdges::foldAndStopTimer() {
+    if (!state.ActiveEdge)
+        return;
+    fold();
+    timAE.stop();
+}
+
+void ActiveEdges::restartEdgeTimer() {
+    timAE.stop();
+    timAE.start();
+}
+
+void ActiveEdges::Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButtons buttons) {
+    if (!state.ActiveEdge)
+        return;
+    const bool follows =
+        state.AEMode == "Auto" || (state.AEMode == "Click" && (buttons & Qt::LeftButton));
+    if (!follows)
+        return;
+    if (xTwips > windowWidthTwips - RightEdgeTwips) {
+        setShown(right_, true);
+        setShown(left_, false);
+    } else if (xTwips < LeftEdgeTwips) {
+        setShown(left_, true);
+        setShown(right_, false);
+    } else {
+        return;
+    }
+    restartEdgeTimer();
+    relayout();
+}
+
+void ActiveEdges::timAE_Timer() {
+    // A Multi Link being collected keeps the panels and the timer as they are.
+    if (state.MultiLinkMode)
+        return;
+    if (state.ActiveEdge)
+        fold();
+    timAE.stop();
+}
+
+bool ActiveEdges::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == surface_ && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        Form_MouseMove(Twips::fromPixels(int(move->position().x())),
+                       Twips::fromPixels(surface_->frameGeometry().width()), move->buttons());
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/programstate.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class QWidget;
+
+/// Active Edges: the side panels fold away so the web area gets the whole window, and the
+/// mouse at the left or right edge of the window brings one panel back until `timAE` fires.
+/// The switch and its mode ("Auto" or "Click") are `state.ActiveEdge` and `state.AEMode`.
+class ActiveEdges : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int IntervalMs = 6000;
+    static constexpr int RightEdgeTwips = 300;
+    static constexpr int LeftEdgeTwips = 90;
+
+    /// `rightPanel` is fraRight; `leftPanel` is fraLeft, lblListNum(0), List1, lblPort,
+    /// txtStock and Label1.
+    ActiveEdges(ProgramState &state, const QList<QWidget *> &rightPanel,
+                const QList<QWidget *> &leftPanel, QObject *parent = nullptr);
+
+    /// The window's resize logic, run after panels are shown or hidden.
+    void setRelayout(std::function<void()> formResize) { relayout_ = std::move(formResize); }
+    /// Follows the mouse over the bare surface of `window` (turns its mouse tracking on).
+    void watchSurface(QWidget *window);
+
+    void fold();
+    void showAll();
+    /// The fold at start-up, when Active Edges is on.
+    void foldAtStartup();
+    /// A mouse press on the tab row: fold and stop the edge timer, when Active Edges is on.
+    void foldAndStopTimer();
+    /// Starts the countdown again, so a panel in use stays open.
+    void restartEdgeTimer();
+    void stopEdgeTimer() { timAE.stop(); }
+    QTimer *edgeTimer() { return &timAE; }
+
+    /// The mouse at `xTwips` from the left of a window `windowWidthTwips` wide.
+    void Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButtons buttons);
+    void timAE_Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static void setShown(const QList<QWidget *> &widgets, bool shown);
+    void relayout();
+
+    ProgramState &state;
+    QList<QWidget *> right_;
+    QList<QWidget *> left_;
+    QTimer timAE;
+    QWidget *surface_ = nullptr;
+    std::function<void()> relayout_;
+};

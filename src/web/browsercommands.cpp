@@ -1,0 +1,82 @@
+#include "web/browsercommands.h"
+
+#include "app/clipboard.h"
+#include "app/cursors.h"
+#include "app/siteconfig.h"
+#include "web/browser.h"
+#include "web/frmnav.h"
+#include "web/webtabs.h"
+
+#include <QTabWidget>
+
+namespace {
+constexpr int ButtonLinks[] = {0, 19, 20, 100, 43, 222};
+}
+
+BrowserCommands::BrowserCommands(WebTabs &tabs, ProgramState &state, QObject *parent)
+    : QObject(parent)
+    , tabs(tabs)
+    , state(state) {}
+
+int BrowserCommands::linkIndexOfButton(int button) {
+    return button >= 0 && button < int(std::size(ButtonLinks)) ? ButtonLinks[button] : -1;
+}
+
+bool BrowserCommands::runBrowserCommand(int index) {
+    Browser *target = tabs.frontBrowser();
+    switch (index) {
+    case 0:
+        target->refresh();
+        return true;
+    case 19:
+        target->goBack();
+        return true;
+    case 20:
+        target->goForward();
+        return true;
+    case 100:
+        target->stopLoading();
+        return true;
+    case 43:
+        CopyToClipboard(target->currentAddress());
+        return true;
+    case 222:
+        tabs.tabWidget()->window()->setWindowTitle("Ferncastle Help");
+        tabs.sendBrokerBehind();
+        tabs.currentBrowser()->navigate(SiteConfig::instance().value("OwnSiteBase") + "help.html");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BrowserCommands::picNav_Click(int button) {
+    const int index = linkIndexOfButton(button);
+    if (index < 0)
+        return;
+    ShowBusyCursor();
+    if (Browser *current = tabs.currentBrowser(); current && current->busy())
+        current->stopLoading();
+    if (linkClick_)
+        linkClick_(index);
+    else
+        runBrowserCommand(index);
+    if (state.BrokerInFront)
+        tabs.broker()->setFocus();
+    else
+        tabs.tabWidget()->setFocus();
+    ShowNormalCursor();
+}
+
+void BrowserCommands::navigateLink() {
+    state.NavigateTarget.clear();
+    {
+        frmNav dialog(
+            state, [this] { tabs.sendBrokerBehind(); }, tabs.tabWidget()->window());
+        dialog.exec();
+    }
+    if (state.NavigateTarget.isEmpty())
+        return;
+    tabs.currentBrowser()->navigate(state.NavigateTarget);
+    tabs.tabWidget()->window()->setWindowTitle(state.NavigateTarget);
+}

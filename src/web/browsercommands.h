@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/programstate.h"
+
+#include <QObject>
+#include <functional>
+
+class WebTabs;
+
+/// The browser commands of the link panel (reload, back, forward, stop, copy the address,
+/// help), the navigation buttons that invoke them through the link-click operation, and the
+/// "Navigate" link that opens Smart Navigate.
+class BrowserCommands : public QObject {
+    Q_OBJECT
+public:
+    BrowserCommands(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
+
+    /// The link-click operation the buttons run; unset, the commands below run directly.
+    void setLinkClick(std::function<void(int index)> linkClick) {
+        linkClick_ = std::move(linkClick);
+    }
+
+    /// Carries out link 0, 19, 20, 43, 100 or 222; false for any other index.
+    bool runBrowserCommand(int index);
+    /// A navigation button: stops a loading current tab, then runs the button's link.
+    void picNav_Click(int button);
+    /// The "Navigate" link: Smart Navigate, then the current tab opens what was chosen.
+    void navigateLink();
+
+    /// The link index each button runs.
+    static int linkIndexOfButton(int button);
+
+private:
+    WebTabs &tabs;
+    ProgramState &state;
+    std::function<void(int)> linkClick_;
+};

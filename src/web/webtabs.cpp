@@ -1,0 +1,235 @@
+#include "web/webtabs.h"
+
+#include "app/promptservice.h"
+#include "app/settingsstore.h"
+#include "app/siteconfig.h"
+#include "web/browser.h"
+#include "web/tabautorefresh.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+const QString IndexQuotePath = QStringLiteral("/q?s=^nya+^spc+^oex+^tyx+^dji+^ixic&d=t");
+const QTabWidget::TabPosition Placements[] = {QTabWidget::North, QTabWidget::South,
+                                              QTabWidget::West, QTabWidget::East};
+const char *const PlacementCaptions[] = {"Top", "Bottom", "Left", "Right"};
+} // namespace
+
+WebTabs::WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *WebB,
+                 ProgramState &state, QObject *parent)
+    : QObject(parent)
+    , TabWeb(TabWeb)
+    , TWeb(TWeb)
+    , WebB(WebB)
+    , state(state)
+    , autoRefresh_(new TabAutoRefresh(Count, this)) {
+    for (int tab = 0; tab < Count; ++tab)
+        names_ << QString::number(tab + 1);
+    autoRefresh_->setRefresher([this](int tab) {
+        if (Browser *b = browser(tab))
+            b->refresh();
+    });
+    buildMenu();
+    TabWeb->tabBar()->setMouseTracking(true);
+    TabWeb->tabBar()->installEventFilter(this);
+    connect(TabWeb, &QTabWidget::currentChanged, this, &WebTabs::TabWeb_Click);
+}
+
+void WebTabs::buildMenu() {
+    mnuTabS = new QMenu(TabWeb);
+    mnuTabS->setObjectName("mnuTabS");
+    QMenu *mnuTabLoc = mnuTabS->addMenu("Position of Tabs");
+    mnuTabLoc->setObjectName("mnuTabLoc");
+    for (int item = 1; item <= 4; ++item) {
+        QAction *location = mnuTabLoc->addAction(PlacementCaptions[item - 1]);
+        location->setObjectName(QString("mnuTabsLoc%1").arg(item));
+        connect(location, &QAction::triggered, this, [this, item] { mnuTabsLoc_Click(item); });
+    }
+    mnuRefresh = mnuTabS->addAction("5-Min Auto Refresh", this, &WebTabs::mnuRefresh_Click);
+    mnuRefresh->setObjectName("mnuRefresh");
+    mnuRefresh->setCheckable(true);
+    mnuRenTab = mnuTabS->addAction("Rename Tab", this, &WebTabs::mnuRenTab_Click);
+    mnuRenTab->setObjectName("mnuRenTab");
+    mnuTabS->addSeparator()->setObjectName("mnuTabSpace");
+    mnuClearTabDef = mnuTabS->addAction("Clear Default Page", this, &WebTabs::mnuClearTabDef_Click);
+    mnuClearTabDef->setObjectName("mnuClearTabDef");
+    mnuSetDefault = mnuTabS->addAction("Set Default Page", this, &WebTabs::mnuSetDefault_Click);
+    mnuSetDefault->setObjectName("mnuSetDefault");
+}
+
+QString WebTabs::indexQuoteAddress() {
+    return SiteConfig::instance().value("QuoteServiceBase") + IndexQuotePath;
+}
+
+void WebTabs::restore() {
+    const SettingsStore &store = settings();
+    applyPlacement(store.number(Setting::TabLoc()));
+    for (int tab = 0; tab < Count; ++tab) {
+        names_[tab] = store.text(Setting::TabName(tab));
+        TabWeb->setTabText(tab, names_[tab]);
+        if (Browser *b = browser(tab))
+            b->setTopLevel(true);
+    }
+    autoRefresh_->load();
+    WebB->setTopLevel(true);
+}
+
+void WebTabs::openFirstPages() {
+    if (state.FirstRun) {
+        if (Browser *b = currentBrowser())
+            b->navigate(SiteConfig::instance().value("OwnSiteBase") + "thankyou.html");
+        return;
+    }
+    for (int tab = 0; tab < Count; ++tab) {
+        const QString page = settings().text(Setting::DefaultWeb(tab));
+        if (!page.isEmpty())
+            browser(tab)->navigate(page);
+        else if (tab == currentIndex())
+            browser(tab)->navigate(indexQuoteAddress());
+    }
+}
+
+void WebTabs::sendBrokerBehind() {
+    WebB->lower();
+    WebB->hide();
+    state.BrokerInFront = false;
+}
+
+void WebTabs::bringBrokerToFront() {
+    sizeWebs();
+    WebB->show();
+    WebB->raise();
+    state.BrokerInFront = true;
+    emit padlockUpdateRequested(WebB);
+}
+
+int WebTabs::currentIndex() const {
+    return TabWeb->currentIndex();
+}
+
+Browser *WebTabs::currentBrowser() const {
+    return browser(currentIndex());
+}
+
+Browser *WebTabs::frontBrowser() const {
+    return state.BrokerInFront ? WebB : currentBrowser();
+}
+
+bool WebTabs::isInFront(int tab) const {
+    return tab == currentIndex() && !state.BrokerInFront;
+}
+
+void WebTabs::setTabCaption(int tab, const QString &caption) {
+    if (TabWeb->tabText(tab) != caption)
+        TabWeb->setTabText(tab, caption);
+}
+
+void WebTabs::applyPlacement(int location) {
+    TabWeb->setTabPosition(Placements[qBound(0, location, 3)]);
+}
+
+void WebTabs::sizeWebs() {
+    if (sizeWebs_) {
+        sizeWebs_();
+        return;
+    }
+    Browser *current = currentBrowser();
+    if (!current || !WebB->parentWidget())
+        return;
+    const QPoint topLeft = WebB->parentWidget()->mapFromGlobal(current->mapToGlobal(QPoint()));
+    WebB->setGeometry(QRect(topLeft, current->size()));
+}
+
+bool WebTabs::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == TabWeb->tabBar()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            TabWeb_MouseDown(press->button(), press->globalPosition().toPoint());
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            TabWeb_DblClick();
+            break;
+        case QEvent::MouseMove:
+            TabWeb_MouseMove();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WebTabs::TabWeb_Click(int tab) {
+    sizeWebs();
+    emit statusLineReset("Done");
+    showTabName(tab);
+}
+
+void WebTabs::TabWeb_DblClick() {
+    const QString page = settings().text(Setting::DefaultWeb(currentIndex()));
+    if (!page.isEmpty())
+        currentBrowser()->navigate(page);
+}
+
+void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
+    const int tab = currentIndex();
+    if (state.BrokerInFront) {
+        emit statusLineReset(QString());
+        sendBrokerBehind();
+        showTabName(tab);
+    }
+    if (button == Qt::RightButton) {
+        const QString number = QString::number(tab + 1);
+        mnuRefresh->setChecked(autoRefresh_->isOn(tab));
+        mnuRefresh->setText("Refresh Tab " + number);
+        mnuRenTab->setText("Rename Tab " + number);
+        mnuClearTabDef->setText("Clear Default Page for Tab " + number);
+        mnuSetDefault->setText("Set Default Page for Tab " + number);
+        mnuTabS->popup(at);
+    } else {
+        emit padlockUpdateRequested(currentBrowser());
+    }
+    emit tabRowPressed();
+}
+
+void WebTabs::TabWeb_MouseMove() {
+    if (showTip_)
+        showTip_("Web Tabs -- Current Tab : " + TabWeb->tabText(currentIndex()) +
+                 " -- Right click for Options");
+}
+
+void WebTabs::mnuTabsLoc_Click(int item) {
+    settings().setNumber(Setting::TabLoc(), item - 1);
+    applyPlacement(item - 1);
+    sizeWebs();
+}
+
+void WebTabs::mnuRefresh_Click() {
+    const int tab = currentIndex();
+    autoRefresh_->setOn(tab, !autoRefresh_->isOn(tab));
+    mnuRefresh->setChecked(autoRefresh_->isOn(tab));
+}
+
+void WebTabs::mnuRenTab_Click() {
+    const int tab = currentIndex();
+    const QString answer =
+        prompts().inputText("Enter a new name:", "Rename Tab", TabWeb->tabText(tab));
+    if (answer.trimmed().isEmpty())
+        return;
+    names_[tab] = answer;
+    TabWeb->setTabText(tab, answer);
+    settings().setText(Setting::TabName(tab), answer);
+}
+
+void WebTabs::mnuClearTabDef_Click() {
+    settings().setText(Setting::DefaultWeb(currentIndex()), QString());
+}
+
+void WebTabs::mnuSetDefault_Click() {
+    settings().setText(Setting::DefaultWeb(currentIndex()), currentBrowser()->currentAddress());
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/programstate.h"
+#include "web/browser.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class TabAutoRefresh;
+
+/// The five web tabs `TabWeb` with their browsers `TWeb` and the broker browser `WebB` over
+/// them: tab names, default pages, placement, the auto refresh, the tab row's mouse handling
+/// and its menu `mnuTabS`. Status-line work is asked for through signals.
+class WebTabs : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Count = 5;
+
+    WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *WebB, ProgramState &state,
+            QObject *parent = nullptr);
+
+    /// The window's SizeWebs; unset, the broker browser is laid over the current tab's browser.
+    void setSizeWebs(std::function<void()> sizeWebs) { sizeWebs_ = std::move(sizeWebs); }
+    /// The status-line hint (ShowTip).
+    void setShowTip(std::function<void(const QString &)> showTip) { showTip_ = std::move(showTip); }
+
+    /// Placement, names, auto-refresh flags and top-level browsers, as stored.
+    void restore();
+    /// The first pages: the first-start page, else the default pages and the index quotes.
+    void openFirstPages();
+
+    void sendBrokerBehind();
+    void bringBrokerToFront();
+
+    int currentIndex() const;
+    Browser *currentBrowser() const;
+    Browser *browser(int tab) const { return TWeb.value(tab); }
+    const QVector<Browser *> &browsers() const { return TWeb; }
+    Browser *broker() const { return WebB; }
+    QTabWidget *tabWidget() const { return TabWeb; }
+    /// `WebB` while the broker is in front, else the current tab's browser.
+    Browser *frontBrowser() const;
+    /// True when `tab` is current and the broker browser is behind.
+    bool isInFront(int tab) const;
+
+    QString tabName(int tab) const { return names_.value(tab); }
+    void setTabCaption(int tab, const QString &caption);
+    void showTabName(int tab) { setTabCaption(tab, tabName(tab)); }
+
+    TabAutoRefresh *autoRefresh() const { return autoRefresh_; }
+    QMenu *tabMenu() const { return mnuTabS; }
+
+    /// The index quote page opened in a tab that has no default page.
+    static QString indexQuoteAddress();
+
+signals:
+    /// The progress bar should go to 0 and the status label show `text`.
+    void statusLineReset(const QString &text);
+    /// The padlock should follow `browser`.
+    void padlockUpdateRequested(Browser *browser);
+    /// A mouse press on the tab row (the side panels fold when Active Edges is on).
+    void tabRowPressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    void TabWeb_Click(int tab);
+    void TabWeb_DblClick();
+    void TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at);
+    void TabWeb_MouseMove();
+    void mnuTabsLoc_Click(int item);
+    void mnuRefresh_Click();
+    void mnuRenTab_Click();
+    void mnuClearTabDef_Click();
+    void mnuSetDefault_Click();
+    void applyPlacement(int location);
+    void sizeWebs();
+
+    QTabWidget *TabWeb;
+    QVector<Browser *> TWeb;
+    Browser *WebB;
+    ProgramState &state;
+    QStringList names_;
+    TabAutoRefresh *autoRefresh_;
+    QMenu *mnuTabS = nullptr;
+    QAction *mnuRefresh = nullptr;
+    QAction *mnuRenTab = nullptr;
+    QAction *mnuClearTabDef = nullptr;
+    QAction *mnuSetDefault = nullptr;
+    std::function<void()> sizeWebs_;
+    std::function<void(const QString &)> showTip_;
+};

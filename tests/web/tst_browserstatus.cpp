@@ -1,0 +1,209 @@
+#include "uitestmain.h"
+
+#include "webworkspacefixture.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QUrl>
+
+/// Stands in for the user's own browser.
+class DesktopBrowser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestBrowserStatus : public QObject {
+    Q_OBJECT
+private:
+    FixtureServer server;
+    DesktopBrowser desktop;
+    std::unique_ptr<WebWorkspaceFixture> fx;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(server.start());
+        for (const char *name : {"/a", "/b"})
+            server.setPage(name, fixturePage(name));
+        FixtureServer::Page slow;
+        slow.body = fixturePage("slow") + QByteArray(20000, ' ') + "<img src='/late.png'>";
+        slow.chunks = 8;
+        slow.chunkIntervalMs = 250;
+        server.setPage("/slow", slow);
+        FixtureServer::Page late;
+        late.body = "x";
+        late.contentType = "image/png";
+        late.delayMs = 1500;
+        server.setPage("/late.png", late);
+        QDesktopServices::setUrlHandler("http", &desktop, "open");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("http"); }
+    void init() {
+        server.clearRequests();
+        desktop.opened.clear();
+        fx = std::make_unique<WebWorkspaceFixture>(server);
+        QVERIFY(fx->exposed);
+        fx->tabs().restore();
+    }
+    void cleanup() { fx.reset(); }
+
+    void loadingCaption_data() {
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Percent") << 37 << 100 << "37%";
+        QTest::newRow("RoundsToNearest") << 2 << 3 << "67%";
+        QTest::newRow("UnderOneHalf") << 1 << 300 << "%";
+        QTest::newRow("Whole") << 100 << 100 << "100%";
+    }
+    void loadingCaption() {
+        QFETCH(int, progress);
+        QFETCH(int, maximum);
+        QFETCH(QString, caption);
+        QCOMPARE(BrowserStatus::loadingCaption(progress, maximum), caption);
+    }
+
+    void progressOfBackgroundTab_data() {
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Loading") << 37 << 100 << "37%";
+        QTest::newRow("MaximumZeroIsFinished") << 50 << 0 << "2";
+        QTest::newRow("ProgressZeroIsFinished") << 0 << 100 << "2";
+    }
+    void progressOfBackgroundTab() {
+        QFETCH(int, progress);
+        QFETCH(int, maximum);
+        QFETCH(QString, caption);
+        fx->tabs().setTabCaption(1, "99%");
+        emit fx->TWeb[1]->progressChanged(progress, maximum);
+        QCOMPARE(fx->TabWeb->tabText(1), caption);
+        QCOMPARE(fx->lblStat->width(), 0);
+    }
+
+    void slowBackgroundPageShowsPercentThenName() {
+        fx->TWeb[2]->navigate(fx->address("/slow"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QRegularExpression("^\\d*%$").match(fx->TabWeb->tabText(2)).hasMatch(), 15000);
+        QVERIFY(fx->TWeb[2]->waitUntilComplete());
+        QCOMPARE(fx->TabWeb->tabText(2), "3");
+        QCOMPARE(fx->TabWeb->tabText(0), "1");
+    }
+
+    void pageInFrontMovesProgressBar() {
+        fx->TWeb[0]->navigate(fx->address("/slow"));
+        QTRY_VERIFY_WITH_TIMEOUT(fx->lblStat->width() > 0, 15000);
+        QVERIFY(fx->lblStat->width() <= fx->TabWeb->width());
+        QCOMPARE(fx->TabWeb->tabText(0), "1");
+        QVERIFY(fx->TWeb[0]->waitUntilComplete());
+        QCOMPARE(fx->lblStat->width(), 0);
+    }
+
+    void progressBarWidthFollowsTabWidth() {
+        emit fx->TWeb[0]->progressChanged(25, 100);
+        QCOMPARE(fx->lblStat->width(), fx->TabWeb->width() / 4);
+    }
+
+    void statusTextOnlyFromPageInFront() {
+        emit fx->TWeb[1]->statusTextChanged("background link");
+        QCOMPARE(fx->WebStatus->text(), QString());
+        emit fx->TWeb[0]->statusTextChanged("front link");
+        QCOMPARE(fx->WebStatus->text(), "front link");
+        emit fx->WebB->statusTextChanged("broker link");
+        QCOMPARE(fx->WebStatus->text(), "front link");
+    }
+
+    void brokerInFrontOwnsTheStatusLine() {
+        fx->tabs().bringBrokerToFront();
+        fx->WebStatus->setText("broker");
+        emit fx->TWeb[0]->statusTextChanged("tab link");
+        emit fx->TWeb[0]->progressChanged(40, 100);
+        QCOMPARE(fx->WebStatus->text(), "broker");
+        QCOMPARE(fx->lblStat->width(), 0);
+        QCOMPARE(fx->TabWeb->tabText(0), "40%");
+
+        emit fx->WebB->statusTextChanged("broker link");
+        QCOMPARE(fx->WebStatus->text(), "broker link");
+        emit fx->WebB->progressChanged(50, 100);
+        QCOMPARE(fx->lblStat->width(), fx->WebB->width() / 2);
+        emit fx->WebB->progressChanged(0, 0);
+        QCOMPARE(fx->lblStat->width(), 0);
+    }
+
+    void padlockHiddenForPlainPage() {
+        fx->padlock->show();
+        QVERIFY(fx->open(fx->TWeb[0], "/a"));
+        QVERIFY(!fx->padlock->isVisible());
+    }
+
+    void newWindowKeepsPageAndCapturesAddress_data() {
+        QTest::addColumn<bool>("capture");
+        QTest::newRow("CaptureAsked") << true;
+        QTest::newRow("NoCapture") << false;
+    }
+    void newWindowKeepsPageAndCapturesAddress() {
+        QFETCH(bool, capture);
+        Browser *current = fx->TWeb[0];
+        QVERIFY(fx->open(current, "/a"));
+        const QString before = current->currentAddress();
+        fx->state.OpenInNewWindow = true;
+        fx->state.CaptureNextAddress = capture;
+        current->navigate(fx->address("/b"));
+        QVERIFY(current->waitUntilComplete());
+        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened.first().path(), "/b");
+        QCOMPARE(current->currentAddress(), before);
+        QVERIFY(server.requestsFor("/b").isEmpty());
+        QVERIFY(!fx->state.OpenInNewWindow);
+        QCOMPARE(fx->state.LastLinkAddress.endsWith("/b"), capture);
+        QVERIFY(!fx->state.CaptureNextAddress);
+    }
+
+    void brokerNeitherCapturesNorCollects() {
+        QStringList frames;
+        fx->workspace->hook()->captureMultiLinkFrame = [&](const QString &a) { frames << a; };
+        fx->state.CaptureNextAddress = true;
+        fx->state.MultiLinkMode = true;
+        QVERIFY(fx->open(fx->WebB, "/a"));
+        QVERIFY(frames.isEmpty());
+        QVERIFY(fx->state.CaptureNextAddress);
+        QVERIFY(fx->WebB->currentAddress().endsWith("/a"));
+    }
+
+    void multiLinkCollectsCurrentTabOnly() {
+        QStringList frames;
+        fx->workspace->hook()->captureMultiLinkFrame = [&](const QString &a) { frames << a; };
+        QVERIFY(fx->open(fx->TWeb[0], "/a"));
+        fx->state.MultiLinkMode = true;
+        fx->state.ActiveEdge = true;
+        fx->TWeb[0]->navigate(fx->address("/b"));
+        QVERIFY(fx->TWeb[0]->waitUntilComplete());
+        QCOMPARE(frames.size(), 1);
+        QVERIFY(frames.first().endsWith("/b"));
+        QVERIFY(fx->TWeb[0]->currentAddress().endsWith("/a"));
+        QVERIFY(fx->fraRight->isVisible());
+
+        QVERIFY(fx->open(fx->TWeb[1], "/b"));
+        QCOMPARE(frames.size(), 1);
+        QVERIFY(fx->TWeb[1]->currentAddress().endsWith("/b"));
+    }
+
+    void navigationFoldsPanels_data() {
+        QTest::addColumn<bool>("broker");
+        QTest::newRow("TabBrowser") << false;
+        QTest::newRow("BrokerBrowser") << true;
+    }
+    void navigationFoldsPanels() {
+        QFETCH(bool, broker);
+        fx->state.ActiveEdge = true;
+        QVERIFY(fx->open(broker ? fx->WebB : fx->TWeb[3], "/a"));
+        QVERIFY(!fx->fraRight->isVisible());
+        QVERIFY(!fx->fraLeft->isVisible());
+        QVERIFY(fx->relayouts > 0);
+    }
+};
+
+TALLYGLASS_UI_TEST_MAIN(TestBrowserStatus)
+#include "tst_browserstatus.moc"
