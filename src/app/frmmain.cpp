@@ -16,8 +16,13 @@
 #include "colours/colorvalue.h"
 #include "links/linkcatalogue.h"
 #include "portfolio/portfoliocontroller.h"
+#include "web/activeedges.h"
 #include "web/browser.h"
+#include "web/linkblinker.h"
+#include "web/navbuttonbar.h"
 #include "web/pagefetcher.h"
+#include "web/webtabs.h"
+#include "web/webworkspace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,7 +50,6 @@ constexpr int HighestLinkIndex = 225;
 constexpr int CustomStep = 960;
 constexpr int CustomWidth = 945;
 constexpr int TopCustomStart = 19080 - 1110 - 9 * CustomStep;
-const QString MarketIndicesPath = QStringLiteral("/q?s=^nya+^spc+^oex+^tyx+^dji+^ixic&d=t");
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -70,6 +74,28 @@ void frmMain::createControls() {
     createWebArea();
     createTimers();
     createPortfolios();
+    createWorkspace();
+}
+
+void frmMain::createWorkspace() {
+    WebWorkspaceControls controls;
+    controls.window = this;
+    controls.TabWeb = TabWeb;
+    controls.TWeb = TWeb;
+    controls.WebB = WebB;
+    controls.WebStatus = WebStatus;
+    controls.lblStat = lblStat;
+    controls.padlock = StatusPanel->padlock();
+    controls.picNav = picNavBar;
+    controls.rightPanel = {fraRight};
+    controls.leftPanel = {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1};
+    workspace = new WebWorkspace(controls, state, this);
+    workspace->tabs()->setSizeWebs([this] { SizeWebs(); });
+    workspace->tabs()->setShowTip([this](const QString &text) { ShowTip(text); });
+    workspace->edges()->setRelayout([this] { Form_Resize(); });
+    connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
+    portfolios->restartEdgeTimer = [this] { workspace->edges()->restartEdgeTimer(); };
+    multiLinkBlinker = new LinkBlinker(lbllink.value(211), this);
 }
 
 void frmMain::createPortfolios() {
@@ -194,26 +220,16 @@ void frmMain::createLinkPanels() {
     fraTop->setMouseTracking(true);
     fraTop->installEventFilter(this);
 
-    static const char *const NavHints[] = {"Refresh",
-                                           "Navigate Backward",
-                                           "Navigate Foreward",
-                                           "Stop Navigation",
-                                           "Copy the URL of this web page",
-                                           "Browser Help"};
-    for (int button = 0; button < 6; ++button) {
-        auto *nav = new QToolButton(fraTop);
-        nav->setObjectName(QString("picNav%1").arg(button));
-        nav->setAccessibleName(NavHints[button]);
-        nav->setAutoRaise(true);
-        nav->setIconSize(QSize(16, 15));
-        nav->setGeometry(button * 24, 1, 24, 25);
-        nav->setEnabled(false);
-        picNav.append(nav);
+    picNavBar = new NavButtonBar(fraTop);
+    picNavBar->setGeometry(0, 0, picNavBar->sizeHint().width(), Twips::toPixels(405));
+    for (int button = 0; button < NavButtonBar::Count; ++button) {
+        picNavBar->button(button)->setEnabled(false);
+        picNav.append(picNavBar->button(button));
     }
 
     layOutPanel(Panel::Left, fraLeft, 0, 1130);
     layOutPanel(Panel::Right, fraRight, 0, 1095);
-    const int linksLeft = Twips::fromPixels(picNav.last()->geometry().right() + 4);
+    const int linksLeft = Twips::fromPixels(picNavBar->geometry().right() + 4);
     layOutPanel(Panel::Top, fraTop, linksLeft, TopCustomStart - 60 - linksLeft);
     layOutPanel(Panel::Window, this, 0, 0);
     fraLeft->resize(Twips::toPixels(1130), fraLeft->childrenRect().bottom() + 1);
@@ -234,7 +250,6 @@ void frmMain::createWebArea() {
         browser->hide();
         TWeb.append(browser);
     }
-    connect(TabWeb, &QTabWidget::currentChanged, this, &frmMain::SizeWebs);
     WebB = new Browser(this);
     WebB->setObjectName("WebB");
     WebB->hide();
@@ -425,12 +440,11 @@ void frmMain::ColorConfig() {
 }
 
 Browser *frmMain::currentBrowser() const {
-    return TWeb.value(TabWeb->currentIndex());
+    return workspace->tabs()->currentBrowser();
 }
 
 void frmMain::sendBrokerBehind() {
-    WebB->hide();
-    state.BrokerInFront = false;
+    workspace->tabs()->sendBrokerBehind();
 }
 
 void frmMain::reportStartupProblems() {
@@ -486,10 +500,11 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     DailyUpdateCheck(step);
 
     step(2100);
-    restoreTabs();
-    openFirstPages();
+    workspace->tabs()->restore();
+    workspace->tabs()->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
+    workspace->edges()->foldAtStartup();
     step(2400);
     step(2700);
     EnableLinks();
@@ -534,31 +549,6 @@ void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress) {
     setWindowTitle(windowTitle() + check.apply());
     progress(1500);
     progress(1800);
-}
-
-void frmMain::restoreTabs() {
-    const SettingsStore &store = settings();
-    for (int tab = 0; tab < TabCount; ++tab) {
-        TabWeb->setTabText(tab, store.text(Setting::TabName(tab)));
-        TWeb[tab]->setTopLevel(true);
-    }
-    WebB->setTopLevel(true);
-}
-
-void frmMain::openFirstPages() {
-    const SiteConfig &sites = SiteConfig::instance();
-    if (state.FirstRun) {
-        currentBrowser()->navigate(sites.value("OwnSiteBase") + "thankyou.html");
-        return;
-    }
-    const SettingsStore &store = settings();
-    for (int tab = 0; tab < TabCount; ++tab) {
-        const QString page = store.text(Setting::DefaultWeb(tab));
-        if (!page.isEmpty())
-            TWeb[tab]->navigate(page);
-        else if (tab == TabWeb->currentIndex())
-            TWeb[tab]->navigate(sites.value("QuoteServiceBase") + MarketIndicesPath);
-    }
 }
 
 void frmMain::closeEvent(QCloseEvent *event) {

@@ -17,7 +17,10 @@ class QListWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class LinkBlinker;
+class NavButtonBar;
 class PortfolioController;
+class WebWorkspace;
 class StatusPanelBar;
 
 /// The main window: the stock column, the link panels, the five web tabs with the broker
@@ -49,6 +52,7 @@ public:
     QFrame *fraLeft = nullptr;
     QFrame *fraRight = nullptr;
     QFrame *fraTop = nullptr;
+    NavButtonBar *picNavBar = nullptr;
     QVector<QToolButton *> picNav;
     QMap<int, ClickLabel *> lbllink;
     QTabWidget *TabWeb = nullptr;
@@ -64,6 +68,10 @@ public:
 
     /// The portfolios on the stock column's controls.
     PortfolioController *portfolios = nullptr;
+    /// The tabs, the broker browser, the status line, the navigation buttons and Active Edges.
+    WebWorkspace *workspace = nullptr;
+    /// Blinks the "MultiLink" link while a Multi Link is collected.
+    LinkBlinker *multiLinkBlinker = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -102,13 +110,12 @@ private:
     void createWebArea();
     void createTimers();
     void createPortfolios();
+    void createWorkspace();
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
-    void restoreTabs();
-    void openFirstPages();
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;

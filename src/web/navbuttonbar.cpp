@@ -26,7 +26,7 @@ NavButtonBar::NavButtonBar(QWidget *parent)
         button->setIcon(NavButtonIcon(index));
         button->setIconSize(QSize(16, 15));
         button->setAutoRaise(true);
-        button->setToolTip(hint(index));
+        button->setAccessibleName(hint(index));
         button->setMouseTracking(true);
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, index] { emit clicked(index); });
