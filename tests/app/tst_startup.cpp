@@ -2,8 +2,10 @@
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
+#include "app/apppaths.h"
 #include "app/frmmain.h"
 #include "app/settingsstore.h"
+#include "app/siteconfig.h"
 #include "web/browser.h"
 
 #include <QListWidget>
@@ -28,6 +30,8 @@ private slots:
     void closing_data();
     void closing();
     void tickerListNotANumber();
+    void brokenSitesFileIsReportedOnce();
+    void unwritableFolderIsReportedOnce();
 
 private:
     std::unique_ptr<frmMain> start();
@@ -202,6 +206,35 @@ void tst_Startup::tickerListNotANumber() {
     auto window = start();
     QVERIFY(window->isVisible());
     QCOMPARE(window->state.CurrentPortfolio, 1);
+}
+
+void tst_Startup::brokenSitesFileIsReportedOnce() {
+    TestSupport::writeSitesJson("{\"QuoteServiceBase\": ");
+    auto window = start();
+    const QStringList shown = prompts_.messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().contains("sites.json"));
+    // The built-in addresses stand in for the whole broken file.
+    QCOMPARE(SiteConfig::instance().value("QuoteServiceBase"), QString("http://finance.yahoo.com"));
+    QVERIFY(window->isVisible());
+}
+
+void tst_Startup::unwritableFolderIsReportedOnce() {
+    // A program folder below a plain file can be neither made nor written, even by root.
+    const QString blocker = AppPaths::programFile("blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("TALLYGLASS_HOME", (blocker + "/home").toLocal8Bit());
+    SettingsStore::resetInstance();
+    SiteConfig::reload();
+
+    auto window = start();
+    const QStringList shown = prompts_.messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().contains("cannot be written"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->List1->count(), 3);
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_Startup)
