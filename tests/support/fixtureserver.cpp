@@ -12,6 +12,13 @@ FixtureServer::FixtureServer(QObject *parent)
 }
 
 FixtureServer::~FixtureServer() {
+    // Connections still open (a page the browser keeps alive) must not call back into members
+    // that are already gone while the server's children are deleted.
+    for (QTcpSocket *socket : server_.findChildren<QTcpSocket *>()) {
+        socket->disconnect(this);
+        socket->abort();
+    }
+    buffers_.clear();
     server_.close();
 }
 

@@ -1,9 +1,9 @@
+#include "desktopcatcher.h"
 #include "fixtureserver.h"
 #include "uitestmain.h"
 
 #include "web/browser.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -25,19 +25,10 @@ quint16 closedPort() {
 } // namespace
 
 /// Records the addresses the desktop was asked to open.
-class DesktopCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 class tst_Browser : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -71,7 +62,7 @@ private:
     FixtureServer server_;
     FixtureServer otherOrigin_;
     QTemporaryDir files_;
-    DesktopCatcher desktop_;
+    DesktopCatcher desktop_{{"mailto"}};
     std::unique_ptr<Browser> browser_;
 };
 
@@ -135,12 +126,6 @@ void tst_Browser::initTestCase() {
                        "<iframe src=\"/deeper.html\"></iframe><a href=\"/y\">y</a></body></html>");
     otherOrigin_.setPage("/deeper.html", "<html><body><a href=\"/z\">z</a></body></html>");
     server_.setPage("/same.html", "<html><body><a href=\"/s\">s</a></body></html>");
-
-    QDesktopServices::setUrlHandler("mailto", &desktop_, "open");
-}
-
-void tst_Browser::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler("mailto");
 }
 
 void tst_Browser::init() {

@@ -1,25 +1,16 @@
 #include "uitestmain.h"
 
+#include "desktopcatcher.h"
 #include "webworkspacefixture.h"
 
-#include <QDesktopServices>
 #include <QRegularExpression>
 #include <QUrl>
-
-/// Stands in for the user's own browser.
-class DesktopBrowser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TestBrowserStatus : public QObject {
     Q_OBJECT
 private:
     FixtureServer server;
-    DesktopBrowser desktop;
+    DesktopCatcher desktop;
     std::unique_ptr<WebWorkspaceFixture> fx;
 
 private slots:
@@ -37,9 +28,7 @@ private slots:
         late.contentType = "image/png";
         late.delayMs = 1500;
         server.setPage("/late.png", late);
-        QDesktopServices::setUrlHandler("http", &desktop, "open");
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("http"); }
     void init() {
         server.clearRequests();
         desktop.opened.clear();

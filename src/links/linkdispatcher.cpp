@@ -1,0 +1,317 @@
+#include "links/linkdispatcher.h"
+
+#include "app/apppaths.h"
+#include "app/cursors.h"
+#include "app/promptservice.h"
+#include "app/settingsstore.h"
+#include "app/siteconfig.h"
+#include "links/calculatorprogram.h"
+#include "links/chartpage.h"
+#include "links/homepagesearch.h"
+#include "links/linkcatalogue.h"
+#include "links/linkdispatchhost.h"
+#include "links/realtimenotice.h"
+#include "web/browser.h"
+#include "web/pagefetcher.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QSaveFile>
+#include <initializer_list>
+
+namespace {
+
+bool isOneOf(int index, std::initializer_list<int> indices) {
+    for (int i : indices)
+        if (i == index)
+            return true;
+    return false;
+}
+
+// An empty custom slot shows its title's default.
+QString customCaption() {
+    return Setting::CustomT(LinkCatalogue::FirstCustomSlot).defaultValue;
+}
+const int ProfilePage = 47;
+
+} // namespace
+
+LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, ProgramState &state)
+    : host(host)
+    , state(state) {}
+
+void LinkDispatcher::lbllink_Click(int index) {
+    Click click;
+    click.index = index;
+    click.ticker = chooseTicker();
+    click.caption = host.linkCaption(index);
+
+    if (LinkCatalogue::showsNormalPointer(index))
+        ShowNormalCursor();
+    else
+        ShowBusyCursor();
+    prepareBrowser(click);
+    setCaptionTitle(click);
+    if (!takeTickerLink(click)) {
+        ShowNormalCursor();
+        return;
+    }
+    sendBrokerBehind(index);
+    act(click);
+    ShowNormalCursor();
+}
+
+TickerValues LinkDispatcher::chooseTicker() {
+    QString ticker;
+    const int row = host.selectedRow();
+    if (entryHoldsTicker() && !state.UseListTicker)
+        ticker = host.entryText().trimmed();
+    else if (row >= 0)
+        ticker = host.listRows().value(row);
+    state.UseListTicker = false;
+    const QString lower = ticker.toLower();
+    return {ticker.toUpper(), lower, lower.left(1)};
+}
+
+bool LinkDispatcher::entryHoldsTicker() const {
+    const QString text = host.entryText().trimmed();
+    return !text.isEmpty() && !text.contains(QLatin1Char(' '));
+}
+
+bool LinkDispatcher::hasTicker() const {
+    return host.selectedRow() >= 0 || entryHoldsTicker();
+}
+
+void LinkDispatcher::prepareBrowser(Click &click) {
+    click.web = host.currentBrowser();
+    if (isOneOf(click.index, {45, 61, 66, 87, 90, 92}))
+        return;
+    if (click.web && click.web->busy())
+        click.web->stopLoading();
+}
+
+void LinkDispatcher::setCaptionTitle(const Click &click) {
+    if (isOneOf(click.index, {0, 19, 20, 43, 45, 61, 92, 100}) || state.OpenInNewWindow ||
+        click.caption.contains(customCaption()))
+        return;
+    host.setWindowTitle(click.caption);
+}
+
+bool LinkDispatcher::takeTickerLink(Click &click) {
+    if (!LinkCatalogue::isTickerLink(click.index))
+        return true;
+    state.LastTickerLink = click.index;
+    state.CaptureNextAddress = true;
+    if (state.MultiLinkStoring) {
+        click.ticker = {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
+                        QStringLiteral("LEFTONE")};
+        return true;
+    }
+    if (!hasTicker()) {
+        prompts().message(QStringLiteral("Select a Ticker"), PromptService::Icon::Information);
+        return false;
+    }
+    if (!state.OpenInNewWindow)
+        host.setWindowTitle(click.ticker.upper + QStringLiteral(" - ") + click.caption);
+    return true;
+}
+
+void LinkDispatcher::sendBrokerBehind(int index) {
+    if (isOneOf(index, {0, 19, 20, 43, 45, 66, 87, 90, 92, 100}) || state.OpenInNewWindow)
+        return;
+    if (LinkCatalogue::isCustomSlot(index) && settings().number(Setting::EWin(index)) != 0)
+        return;
+    host.sendBrokerBehind();
+    state.BrokerInFront = false;
+}
+
+void LinkDispatcher::act(const Click &click) {
+    if (LinkCatalogue::isCustomSlot(click.index)) {
+        host.openCustomLink(click.index);
+        return;
+    }
+    const LinkEntry *entry = LinkCatalogue::instance().entry(click.index);
+    if (!entry)
+        return;
+    switch (entry->kind) {
+    case LinkKind::TickerPage:
+    case LinkKind::FixedPage:
+        openPage(click);
+        break;
+    case LinkKind::ChartPage:
+        openChartPage(click);
+        break;
+    case LinkKind::MenuOpener:
+        host.showSiteMenu(entry->menu);
+        break;
+    case LinkKind::Command:
+        host.runBrowserCommand(click.index);
+        break;
+    case LinkKind::Dialog:
+        actOnDialog(click);
+        break;
+    case LinkKind::Special:
+        actOnSpecial(click);
+        break;
+    case LinkKind::CustomSlot:
+        break;
+    }
+}
+
+void LinkDispatcher::actOnDialog(const Click &click) {
+    switch (click.index) {
+    case 45:
+        host.showReminders();
+        break;
+    case 61:
+        openWatchWizard(click);
+        break;
+    case 66:
+        host.showBrowserSetup();
+        break;
+    case 80:
+        host.runBrowserCommand(click.index);
+        break;
+    case 92:
+        startCalculator();
+        break;
+    }
+}
+
+void LinkDispatcher::actOnSpecial(const Click &click) {
+    switch (click.index) {
+    case 27:
+        queryPortfolio(click);
+        break;
+    case 28:
+        openCompanySite(click);
+        break;
+    case 87:
+    case 90:
+        openBrokerSlot(click);
+        break;
+    case 211:
+        host.runMultiLink();
+        break;
+    }
+}
+
+void LinkDispatcher::openPage(const Click &click) {
+    QString address = BuildLinkAddress(click.index, click.ticker, QDate::currentDate());
+    if (const std::optional<RealtimeNotice> notice = RealtimeNoticeFor(click.index)) {
+        if (settings().text(notice->setting).isEmpty()) {
+            if (prompts().askYesNo(notice->message, PromptService::DefaultTitle,
+                                   PromptService::Icon::None))
+                address = notice->homeAddress;
+            settings().setText(notice->setting, QString::fromLatin1(RealtimeNoticeShown));
+        }
+    }
+    navigate(click, address);
+}
+
+void LinkDispatcher::openCompanySite(const Click &click) {
+    host.setWindowTitle(click.ticker.upper + QStringLiteral(" - Finding Website"));
+    const QString profile = BuildLinkAddress(ProfilePage, click.ticker, QDate::currentDate());
+    const QString address = FindHomePageAddress(FetchPageHtml(profile));
+    if (address.isEmpty()) {
+        host.repaintWindow();
+        prompts().message(QStringLiteral("Website Not Found"), PromptService::Icon::Information);
+        return;
+    }
+    host.setWindowTitle(click.ticker.upper + QStringLiteral(" - ") + address);
+    navigate(click, address);
+}
+
+void LinkDispatcher::openChartPage(const Click &click) {
+    const ChartPage::Bases bases = ChartPage::Bases::configured();
+    if (state.MultiLinkStoring) {
+        state.MultiLinkPage += ChartPage::recordingBlock(click.index, click.ticker, bases);
+        return;
+    }
+    // A page that cannot be written is still opened: the browser shows what the file holds.
+    const QString path = AppPaths::programFile(ChartPage::fileName(click.index));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(ChartPage::page(click.index, click.ticker, bases).toUtf8());
+        file.commit();
+    }
+    navigate(click, path);
+}
+
+void LinkDispatcher::openBrokerSlot(const Click &click) {
+    if (click.caption == Setting::TBroker(click.index).defaultValue) {
+        state.BrokerSlot = click.index;
+        ShowNormalCursor();
+        host.showBrokerMenu(click.index);
+        return;
+    }
+    const QString address = settings().text(Setting::LBroker(click.index));
+    Browser *broker = host.brokerBrowser();
+    if (state.OpenInNewWindow) {
+        // The navigation hook sends this one to the desktop's browser.
+        if (broker)
+            broker->navigate(address);
+        return;
+    }
+    if (click.caption != state.BrokerCaption) {
+        state.BrokerCaption = click.caption;
+        if (broker)
+            broker->navigate(address);
+    }
+    bringBrokerForward();
+}
+
+void LinkDispatcher::bringBrokerForward() {
+    host.bringBrokerToFront();
+    state.BrokerInFront = true;
+}
+
+void LinkDispatcher::queryPortfolio(const Click &click) {
+    const QStringList rows = host.listRows();
+    if (rows.isEmpty())
+        return;
+    // A menu closed without a choice must load nothing.
+    state.PortViewCode = QStringLiteral("Skip");
+    host.showPortfolioQueryMenu();
+    if (state.PortViewCode == QLatin1String("Skip"))
+        return;
+    navigate(click, SiteConfig::instance().value("QuoteServiceBase") +
+                        QStringLiteral("/quotes?symbols=") + symbolList(rows) +
+                        QStringLiteral("&d=") + state.PortViewCode);
+}
+
+QString LinkDispatcher::symbolList(const QStringList &rows) const {
+    QString list;
+    if (state.QuoteAllPorts) {
+        for (int portfolio = 1; portfolio <= 10; ++portfolio)
+            list += settings().text(Setting::Stocks(portfolio));
+        list.replace(QLatin1Char('|'), QLatin1Char('+'));
+    } else {
+        for (const QString &row : rows)
+            list += row.toLower() + QLatin1Char('+');
+    }
+    list.chop(1);
+    return list;
+}
+
+void LinkDispatcher::openWatchWizard(const Click &click) {
+    if (state.LastLinkAddress.isEmpty()) {
+        prompts().message(QStringLiteral("You must select a ticker symbol and a research link "
+                                         "from below before using this feature."),
+                          PromptService::Icon::Information);
+        return;
+    }
+    state.WizardTarget = click.ticker.upper + QLatin1Char('|') + state.LastLinkAddress;
+    host.openWatchWizard();
+}
+
+void LinkDispatcher::startCalculator() {
+    const QString program = CalculatorProgram();
+    if (!program.isEmpty())
+        QProcess::startDetached(program, {});
+}
+
+void LinkDispatcher::navigate(const Click &click, const QString &address) {
+    if (click.web)
+        click.web->navigate(address);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/programstate.h"
+#include "links/linkaddress.h"
+
+#include <QPointer>
+#include <QString>
+
+class Browser;
+class LinkDispatchHost;
+
+/// The one operation that opens every link of the panel, `lbllink_Click`: it picks the ticker,
+/// prepares the current tab's browser, sets the window title, enforces the ticker rule of the
+/// ticker links and then acts on the index: a research page, a chart page, a broker slot, a
+/// browser command, or a menu or dialog that the window provides.
+class LinkDispatcher {
+public:
+    LinkDispatcher(LinkDispatchHost &host, ProgramState &state);
+
+    void lbllink_Click(int index);
+
+private:
+    /// The values of one click; kept per call since a click can run another inside it.
+    struct Click {
+        int index = 0;
+        TickerValues ticker;
+        QString caption;
+        QPointer<Browser> web;
+    };
+
+    TickerValues chooseTicker();
+    bool entryHoldsTicker() const;
+    bool hasTicker() const;
+    void prepareBrowser(Click &click);
+    void setCaptionTitle(const Click &click);
+    bool takeTickerLink(Click &click);
+    void sendBrokerBehind(int index);
+
+    void act(const Click &click);
+    void actOnDialog(const Click &click);
+    void actOnSpecial(const Click &click);
+    void openPage(const Click &click);
+    void openCompanySite(const Click &click);
+    void openChartPage(const Click &click);
+    void openBrokerSlot(const Click &click);
+    void bringBrokerForward();
+    void queryPortfolio(const Click &click);
+    void openWatchWizard(const Click &click);
+    void startCalculator();
+    void navigate(const Click &click, const QString &address);
+    QString symbolList(const QStringList &rows) const;
+
+    LinkDispatchHost &host;
+    ProgramState &state;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Browser;
+
+/// What the link panel needs of the main window: the ticker sources, the web area, the title,
+/// the browser commands, and the menus and dialogs a link opens. The window implements it; the
+/// tests implement it with real widgets.
+class LinkDispatchHost {
+public:
+    virtual ~LinkDispatchHost() = default;
+
+    /// The entry box's text, untrimmed.
+    virtual QString entryText() const = 0;
+    /// The stock list's selected row, or -1.
+    virtual int selectedRow() const = 0;
+    /// The stock list's rows in list order.
+    virtual QStringList listRows() const = 0;
+
+    /// The browser of the current tab.
+    virtual Browser *currentBrowser() = 0;
+    virtual Browser *brokerBrowser() = 0;
+    /// Puts the broker browser in front of the tabs and runs its focus handling.
+    virtual void bringBrokerToFront() = 0;
+    virtual void sendBrokerBehind() = 0;
+
+    /// The caption of link label `index` as it shows now (broker and custom slots change).
+    virtual QString linkCaption(int index) const = 0;
+    virtual void setWindowTitle(const QString &title) = 0;
+    virtual void repaintWindow() = 0;
+
+    /// Reload 0, back 19, forward 20, copy address 43, stop 100, help 222 and Navigate 80.
+    virtual void runBrowserCommand(int index) = 0;
+
+    /// Pops up the site menu of that name (mnuBigchart, mnuNewSites, ...) at the pointer.
+    virtual void showSiteMenu(const QString &menuName) = 0;
+    /// Pops up the online-broker menu that fills broker slot 87 or 90 (state.BrokerSlot).
+    virtual void showBrokerMenu(int slot) = 0;
+    /// Pops up mnuYAHOO; its items leave state.PortViewCode and state.QuoteAllPorts.
+    virtual void showPortfolioQueryMenu() = 0;
+    /// Opens custom slot 101..170.
+    virtual void openCustomLink(int slot) = 0;
+    /// Starts or finishes a Multi Link (link 211).
+    virtual void runMultiLink() = 0;
+    virtual void showReminders() = 0;
+    /// Opens a Watch Wizard on state.WizardTarget.
+    virtual void openWatchWizard() = 0;
+    /// Shows the Browser Setup dialog and carries out its follow-up.
+    virtual void showBrowserSetup() = 0;
+
+    /// The link's tip as the status-line hint.
+    virtual void showTip(int index) = 0;
+    /// Restarts the Active Edges timer (called only while Active Edges is on).
+    virtual void restartEdgeTimer() = 0;
+    /// The right button on a custom slot: its menu, or the properties of an empty slot.
+    virtual void customSlotRightButton(int slot) = 0;
+    /// Starts dragging a defined custom slot's label.
+    virtual void startCustomDrag(int slot) = 0;
+};

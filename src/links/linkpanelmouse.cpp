@@ -1,0 +1,97 @@
+#include "links/linkpanelmouse.h"
+
+#include "app/clicklabel.h"
+#include "app/cursors.h"
+#include "app/settingkey.h"
+#include "links/linkcatalogue.h"
+#include "links/linkdispatcher.h"
+#include "links/linkdispatchhost.h"
+
+LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
+                               ProgramState &state, QObject *parent)
+    : QObject(parent)
+    , dispatcher(dispatcher)
+    , host(host)
+    , state(state) {}
+
+void LinkPanelMouse::attach(int index, ClickLabel *label) {
+    connect(label, &ClickLabel::mousePressed, this, [this, index, label](Qt::MouseButton button) {
+        lbllink_MouseDown(index, label, button);
+    });
+    connect(label, &ClickLabel::mouseMoved, this, [this, index, label](Qt::MouseButtons buttons) {
+        lbllink_MouseMove(index, label, buttons);
+    });
+    connect(label, &ClickLabel::mouseReleased, this,
+            [this, label](Qt::MouseButton button) { lbllink_MouseUp(label, button); });
+    connect(label, &ClickLabel::clicked, this, [this, index] { dispatcher.lbllink_Click(index); });
+}
+
+void LinkPanelMouse::lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        state.OpenInNewWindow = false;
+        LinkPressed = true;
+        pressedLabel = label;
+        PressedForeColor = label->foreColor();
+        PressedBackColor = label->backColor();
+        label->setColors(PressedBackColor, PressedForeColor);
+    } else if (button == Qt::RightButton) {
+        rightButtonDown(index);
+    }
+}
+
+void LinkPanelMouse::rightButtonDown(int index) {
+    if (LinkCatalogue::isCustomSlot(index)) {
+        host.customSlotRightButton(index);
+        return;
+    }
+    switch (index) {
+    case 0:
+    case 19:
+    case 20:
+    case 43:
+    case 45:
+    case 66:
+    case 92:
+    case 100:
+        return;
+    case 87:
+    case 90:
+        // A filled slot can be changed this way as well.
+        state.BrokerSlot = index;
+        ShowNormalCursor();
+        host.showBrokerMenu(index);
+        return;
+    default:
+        state.OpenInNewWindow = true;
+    }
+}
+
+void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons) {
+    const bool leftHeld = buttons.testFlag(Qt::LeftButton);
+    if (LinkPressed && leftHeld) {
+        if (LinkCatalogue::isCustomSlot(index) &&
+            label->text() != Setting::CustomT(index).defaultValue)
+            host.startCustomDrag(index);
+        // Chosen links stay marked while a Multi Link is collected.
+        if (!state.MultiLinkMode)
+            givePressedColorsBack(label);
+    }
+    host.showTip(index);
+    if (state.ActiveEdge)
+        host.restartEdgeTimer();
+}
+
+void LinkPanelMouse::lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    if (LinkPressed && !state.MultiLinkMode)
+        givePressedColorsBack(label);
+    LinkPressed = false;
+}
+
+void LinkPanelMouse::givePressedColorsBack(ClickLabel *label) {
+    if (label != pressedLabel)
+        return;
+    label->setColors(PressedForeColor, PressedBackColor);
+    pressedLabel.clear();
+}

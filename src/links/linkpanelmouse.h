@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/programstate.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+class ClickLabel;
+class LinkDispatchHost;
+class LinkDispatcher;
+
+/// The link panel's mouse handling: the pressed look of a label under the left button, the
+/// right button that opens the following click in the desktop's browser or changes a broker
+/// slot, the tip and the Active Edges timer on every move, and the click itself.
+class LinkPanelMouse : public QObject {
+    Q_OBJECT
+public:
+    LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host, ProgramState &state,
+                   QObject *parent = nullptr);
+
+    /// Routes the mouse of link label `index` here and its clicks to the dispatcher.
+    void attach(int index, ClickLabel *label);
+
+private:
+    void lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button);
+    void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons);
+    void lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button);
+    void rightButtonDown(int index);
+    void givePressedColorsBack(ClickLabel *label);
+
+    LinkDispatcher &dispatcher;
+    LinkDispatchHost &host;
+    ProgramState &state;
+
+    bool LinkPressed = false;
+    QColor PressedForeColor;
+    QColor PressedBackColor;
+    QPointer<ClickLabel> pressedLabel;
+};

@@ -1,0 +1,600 @@
+#include "uitestmain.h"
+
+#include "desktopcatcher.h"
+#include "fixtureserver.h"
+#include "linkpanelfixture.h"
+#include "scriptedprompts.h"
+
+#include "app/apppaths.h"
+#include "app/siteconfig.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <memory>
+
+/// Catches what the program hands to the desktop's own browser.
+namespace {
+const QString FirstOfLastMonth = QDate::currentDate().addMonths(-1).toString("M-1-yyyy");
+const QString Today = QDate::currentDate().toString("'d='MM'&e='dd'&f='yyyy");
+const QString HomeAnchor = "<p><a href=\"%1/company\">Home Page</A></p>";
+
+void moveOver(QWidget *widget, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+} // namespace
+
+class TestLinkDispatcher : public QObject {
+    Q_OBJECT
+private:
+    FixtureServer server;
+    DesktopCatcher desktop;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<LinkPanelFixture> panel;
+
+    void click(int index) { panel->dispatcher.lbllink_Click(index); }
+    Browser *tab() { return panel->tabs.currentBrowser(); }
+    QString title() { return panel->window.windowTitle(); }
+    /// Path and query of the first request for `path`, as the browser sent it.
+    QString requested(const QString &path) {
+        if (!server.waitForRequest(path))
+            return "(no request for " + path + ")";
+        return server.requestsFor(path).first().target;
+    }
+    void openFirstPage() {
+        tab()->navigate(server.hostPort() + "/start");
+        QVERIFY(tab()->waitUntilComplete());
+        server.clearRequests();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(server.start());
+        server.setPage("/start", "<html><body>start</body></html>");
+    }
+
+    void init() {
+        TestSupport::freshHome();
+        QString json = QString(R"({"QuoteServiceBase": "%1", "ChartImageBase": "%1",
+            "IntradayChartBase": "%1", "PortalLogoBase": "%1",
+            "AffiliateMerchantCode": "mid1234567", "AffiliateNumber": "12345678",
+            "RealtimeQuoteServiceAddress": "rt.example")")
+                           .arg(server.base());
+        for (int index : {1, 3, 11, 30, 32, 38, 47, 59, 71, 79, 185, 198, 218})
+            json += QString(R"(, "LinkHost.%1": "%2")").arg(index).arg(server.hostPort());
+        TestSupport::writeSitesJson((json + "}").toUtf8());
+        server.clearRequests();
+        desktop.opened.clear();
+        prompts = std::make_unique<ScriptedPrompts>();
+        panel = std::make_unique<LinkPanelFixture>();
+    }
+    void cleanup() {
+        panel.reset();
+        prompts.reset();
+    }
+
+    void tickerSource_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("useListTicker");
+        QTest::addColumn<QString>("ticker");
+        QTest::newRow("EntryWithTrailingBlank")
+            << "msft " << QStringList() << -1 << false << "msft";
+        QTest::newRow("BlankInsideEntryUsesRow")
+            << "MS FT" << QStringList{"AOL", "IBM"} << 1 << false << "ibm";
+        QTest::newRow("EntryBeatsRow") << "msft" << QStringList{"IBM"} << 0 << false << "msft";
+        QTest::newRow("RowAfterListDoubleClick")
+            << "msft" << QStringList{"IBM"} << 0 << true << "ibm";
+        QTest::newRow("OnlyRow") << "" << QStringList{"AOL", "IBM"} << 0 << false << "aol";
+    }
+    void tickerSource() {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, rows);
+        QFETCH(int, selected);
+        QFETCH(bool, useListTicker);
+        QFETCH(QString, ticker);
+        panel->txtStock->setText(entry);
+        panel->setRows(rows, selected);
+        panel->state.UseListTicker = useListTicker;
+        click(3);
+        QCOMPARE(requested("/q"), "/q?s=" + ticker + "&d=2b");
+        QCOMPARE(title(), ticker.toUpper() + " - Y!");
+        QVERIFY(!panel->state.UseListTicker);
+        QCOMPARE(panel->state.LastTickerLink, 3);
+        QVERIFY(prompts->asked().isEmpty());
+    }
+
+    void tickerLinkWithoutTickerAsks_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("EmptyEntry") << "";
+        QTest::newRow("OnlyBlanks") << "   ";
+        QTest::newRow("BlankInside") << "MS FT";
+    }
+    void tickerLinkWithoutTickerAsks() {
+        QFETCH(QString, entry);
+        panel->txtStock->setText(entry);
+        click(3);
+        QCOMPARE(prompts->messages(), QStringList{"Select a Ticker"});
+        QCOMPARE(prompts->asked().first().icon, PromptService::Icon::Information);
+        QCOMPARE(prompts->asked().first().title, "Ferncastle");
+        QVERIFY(!tab()->busy());
+        QVERIFY(tab()->currentAddress().isEmpty());
+        QCOMPARE(title(), "Y!");
+        QCOMPARE(panel->state.LastTickerLink, 3);
+        QVERIFY(panel->state.CaptureNextAddress);
+    }
+
+    void researchPageAddress_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("YH") << 1 << "/"
+                            << "/?action=q&board=msft";
+        QTest::newRow("HV") << 11 << "/cgi-bin/co_search"
+                            << "/cgi-bin/co_search?which=ticker&query_string=MSFT";
+        QTest::newRow("QuickThroughRedirect")
+            << 32 << "/bfast/click/mid1234567"
+            << "/bfast/click/mid1234567?siteid=12345678&bfpage=quotes&symbol=msft&button=Go";
+        QTest::newRow("NewsInLetterFolder") << 38 << "/n/m/msft.html"
+                                            << "/n/m/msft.html";
+        QTest::newRow("TickerTwice")
+            << 71 << "/search/bbs"
+            << "/search/bbs?p=MSFT&r=Business+and+Finance%02Stocks%02Technology%02Software+and+"
+               "Programming%02MSFT&r=y&M=g";
+        QTest::newRow("LYC") << 185 << "/bfast/click/mid1234567"
+                             << "/bfast/click/mid1234567?siteid=12345678&bfpage=stock_look&"
+                                "company=MSFT&x=58&y=9";
+        QTest::newRow("MonthlyVolume")
+            << 198 << "/asp/TDResp.asp"
+            << "/asp/TDResp.asp?TradeType=1&TotalType=m&SymbolType=1&Issue=msft&SortBy=1&Month=" +
+                   FirstOfLastMonth;
+        QTest::newRow("DividendsOnChartServer") << 207 << "/t"
+                                                << "/t?a=01&b=01&c=96&" + Today + "&g=v&s=msft";
+        QTest::newRow("AfterHoursEscapes")
+            << 218 << "/asp/quotes_afterhours.asp"
+            << "/asp/quotes_afterhours.asp?symbol=MSFT%60&selected=MSFT%60";
+    }
+    void researchPageAddress() {
+        QFETCH(int, index);
+        QFETCH(QString, path);
+        panel->txtStock->setText("msft");
+        click(index);
+        QTEST(requested(path), "target");
+        QCOMPARE(title(), "MSFT - " + panel->labels[index]->text());
+        QCOMPARE(panel->state.LastLinkAddress, server.base() + requested(path));
+        QVERIFY(!panel->state.CaptureNextAddress);
+    }
+
+    void rightClickOpensDesktopBrowserOnce() {
+        openFirstPage();
+        panel->txtStock->setText("msft");
+        panel->window.setWindowTitle("before");
+        ClickLabel *quote = panel->labels[3];
+        QTest::mouseClick(quote, Qt::RightButton);
+        QTRY_COMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened.first().path(), "/q");
+        QCOMPARE(desktop.opened.first().query(), "s=msft&d=2b");
+        QTRY_VERIFY(!tab()->busy());
+        QVERIFY(tab()->currentAddress().endsWith("/start"));
+        QCOMPARE(title(), "before");
+        QVERIFY(!panel->state.OpenInNewWindow);
+        QCOMPARE(QUrl(panel->state.LastLinkAddress).query(), "s=msft&d=2b");
+
+        QTest::mouseClick(quote, Qt::LeftButton);
+        QCOMPARE(requested("/q"), "/q?s=msft&d=2b");
+        QCOMPARE(title(), "MSFT - Y!");
+        QCOMPARE(desktop.opened.size(), 1);
+    }
+
+    void leftPressClearsNewWindow() {
+        panel->state.OpenInNewWindow = true;
+        QTest::mousePress(panel->labels[45], Qt::LeftButton);
+        QVERIFY(!panel->state.OpenInNewWindow);
+        QTest::mouseRelease(panel->labels[45], Qt::LeftButton);
+        QCOMPARE(panel->calls, QStringList{"showReminders"});
+    }
+
+    void filledBrokerSlotLoadsOnce() {
+        settings().setText(Setting::LBroker(87), server.hostPort() + "/broker");
+        panel->labels[87]->setText("MyBroker");
+        panel->txtStock->setText("msft");
+        click(87);
+        QVERIFY(server.waitForRequest("/broker"));
+        QVERIFY(panel->state.BrokerInFront);
+        QVERIFY(panel->WebB->isVisible());
+        QCOMPARE(panel->state.BrokerCaption, "MyBroker");
+        QVERIFY(panel->WebB->waitUntilComplete());
+
+        click(3);
+        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->WebB->isVisible());
+        QVERIFY(server.waitForRequest("/q"));
+
+        click(87);
+        QVERIFY(!panel->WebB->busy());
+        QVERIFY(panel->state.BrokerInFront);
+        QVERIFY(panel->WebB->isVisible());
+        QCOMPARE(server.requestsFor("/broker").size(), 1);
+    }
+
+    void brokerSlotInNewWindow() {
+        settings().setText(Setting::LBroker(90), server.hostPort() + "/broker");
+        panel->labels[90]->setText("MyBroker");
+        panel->state.OpenInNewWindow = true;
+        click(90);
+        QTRY_COMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened.first().path(), "/broker");
+        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(panel->state.BrokerCaption.isEmpty());
+    }
+
+    void emptyBrokerSlotOpensBrokerMenu() {
+        click(90);
+        QCOMPARE(panel->calls, QStringList{"showBrokerMenu:90"});
+        QCOMPARE(panel->state.BrokerSlot, 90);
+        QVERIFY(!panel->WebB->busy());
+        QVERIFY(!panel->state.BrokerInFront);
+    }
+
+    void companySite_data() {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("HomePageAnchor")
+            << ("<html><body><a href=\"/other\">Other</A>" +
+                HomeAnchor.arg(server.base()).toUtf8() + "</body></html>")
+            << true;
+        QTest::newRow("NoHomePageAnchor")
+            << QByteArray("<html><body><a href=\"/x\">Home</a></body></html>") << false;
+        QTest::newRow("LowerCaseClosingTag")
+            << HomeAnchor.arg(server.base()).replace("</A>", "</a>").toUtf8() << false;
+    }
+    void companySite() {
+        QFETCH(QByteArray, profile);
+        QFETCH(bool, found);
+        server.setPage("/p/m/msft.html", profile);
+        panel->txtStock->setText("msft");
+        click(28);
+        QCOMPARE(server.requestsFor("/p/m/msft.html").size(), 1);
+        if (found) {
+            QCOMPARE(requested("/company"), "/company");
+            QCOMPARE(title(), "MSFT - " + server.base() + "/company");
+            QVERIFY(prompts->asked().isEmpty());
+        } else {
+            QCOMPARE(prompts->messages(), QStringList{"Website Not Found"});
+            QCOMPARE(panel->calls, QStringList{"repaintWindow"});
+            QCOMPARE(title(), "MSFT - Finding Website");
+            QVERIFY(!tab()->busy());
+        }
+    }
+
+    void realtimeNoticeOnFirstUse_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("firstPath");
+        QTest::addColumn<QString>("firstTarget");
+        QTest::addColumn<int>("nextIndex");
+        QTest::addColumn<QString>("nextPath");
+        QTest::addColumn<QString>("nextTarget");
+        const QString quote = "/rt/frt/quotes?symbol=MSFT&type=Quote";
+        QTest::newRow("YesOpensServiceHome") << 30 << true << "/"
+                                             << "/" << 79 << "/rt/frt/stocktalk"
+                                             << "/rt/frt/stocktalk?symbol=MSFT";
+        QTest::newRow("NoOpensTickerPage")
+            << 30 << false << "/rt/frt/quotes" << quote << 30 << "/rt/frt/quotes" << quote;
+        QTest::newRow("SecondServiceAsksOnItsOwn")
+            << 59 << false << "/quote.cgi"
+            << "/quote.cgi?1003=msft&mode=rt" << 59 << "/quote.cgi"
+            << "/quote.cgi?1003=msft&mode=rt";
+    }
+    void realtimeNoticeOnFirstUse() {
+        QFETCH(int, index);
+        QFETCH(bool, yes);
+        QFETCH(QString, firstPath);
+        QFETCH(QString, nextPath);
+        panel->txtStock->setText("msft");
+        prompts->answerYesNo(yes);
+        click(index);
+        QTEST(requested(firstPath), "firstTarget");
+        QCOMPARE(prompts->asked().size(), 1);
+        QCOMPARE(prompts->asked().first().kind, ScriptedPrompts::Kind::YesNo);
+        QCOMPARE(prompts->asked().first().title, "Ferncastle");
+        QVERIFY(prompts->asked().first().text.startsWith(
+            index == 59 ? "To use Raging Bull's Realtime quotes, you need"
+                        : "To use rt.example, you need to setup an account with their service.  "
+                          "If you need to setup an account, click Yes."));
+        QCOMPARE(settings().text(index == 59 ? Setting::RBRT() : Setting::FRT()), "Done");
+
+        QVERIFY(tab()->waitUntilComplete());
+        server.clearRequests();
+        QFETCH(int, nextIndex);
+        click(nextIndex);
+        QTEST(requested(nextPath), "nextTarget");
+        QCOMPARE(prompts->asked().size(), 1);
+    }
+
+    void largeChartPage() {
+        panel->txtStock->setText("msft");
+        click(175);
+        QFile page(AppPaths::programFile("ycl.htm"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        QVERIFY(text.contains("src=\"" + server.base() + "/c/1y/m/msft.gif\""));
+        QVERIFY(text.contains("/q?s=MSFT&amp;d=1y\""));
+        QCOMPARE(text.count("<img "), 5);
+        QVERIFY(text.endsWith("</html>\r\n"));
+        QVERIFY(server.waitForRequest("/c/1y/m/msft.gif"));
+        QCOMPARE(tab()->url(), QUrl::fromLocalFile(AppPaths::programFile("ycl.htm")));
+        QCOMPARE(title(), "MSFT - 4L");
+    }
+
+    void chartPageIsReplaced() {
+        panel->txtStock->setText("msft");
+        click(6);
+        QVERIFY(tab()->waitUntilComplete());
+        panel->txtStock->setText("ibm");
+        click(6);
+        QFile page(AppPaths::programFile("ycs.htm"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        QVERIFY(text.contains("/c/0b/i/ibm.gif"));
+        QVERIFY(!text.contains("msft", Qt::CaseInsensitive));
+        QCOMPARE(text.count("<html>"), 1);
+    }
+
+    void chartPageRecordedForStoredMultiLink() {
+        panel->state.MultiLinkStoring = true;
+        panel->state.MultiLinkPage = "start";
+        click(175);
+        const QString page = panel->state.MultiLinkPage;
+        QVERIFY(page.startsWith("start<span  width=\"100%\" ><a href="));
+        QVERIFY(page.endsWith("</span>\r\n"));
+        QVERIFY(page.contains("/q?s=UCASETICK&amp;d=1y"));
+        QVERIFY(page.contains("/c/1y/LEFTONE/LCASETICK.gif"));
+        QVERIFY(page.contains("/w?s=LCASETICK"));
+        QVERIFY(!QFile::exists(AppPaths::programFile("ycl.htm")));
+        QVERIFY(!tab()->busy());
+        QVERIFY(prompts->asked().isEmpty());
+    }
+
+    void storedMultiLinkNeedsNoTicker() {
+        panel->state.MultiLinkStoring = true;
+        click(3);
+        QCOMPARE(requested("/q"), "/q?s=LCASETICK&d=2b");
+        QVERIFY(prompts->asked().isEmpty());
+        QCOMPARE(title(), "Y!");
+    }
+
+    void queryPortfolio_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("viewCode");
+        QTest::addColumn<bool>("allPortfolios");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("StockList")
+            << QStringList{"AOL", "MSFT"} << "1b" << false << "/quotes?symbols=aol+msft&d=1b";
+        QTest::newRow("AllPortfolios")
+            << QStringList{"AOL"} << "" << true << "/quotes?symbols=AOL+MSFT+IBM&d=";
+    }
+    void queryPortfolio() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, viewCode);
+        QFETCH(bool, allPortfolios);
+        settings().setText(Setting::Stocks(1), "AOL|MSFT|");
+        settings().setText(Setting::Stocks(3), "IBM|");
+        panel->setRows(rows, -1);
+        panel->portfolioMenuChoice = [&] {
+            panel->state.PortViewCode = viewCode;
+            panel->state.QuoteAllPorts = allPortfolios;
+        };
+        click(27);
+        QTEST(requested("/quotes"), "target");
+        QCOMPARE(panel->calls, QStringList{"showPortfolioQueryMenu"});
+    }
+
+    void queryPortfolioLoadsNothing_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("EmptyList") << QStringList() << QStringList();
+        QTest::newRow("MenuClosedUnchosen")
+            << QStringList{"AOL"} << QStringList{"showPortfolioQueryMenu"};
+    }
+    void queryPortfolioLoadsNothing() {
+        QFETCH(QStringList, rows);
+        panel->setRows(rows, -1);
+        panel->state.PortViewCode = "1b";
+        click(27);
+        QTEST(panel->calls, "calls");
+        QVERIFY(!tab()->busy());
+    }
+
+    void watchWizardNeedsAResearchPage() {
+        click(61);
+        QCOMPARE(prompts->messages(),
+                 QStringList{"You must select a ticker symbol and a research link from below "
+                             "before using this feature."});
+        QVERIFY(panel->calls.isEmpty());
+
+        panel->txtStock->setText("msft");
+        click(3);
+        QVERIFY(server.waitForRequest("/q"));
+        click(61);
+        QCOMPARE(panel->state.WizardTarget, "MSFT|" + panel->state.LastLinkAddress);
+        QVERIFY(panel->state.LastLinkAddress.endsWith("/q?s=msft&d=2b"));
+        QCOMPARE(panel->calls, QStringList{"openWatchWizard"});
+        QCOMPARE(title(), "MSFT - Y!");
+    }
+
+    void routedToWindow_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("title");
+        for (int command : {0, 19, 20, 43, 100})
+            QTest::addRow("Command%d", command)
+                << command << QString("runBrowserCommand:%1").arg(command) << "before";
+        QTest::newRow("Help") << 222 << "runBrowserCommand:222"
+                              << "";
+        QTest::newRow("Navigate") << 80 << "runBrowserCommand:80"
+                                  << "Navigate";
+        QTest::newRow("TickerMenu") << 4 << "showSiteMenu:mnuBigchart"
+                                    << "MSFT - BIG";
+        QTest::newRow("NewSitesMenu") << 186 << "showSiteMenu:mnuNewSites"
+                                      << "New Sites";
+        QTest::newRow("Reminders") << 45 << "showReminders"
+                                   << "before";
+        QTest::newRow("Setup") << 66 << "showBrowserSetup"
+                               << "Setup--Help";
+        QTest::newRow("CustomSlot") << 120 << "openCustomLink:120"
+                                    << "before";
+        QTest::newRow("MultiLink") << 211 << "runMultiLink"
+                                   << "MultiLink";
+    }
+    void routedToWindow() {
+        QFETCH(int, index);
+        QFETCH(QString, call);
+        QFETCH(QString, title);
+        panel->txtStock->setText("msft");
+        panel->window.setWindowTitle("before");
+        click(index);
+        QCOMPARE(panel->calls, QStringList{call});
+        if (!title.isEmpty())
+            QCOMPARE(this->title(), title);
+        QVERIFY(!tab()->busy());
+    }
+
+    void brokerGoesBehindUnlessKept_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("newWindowCustom");
+        QTest::addColumn<bool>("behind");
+        QTest::newRow("ResearchLink") << 3 << false << true;
+        QTest::newRow("Reload") << 0 << false << false;
+        QTest::newRow("Reminders") << 45 << false << false;
+        QTest::newRow("Calculator") << 92 << false << false;
+        QTest::newRow("CustomSlot") << 120 << false << true;
+        QTest::newRow("CustomSlotInNewWindow") << 120 << true << false;
+    }
+    void brokerGoesBehindUnlessKept() {
+        QFETCH(int, index);
+        QFETCH(bool, newWindowCustom);
+        settings().setText(Setting::Calculator(), "/nonexistent/calculator");
+        settings().setText(Setting::EWin(120), newWindowCustom ? "1" : "0");
+        panel->txtStock->setText("msft");
+        panel->tabs.bringBrokerToFront();
+        click(index);
+        QTEST(!panel->state.BrokerInFront, "behind");
+        QCOMPARE(panel->WebB->isVisible(), panel->state.BrokerInFront);
+    }
+
+    void busyTabIsStopped() {
+        FixtureServer::Page slow;
+        slow.body = "<html>slow</html>";
+        slow.delayMs = 3000;
+        server.setPage("/slow", slow);
+        tab()->navigate(server.hostPort() + "/slow");
+        QVERIFY(server.waitForRequest("/slow"));
+        QVERIFY(tab()->busy());
+        click(45);
+        QVERIFY(tab()->busy());
+        click(186);
+        QVERIFY(!tab()->busy());
+    }
+
+    void calculatorStartsConfiguredProgram() {
+        const QString marker = AppPaths::programFile("calculator.ran");
+        const QString program = AppPaths::programFile("calculator.sh");
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\necho ran > '" + marker + "'\n").toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        settings().setText(Setting::Calculator(), program);
+        panel->window.setWindowTitle("before");
+        click(92);
+        QTRY_VERIFY(QFile::exists(marker));
+        QCOMPARE(title(), "before");
+        QVERIFY(panel->calls.isEmpty());
+    }
+
+    void pressedLook_data() {
+        QTest::addColumn<bool>("collecting");
+        QTest::addColumn<bool>("moveFirst");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("Release") << false << false << true;
+        QTest::newRow("MoveThenRelease") << false << true << true;
+        QTest::newRow("CollectingRelease") << true << false << false;
+        QTest::newRow("CollectingMove") << true << true << false;
+    }
+    void pressedLook() {
+        QFETCH(bool, collecting);
+        QFETCH(bool, moveFirst);
+        QFETCH(bool, restored);
+        ClickLabel *label = panel->labels[45];
+        label->setColors(Qt::red, Qt::white);
+        panel->state.MultiLinkMode = collecting;
+        QTest::mousePress(label, Qt::LeftButton);
+        QCOMPARE(label->foreColor(), QColor(Qt::white));
+        QCOMPARE(label->backColor(), QColor(Qt::red));
+        if (moveFirst) {
+            moveOver(label, Qt::LeftButton);
+            QCOMPARE(label->foreColor(), QColor(restored ? Qt::red : Qt::white));
+        }
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QCOMPARE(label->foreColor(), QColor(restored ? Qt::red : Qt::white));
+        QCOMPARE(label->backColor(), QColor(restored ? Qt::white : Qt::red));
+    }
+
+    void rightButton_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("newWindow");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("ResearchLink") << 3 << true << QStringList();
+        QTest::newRow("MenuOpener") << 4 << true << QStringList();
+        QTest::newRow("MultiLink") << 211 << true << QStringList();
+        for (int kept : {0, 19, 20, 43, 45, 66, 92, 100})
+            QTest::addRow("Kept%d", kept) << kept << false << QStringList();
+        QTest::newRow("BrokerSlot") << 87 << false << QStringList{"showBrokerMenu:87"};
+        QTest::newRow("CustomSlot") << 120 << false << QStringList{"customSlotRightButton:120"};
+    }
+    void rightButton() {
+        QFETCH(int, index);
+        ClickLabel *label = panel->labels[index];
+        label->setColors(Qt::red, Qt::white);
+        QTest::mousePress(label, Qt::RightButton);
+        QTEST(panel->state.OpenInNewWindow, "newWindow");
+        QTEST(panel->calls, "calls");
+        QCOMPARE(panel->state.BrokerSlot, index == 87 ? 87 : 0);
+        QCOMPARE(label->foreColor(), QColor(Qt::red));
+    }
+
+    void moveShowsTip_data() {
+        QTest::addColumn<bool>("activeEdge");
+        QTest::addColumn<int>("edgeRestarts");
+        QTest::newRow("EdgesOff") << false << 0;
+        QTest::newRow("EdgesOn") << true << 2;
+    }
+    void moveShowsTip() {
+        QFETCH(bool, activeEdge);
+        panel->state.ActiveEdge = activeEdge;
+        moveOver(panel->labels[3]);
+        moveOver(panel->labels[38]);
+        QCOMPARE(panel->tips, QList<int>({3, 38}));
+        QTEST(panel->edgeRestarts, "edgeRestarts");
+    }
+
+    void dragOfCustomSlot_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("DefinedSlot") << "Tech" << QStringList{"startCustomDrag:120"};
+        QTest::newRow("EmptySlot") << "< Custom >" << QStringList();
+    }
+    void dragOfCustomSlot() {
+        QFETCH(QString, caption);
+        panel->labels[120]->setText(caption);
+        QTest::mousePress(panel->labels[120], Qt::LeftButton);
+        moveOver(panel->labels[120], Qt::LeftButton);
+        QTEST(panel->calls, "calls");
+    }
+};
+
+TALLYGLASS_UI_TEST_MAIN(TestLinkDispatcher)
+#include "tst_linkdispatcher.moc"
