@@ -5,6 +5,7 @@
 #include "app/cursors.h"
 #include "app/linklabelrow.h"
 #include "app/mainlayout.h"
+#include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
 #include "app/promptservice.h"
 #include "app/settingsstore.h"
@@ -15,9 +16,12 @@
 #include "app/windowposition.h"
 #include "colours/colorvalue.h"
 #include "links/linkcatalogue.h"
+#include "links/linkdispatcher.h"
+#include "links/linkpanelmouse.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
+#include "web/browsercommands.h"
 #include "web/linkblinker.h"
 #include "web/navbuttonbar.h"
 #include "web/pagefetcher.h"
@@ -75,6 +79,22 @@ void frmMain::createControls() {
     createTimers();
     createPortfolios();
     createWorkspace();
+    createDispatch();
+}
+
+void frmMain::createDispatch() {
+    linkHost = std::make_unique<MainWindowLinkHost>(*this);
+    dispatcher = std::make_unique<LinkDispatcher>(*linkHost, state);
+    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, state, this);
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+        mouse->attach(it.key(), it.value());
+    const auto click = [this](int index) { lbllink_Click(index); };
+    portfolios->linkClick = click;
+    workspace->commands()->setLinkClick(click);
+}
+
+void frmMain::lbllink_Click(int index) {
+    dispatcher->lbllink_Click(index);
 }
 
 void frmMain::createWorkspace() {
@@ -171,8 +191,6 @@ ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
     label->setEnabled(false);
     label->setCursor(Qt::PointingHandCursor);
     lbllink.insert(index, label);
-    connect(label, &ClickLabel::mouseMoved, this,
-            [this, index] { ShowTip(LinkTips.value(index)); });
     return label;
 }
 

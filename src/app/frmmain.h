@@ -7,6 +7,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Browser;
 class ClickLabel;
@@ -18,6 +19,8 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class LinkBlinker;
+class LinkDispatcher;
+class MainWindowLinkHost;
 class NavButtonBar;
 class PortfolioController;
 class WebWorkspace;
@@ -81,6 +84,8 @@ public:
 
     /// The browser of the current tab.
     Browser *currentBrowser() const;
+    /// The one operation that opens every link of the panel.
+    void lbllink_Click(int index);
     /// Sends the broker browser behind the tabs and clears BrokerInFront.
     void sendBrokerBehind();
 
@@ -111,6 +116,7 @@ private:
     void createTimers();
     void createPortfolios();
     void createWorkspace();
+    void createDispatch();
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
@@ -119,4 +125,6 @@ private:
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;
+    std::unique_ptr<MainWindowLinkHost> linkHost;
+    std::unique_ptr<LinkDispatcher> dispatcher;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "links/linkdispatchhost.h"
+
+class frmMain;
+
+/// The main window as the link panel sees it: the ticker sources, the web area, the title and
+/// the commands, menus and dialogs a link reaches. Menus and dialogs whose features are not in
+/// the program yet show nothing.
+class MainWindowLinkHost : public LinkDispatchHost {
+public:
+    explicit MainWindowLinkHost(frmMain &window);
+
+    QString entryText() const override;
+    int selectedRow() const override;
+    QStringList listRows() const override;
+    Browser *currentBrowser() override;
+    Browser *brokerBrowser() override;
+    void bringBrokerToFront() override;
+    void sendBrokerBehind() override;
+    QString linkCaption(int index) const override;
+    void setWindowTitle(const QString &title) override;
+    void repaintWindow() override;
+    void runBrowserCommand(int index) override;
+    void showTip(int index) override;
+    void restartEdgeTimer() override;
+
+    void showSiteMenu(const QString &menuName) override;
+    void showBrokerMenu(int slot) override;
+    void showPortfolioQueryMenu() override;
+    void openCustomLink(int slot) override;
+    void runMultiLink() override;
+    void showReminders() override;
+    void openWatchWizard() override;
+    void showBrowserSetup() override;
+    void customSlotRightButton(int slot) override;
+    void startCustomDrag(int slot) override;
+
+private:
+    frmMain &window_;
+};
