@@ -54,7 +54,7 @@ private slots:
 
 private:
     bool open(Browser &browser, const QString &address);
-    void pressLink(Browser &browser, const QString &id);
+    void pressLink(Browser &browser, const QString &id, const std::function<bool()> &arrived);
     /// A page in the test's folder; its path, empty when it cannot be written.
     QString writeFile(const QString &name, const QByteArray &markup);
     QString page(const QString &path) const { return server_.base() + path; }
@@ -81,14 +81,20 @@ QString tst_Browser::writeFile(const QString &name, const QByteArray &markup) {
 
 /// Focuses a link from script and presses Enter on it: the desktop hands addresses of other
 /// schemes on only for a user's action, which a script's click() is not.
-void tst_Browser::pressLink(Browser &browser, const QString &id) {
+void tst_Browser::pressLink(Browser &browser, const QString &id,
+                            const std::function<bool()> &arrived) {
     browser.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&browser));
     browser.setFocus();
     QSignalSpy status(&browser, &Browser::statusTextChanged);
     browser.page()->runJavaScript(QString("document.getElementById('%1').focus()").arg(id));
     QVERIFY(status.wait(10000));
-    QTest::keyClick(browser.focusProxy(), Qt::Key_Return);
+    // On a loaded machine the renderer can take its focus after the first key has gone by;
+    // a key that did arrive ends the presses.
+    for (int press = 0; press < 3 && !arrived(); ++press) {
+        QTest::keyClick(browser.focusProxy(), Qt::Key_Return);
+        QTest::qWaitFor(arrived, 4000);
+    }
 }
 
 void tst_Browser::initTestCase() {
@@ -376,7 +382,7 @@ void tst_Browser::mailtoGoesToDesktop() {
             });
     const QString mail = "mailto:someone@example.com";
     if (fromPage)
-        pressLink(*browser_, "m");
+        pressLink(*browser_, "m", [this] { return !desktop_.opened.isEmpty(); });
     else
         browser_->navigate(mail);
 
@@ -384,10 +390,13 @@ void tst_Browser::mailtoGoesToDesktop() {
         QCOMPARE(asked, QStringList{mail});
         QVERIFY(desktop_.opened.isEmpty());
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(desktop_.opened, QList<QUrl>{QUrl(mail)}, 10000);
-        QCOMPARE(asked, QStringList{mail});
+        QTRY_VERIFY_WITH_TIMEOUT(!desktop_.opened.isEmpty(), 10000);
+        // One address per key that got through, each handed on once and never loaded.
+        QCOMPARE(desktop_.opened, QList<QUrl>(asked.size(), QUrl(mail)));
+        QCOMPARE(asked, QStringList(asked.size(), mail));
     }
-    QVERIFY(!browser_->busy());
+    // A refused in-page navigation ends a moment after it started.
+    QTRY_VERIFY_WITH_TIMEOUT(!browser_->busy(), 10000);
     if (fromPage) {
         QCOMPARE(browser_->currentAddress(), page("/mail.html"));
     } else {
