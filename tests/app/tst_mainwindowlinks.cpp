@@ -1,0 +1,204 @@
+#include "desktopcatcher.h"
+#include "fixtureserver.h"
+#include "scriptedprompts.h"
+#include "uitestmain.h"
+
+#include "app/clicklabel.h"
+#include "app/frmmain.h"
+#include "app/settingsstore.h"
+#include "web/browser.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+constexpr int WaitMs = 20000;
+}
+
+/// Links clicked in the real main window, as a user does: the ticker from the list or the box,
+/// the page in the current tab, the title, the desktop's browser after a right click, the list's
+/// repeat of the last link, and the navigation buttons on the page in front.
+class MainWindowLinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void quoteLinkOpensInTheCurrentTab();
+    void entryBoxTickerWinsOverTheRow();
+    void noTickerAsksForOne();
+    void rightClickHandsThePageToTheDesktop();
+    void listDoubleClickRepeatsTheLastLink();
+    void navigationButtonsActOnThePageInFront();
+    void storedPortfolioIsShownAtStartUp();
+
+private:
+    void start();
+    void selectRow(const QString &ticker);
+    void click(int index, Qt::MouseButton button = Qt::LeftButton);
+    QStringList quoteQueries() const;
+
+    FixtureServer server;
+    DesktopCatcher desktop;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<frmMain> window;
+};
+
+void MainWindowLinksTest::initTestCase() {
+    QVERIFY(server.start());
+    server.setPage("/q", "<html><body><p>Quote</p></body></html>");
+    server.setPage("/thankyou.html", "<html><body>Thanks</body></html>");
+    server.setPage("/help.html", "<html><body>Help</body></html>");
+}
+
+void MainWindowLinksTest::init() {
+    TestSupport::freshHome();
+    TestSupport::writeSitesJson(QString(R"({"OwnSiteBase": "%1/", "OwnSiteFallbackBase": "%1/",
+        "QuoteServiceBase": "%1", "LinkHost.3": "%2"})")
+                                    .arg(server.base(), server.hostPort())
+                                    .toUtf8());
+    server.clearRequests();
+    desktop.opened.clear();
+    prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void MainWindowLinksTest::cleanup() {
+    window.reset();
+    prompts.reset();
+}
+
+void MainWindowLinksTest::start() {
+    window = std::make_unique<frmMain>();
+    window->setProcessEnder([] {});
+    window->Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    server.clearRequests();
+}
+
+void MainWindowLinksTest::selectRow(const QString &ticker) {
+    const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    window->List1->setCurrentItem(found.first());
+}
+
+void MainWindowLinksTest::click(int index, Qt::MouseButton button) {
+    ClickLabel *label = window->lbllink.value(index);
+    QVERIFY(label);
+    QTest::mouseClick(label, button, Qt::NoModifier, label->rect().center());
+}
+
+QStringList MainWindowLinksTest::quoteQueries() const {
+    QStringList queries;
+    for (const FixtureServer::Request &request : server.requestsFor("/q"))
+        queries << request.query;
+    return queries;
+}
+
+void MainWindowLinksTest::quoteLinkOpensInTheCurrentTab() {
+    start();
+    selectRow("MSFT");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QCOMPARE(quoteQueries(), QStringList{"s=msft&d=2b"});
+    QCOMPARE(window->windowTitle(), QString("MSFT - Y!"));
+    QCOMPARE(window->state.LastTickerLink, 3);
+    QCOMPARE(window->state.LastLinkAddress, server.base() + "/q?s=msft&d=2b");
+}
+
+void MainWindowLinksTest::entryBoxTickerWinsOverTheRow() {
+    start();
+    selectRow("AOL");
+    QTest::keyClicks(window->txtStock, "dell ");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QCOMPARE(quoteQueries(), QStringList{"s=dell&d=2b"});
+    QCOMPARE(window->windowTitle(), QString("DELL - Y!"));
+}
+
+void MainWindowLinksTest::noTickerAsksForOne() {
+    start();
+    window->List1->clearSelection();
+    click(3);
+    QCOMPARE(prompts->messages(), QStringList{"Select a Ticker"});
+    QCOMPARE(window->windowTitle(), QString("Y!"));
+    QVERIFY(server.requestsFor("/q").isEmpty());
+}
+
+void MainWindowLinksTest::rightClickHandsThePageToTheDesktop() {
+    start();
+    const QString before = window->currentBrowser()->currentAddress();
+    selectRow("MSFT");
+    click(3, Qt::RightButton);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
+    QCOMPARE(desktop.opened.first().query(), QString("s=msft&d=2b"));
+    QCOMPARE(window->currentBrowser()->currentAddress(), before);
+    QVERIFY(server.requestsFor("/q").isEmpty());
+
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QCOMPARE(desktop.opened.size(), 1);
+}
+
+void MainWindowLinksTest::listDoubleClickRepeatsTheLastLink() {
+    start();
+    selectRow("MSFT");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    // The box holds a ticker too, but the list's own repeat takes its row.
+    QTest::keyClicks(window->txtStock, "DELL");
+    selectRow("AOL");
+    QListWidget *list = window->List1;
+    const QRect row = list->visualItemRect(list->currentItem());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
+    QCOMPARE(quoteQueries().last(), QString("s=aol&d=2b"));
+}
+
+void MainWindowLinksTest::navigationButtonsActOnThePageInFront() {
+    start();
+    Browser *tab = window->currentBrowser();
+    const QString first = tab->currentAddress();
+    selectRow("MSFT");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QVERIFY(tab->waitUntilComplete(WaitMs));
+
+    QTest::mouseClick(window->picNav[4], Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), server.base() + "/q?s=msft&d=2b");
+    const QString title = window->windowTitle();
+
+    QTest::mouseClick(window->picNav[1], Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->currentAddress(), first, WaitMs);
+    QCOMPARE(window->windowTitle(), title);
+
+    QTest::mouseClick(window->picNav[5], Qt::LeftButton);
+    QVERIFY(server.waitForRequest("/help.html", WaitMs));
+    QCOMPARE(window->windowTitle(), QString("Ferncastle Help"));
+}
+
+void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {
+    settings().setText(Setting::First(), "OK");
+    settings().setText(Setting::TickerList(), "7");
+    settings().setText(Setting::Stocks(7), "IBM|DELL|");
+    settings().setText(Setting::PortName(7), "Tech");
+    start();
+    QCOMPARE(window->state.CurrentPortfolio, 7);
+    QCOMPARE(window->List1->count(), 2);
+    QCOMPARE(window->List1->item(0)->text(), QString("DELL"));
+    QVERIFY(window->List1->selectedItems().isEmpty());
+    QCOMPARE(window->lblPort->text(), QString("Tech"));
+    // The selector of the shown portfolio wears the group's colours the other way round.
+    QCOMPARE(window->lblListNum[6]->foreColor(), window->lblListNum[0]->backColor());
+    QCOMPARE(settings().text(Setting::Stocks(7)), QString("IBM|DELL|"));
+}
+
+TALLYGLASS_UI_TEST_MAIN(MainWindowLinksTest)
+#include "tst_mainwindowlinks.moc"
