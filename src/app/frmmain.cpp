@@ -25,6 +25,7 @@
 #include "web/linkblinker.h"
 #include "web/navbuttonbar.h"
 #include "web/pagefetcher.h"
+#include "web/tabautorefresh.h"
 #include "web/webtabs.h"
 #include "web/webworkspace.h"
 
@@ -116,6 +117,9 @@ void frmMain::createWorkspace() {
     connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
     portfolios->restartEdgeTimer = [this] { workspace->edges()->restartEdgeTimer(); };
     multiLinkBlinker = new LinkBlinker(lbllink.value(211), this);
+    Timer3 = workspace->tabs()->autoRefresh()->timer();
+    Timer4 = multiLinkBlinker->timer();
+    timAE = workspace->edges()->edgeTimer();
 }
 
 void frmMain::createPortfolios() {
@@ -284,16 +288,10 @@ void frmMain::createWebArea() {
 }
 
 void frmMain::createTimers() {
-    const auto timer = [this](const char *name, int interval) {
-        auto *created = new QTimer(this);
-        created->setObjectName(name);
-        created->setInterval(interval);
-        return created;
-    };
-    Timer1 = timer("Timer1", 1);
-    Timer3 = timer("Timer3", 60000);
-    Timer4 = timer("Timer4", 500);
-    timAE = timer("timAE", 6000);
+    // The index quote bar's timer; the other three belong to the parts they drive.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1);
 }
 
 QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {

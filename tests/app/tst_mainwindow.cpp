@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 /// The main window's controls as a user meets them after start-up.
@@ -32,6 +33,7 @@ private slots:
     void customSlotTipIsItsStartUpCaption();
     void topFrameClearsTheHint();
     void everyControlHasAnAccessibleName();
+    void timersWaitForTheirWork();
 
 private:
     std::unique_ptr<frmMain> window;
@@ -137,6 +139,17 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
         QVERIFY(!button->accessibleName().isEmpty());
     for (ClickLabel *selector : std::as_const(window->lblListNum))
         QVERIFY(!selector->accessibleName().isEmpty());
+}
+
+void MainWindowTest::timersWaitForTheirWork() {
+    const QList<QPair<const char *, int>> timers = {
+        {"Timer1", 1}, {"Timer3", 60000}, {"Timer4", 500}, {"timAE", 6000}};
+    for (const auto &[name, interval] : timers) {
+        const QList<QTimer *> found = window->findChildren<QTimer *>(name);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->interval(), interval);
+        QVERIFY2(!found.first()->isActive(), name);
+    }
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)
