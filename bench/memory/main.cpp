@@ -1,23 +1,21 @@
-// The program's total memory with one page open and four blank tabs, against a bare web view
-// showing the same page. Each side runs in a child process of its own, so neither counts the
-// other's renderers; the figures are the summed PSS (RSS where PSS cannot be read) of the
-// child and all its descendants.
+// The program's total memory after start-up with one page open and four blank tabs, against a
+// bare web view showing the same page. Each side runs in a child process of its own, so neither
+// counts the other's renderers; the figures are the summed PSS (RSS where PSS cannot be read) of
+// the child and all its descendants.
 
-#include "app/programstate.h"
+#include "app/frmmain.h"
 #include "app/settingsstore.h"
+#include "app/updatecheck.h"
 #include "web/browser.h"
 #include "web/webprofile.h"
-#include "web/webtabs.h"
-#include "web/webworkspace.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -92,34 +90,17 @@ int runUntilMeasured() {
 int runProgram(const QString &page) {
     QTemporaryDir home;
     qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
-    settings().setText(Setting::DefaultWeb(0), page);
+    SettingsStore &store = settings();
+    store.setText(Setting::First(), "OK");
+    store.setText(Setting::LastUpd(), UpdateCheck::dateText(QDate::currentDate()));
+    store.setText(Setting::DefaultWeb(0), page);
     int code = 0;
     {
-        QWidget window;
-        window.resize(1024, 768);
-        auto *TabWeb = new QTabWidget(&window);
-        TabWeb->setGeometry(80, 30, 860, 680);
-        QVector<Browser *> TWeb;
-        for (int tab = 0; tab < WebTabs::Count; ++tab) {
-            TWeb << new Browser;
-            TabWeb->addTab(TWeb.last(), QString::number(tab + 1));
-        }
-        WebWorkspaceControls controls;
-        controls.window = &window;
-        controls.TabWeb = TabWeb;
-        controls.TWeb = TWeb;
-        controls.WebB = new Browser(&window);
-        controls.WebStatus = new QLabel(&window);
-        controls.lblStat = new QLabel(&window);
-        controls.padlock = new QLabel(&window);
-        ProgramState state;
-        WebWorkspace workspace(controls, state);
-        workspace.tabs()->restore();
-        workspace.tabs()->sendBrokerBehind();
-        window.show();
-        QObject::connect(TWeb.first(), &Browser::loadEnded, qApp, measureAndQuit,
+        frmMain window;
+        window.setProcessEnder([] {});
+        QObject::connect(window.TWeb.first(), &Browser::loadEnded, qApp, measureAndQuit,
                          Qt::SingleShotConnection);
-        workspace.tabs()->openFirstPages();
+        window.Form_Load();
         code = runUntilMeasured();
     }
     WebProfile::release();
