@@ -298,10 +298,7 @@ QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
     QList<QPair<int, QRect>> places;
     for (int index = 147; index <= 170; ++index)
         if (const ClickLabel *label = lbllink.value(index))
-            places.append(
-                {index,
-                 QRect(Twips::fromPixels(label->x()), Twips::fromPixels(label->y()),
-                       Twips::fromPixels(label->width()), Twips::fromPixels(label->height()))});
+            places.append({index, Twips::fromPixels(label->geometry())});
     return places;
 }
 
@@ -332,13 +329,9 @@ void frmMain::Form_Resize() {
                Twips::toPixels(layout.outerHeight - DesignedFrameHeight));
         return;
     }
-    const auto pixels = [](const QRect &twips) {
-        return QRect(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
-                     Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
-    };
-    TabWeb->setGeometry(pixels(layout.tabWeb));
-    fraTop->setGeometry(pixels(layout.fraTop));
-    WebStatus->setGeometry(pixels(layout.webStatus));
+    TabWeb->setGeometry(Twips::toPixels(layout.tabWeb));
+    fraTop->setGeometry(Twips::toPixels(layout.fraTop));
+    WebStatus->setGeometry(Twips::toPixels(layout.webStatus));
     lblStat->move(Twips::toPixels(layout.lblStatLeft), Twips::toPixels(layout.lblStatTop));
     fraRight->move(Twips::toPixels(layout.fraRightLeft), 0);
     fraLeft->move(0, Twips::toPixels(layout.fraLeftTop));
@@ -361,23 +354,18 @@ void frmMain::Form_Resize() {
 void frmMain::SizeWebs() {
     const int placement = int(TabWeb->tabPosition());
     static const int FromQt[] = {TabsOnTop, TabsAtBottom, TabsOnLeft, TabsOnRight};
-    const QRect tabTwips(Twips::fromPixels(TabWeb->x()), Twips::fromPixels(TabWeb->y()),
-                         Twips::fromPixels(TabWeb->width()), Twips::fromPixels(TabWeb->height()));
-    const BrowserPlacement place = ComputeBrowserPlacement(tabTwips, FromQt[placement]);
-    const auto pixels = [](const QRect &twips) {
-        return QRect(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
-                     Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
-    };
+    const BrowserPlacement place =
+        ComputeBrowserPlacement(Twips::fromPixels(TabWeb->geometry()), FromQt[placement]);
     Browser *current = currentBrowser();
     for (Browser *browser : std::as_const(TWeb))
         if (browser != current)
             browser->hide();
     if (current) {
-        current->setGeometry(pixels(place.browser));
+        current->setGeometry(Twips::toPixels(place.browser));
         current->show();
         current->raise();
     }
-    WebB->setGeometry(pixels(place.broker));
+    WebB->setGeometry(Twips::toPixels(place.broker));
 }
 
 void frmMain::EnableLinks() {

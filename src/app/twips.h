@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 #include <cmath>
 
@@ -12,5 +13,13 @@ inline int toPixels(double twips) {
 }
 inline int fromPixels(int pixels) {
     return pixels * PerPixel;
+}
+inline QRect toPixels(const QRect &twips) {
+    return QRect(toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()),
+                 toPixels(twips.height()));
+}
+inline QRect fromPixels(const QRect &pixels) {
+    return QRect(fromPixels(pixels.x()), fromPixels(pixels.y()), fromPixels(pixels.width()),
+                 fromPixels(pixels.height()));
 }
 } // namespace Twips
