@@ -227,9 +227,26 @@ void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width) {
         rows[place.top].append(label);
         rowHeights[place.top] = qMax(rowHeights.value(place.top), height);
     }
-    for (auto row = rows.begin(); row != rows.end(); ++row)
-        SpreadRow(row.value(), Twips::toPixels(left), Twips::toPixels(row.key()),
-                  Twips::toPixels(width), rowHeights.value(row.key()));
+    const auto spread = [&] {
+        for (auto row = rows.begin(); row != rows.end(); ++row)
+            SpreadRow(row.value(), Twips::toPixels(left), Twips::toPixels(row.key()),
+                      Twips::toPixels(width), rowHeights.value(row.key()));
+    };
+    spread();
+    // A row that needed smaller type gives it to the whole panel, so its rows read alike.
+    double smallest = font().pointSizeF();
+    for (const QList<QWidget *> &row : std::as_const(rows))
+        for (const QWidget *label : row)
+            smallest = qMin(smallest, label->font().pointSizeF());
+    if (smallest < font().pointSizeF()) {
+        for (const QList<QWidget *> &row : std::as_const(rows))
+            for (QWidget *label : row) {
+                QFont smaller = label->font();
+                smaller.setPointSizeF(smallest);
+                label->setFont(smaller);
+            }
+        spread();
+    }
 }
 
 void frmMain::createLinkPanels() {
