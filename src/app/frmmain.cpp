@@ -7,6 +7,7 @@
 #include "app/mainlayout.h"
 #include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
+#include "app/progressbar.h"
 #include "app/promptservice.h"
 #include "app/settingsstore.h"
 #include "app/siteconfig.h"
@@ -49,7 +50,6 @@ constexpr int UpdateFetchTimeoutMs = 4500;
 constexpr int DesignedFrameWidth = 120;
 constexpr int DesignedFrameHeight = 405;
 constexpr int StatusBarHeight = 225;
-constexpr int HighestLinkIndex = 225;
 // Top-bar custom slots: nine to a row, 960 twips apart, ending where the window's own three
 // (at 19080, 20040 and 21000) begin.
 constexpr int CustomStep = 960;
@@ -369,10 +369,8 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::SizeWebs() {
-    const int placement = int(TabWeb->tabPosition());
-    static const int FromQt[] = {TabsOnTop, TabsAtBottom, TabsOnLeft, TabsOnRight};
-    const BrowserPlacement place =
-        ComputeBrowserPlacement(Twips::fromPixels(TabWeb->geometry()), FromQt[placement]);
+    const BrowserPlacement place = ComputeBrowserPlacement(Twips::fromPixels(TabWeb->geometry()),
+                                                           workspace->tabs()->placement());
     Browser *current = currentBrowser();
     for (Browser *browser : std::as_const(TWeb))
         if (browser != current)
@@ -397,7 +395,7 @@ void frmMain::EnableLinks() {
 }
 
 void frmMain::LoadTipz() {
-    LinkTips = QVector<QString>(HighestLinkIndex + 1);
+    LinkTips = QVector<QString>(LinkCatalogue::HighestIndex + 1);
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         ClickLabel *label = it.value();
         if (LinkCatalogue::isCustomSlot(it.key())) {
@@ -410,7 +408,7 @@ void frmMain::LoadTipz() {
 }
 
 void frmMain::ShowTip(const QString &text) {
-    if (Twips::fromPixels(lblStat->width()) <= 15)
+    if (!ProgressBarShowing(lblStat))
         WebStatus->setText(text);
 }
 
@@ -501,7 +499,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     state.AEMode = store.text(Setting::AEMode());
     state.SavedListIndex.fill(-1);
     step(300);
-    RestoreWindowPosition(this, "frmMain");
+    RestoreWindowPosition(this, objectName());
     portfolios->setPortLabels(store.flag(Setting::PortLabels()));
     portfolios->SetPorts();
     ShowBusyCursor();
@@ -579,7 +577,7 @@ void frmMain::closeEvent(QCloseEvent *event) {
 
 void frmMain::Form_QueryUnload() {
     settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
-    SaveWindowPosition(this, "frmMain");
+    SaveWindowPosition(this, objectName());
     if (processEnder_)
         processEnder_();
 }

@@ -1,13 +1,12 @@
 #include "app/panelarrangement.h"
 
 #include "app/jsonresource.h"
+#include "links/linkcatalogue.h"
 
 #include <QJsonArray>
 #include <QSet>
 
 namespace {
-constexpr int HighestLinkIndex = 225;
-
 struct PanelName {
     Panel panel;
     const char *name;
@@ -102,7 +101,7 @@ PanelArrangement ParsePanelArrangement(const QJsonObject &table, QString *error)
                 place.height = defaultHeight;
                 if (!readLabel(rowLabels.at(order), &place))
                     return fail(where + QStringLiteral(": label %1 is malformed").arg(order));
-                if (place.index < 0 || place.index > HighestLinkIndex)
+                if (place.index < 0 || place.index > LinkCatalogue::HighestIndex)
                     return fail(where + QStringLiteral(": no link %1").arg(place.index));
                 if (placed.contains(place.index))
                     return fail(where + QStringLiteral(": link %1 placed twice").arg(place.index));

@@ -46,6 +46,8 @@ class LinkCatalogue {
 public:
     static constexpr int FirstCustomSlot = 101;
     static constexpr int LastCustomSlot = 170;
+    /// The highest index a label of the panel can have.
+    static constexpr int HighestIndex = 225;
 
     static const LinkCatalogue &instance();
 

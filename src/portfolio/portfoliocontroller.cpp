@@ -3,6 +3,7 @@
 #include "app/clicklabel.h"
 #include "app/clipboard.h"
 #include "app/mainlayout.h"
+#include "app/progressbar.h"
 #include "app/promptservice.h"
 #include "app/settingkey.h"
 #include "app/settingsstore.h"
@@ -280,7 +281,7 @@ void PortfolioController::List1_DblClick() {
 void PortfolioController::List1_MouseMove(int y) {
     if (state_.ActiveEdge && restartEdgeTimer)
         restartEdgeTimer();
-    if (c_.lblStat && c_.lblStat->width() > 1)
+    if (c_.lblStat && ProgressBarShowing(c_.lblStat))
         return;
     if (state_.ListRowHeight <= 0 || !c_.WebStatus)
         return;

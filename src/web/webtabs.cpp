@@ -6,6 +6,9 @@
 #include "web/browser.h"
 #include "web/tabautorefresh.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -125,6 +128,12 @@ bool WebTabs::isInFront(int tab) const {
 void WebTabs::setTabCaption(int tab, const QString &caption) {
     if (TabWeb->tabText(tab) != caption)
         TabWeb->setTabText(tab, caption);
+}
+
+int WebTabs::placement() const {
+    const auto *found =
+        std::find(std::begin(Placements), std::end(Placements), TabWeb->tabPosition());
+    return int(found - std::begin(Placements));
 }
 
 void WebTabs::applyPlacement(int location) {

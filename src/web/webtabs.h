@@ -38,6 +38,8 @@ public:
     void bringBrokerToFront();
 
     int currentIndex() const;
+    /// The tab placement as "TabLoc" numbers it: 0 top, 1 bottom, 2 left, 3 right.
+    int placement() const;
     Browser *currentBrowser() const;
     Browser *browser(int tab) const { return TWeb.value(tab); }
     const QVector<Browser *> &browsers() const { return TWeb; }
