@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
-#include "app/promptservice.h"
+#include "base/promptservice.h"
 #include "web/webprofile.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "linkpanelfixture.h"
 #include "testmain.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // the child and all its descendants.
 
 #include "app/frmmain.h"
-#include "app/settingsstore.h"
 #include "app/updatecheck.h"
+#include "base/settingsstore.h"
 #include "web/browser.h"
 #include "web/webprofile.h"
 

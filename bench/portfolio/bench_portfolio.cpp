@@ -1,9 +1,9 @@
 // Entering 500 tickers into one portfolio, switching between two 500-ticker portfolios and
 // storing a 500-ticker list.
 
-#include "app/clicklabel.h"
-#include "app/settingkey.h"
-#include "app/settingsstore.h"
+#include "base/clicklabel.h"
+#include "base/settingkey.h"
+#include "base/settingsstore.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/portfoliostore.h"
 

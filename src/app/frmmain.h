@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/panelarrangement.h"
-#include "app/programstate.h"
+#include "base/programstate.h"
 
 #include <QMap>
 #include <QVector>

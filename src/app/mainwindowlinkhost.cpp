@@ -1,7 +1,7 @@
 #include "app/mainwindowlinkhost.h"
 
-#include "app/clicklabel.h"
 #include "app/frmmain.h"
+#include "base/clicklabel.h"
 #include "web/activeedges.h"
 #include "web/browsercommands.h"
 #include "web/webtabs.h"

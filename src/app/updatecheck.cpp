@@ -1,6 +1,6 @@
 #include "app/updatecheck.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 
 namespace {
 const QString Marker = QStringLiteral("LASTUPD:");

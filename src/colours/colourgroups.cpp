@@ -1,6 +1,6 @@
 #include "colours/colourgroups.h"
 
-#include "app/jsonresource.h"
+#include "base/jsonresource.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "links/calculatorprogram.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 
 #include <QStandardPaths>
 

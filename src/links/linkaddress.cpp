@@ -1,6 +1,6 @@
 #include "links/linkaddress.h"
 
-#include "app/siteconfig.h"
+#include "base/siteconfig.h"
 #include "links/linkcatalogue.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "links/linkpanelmouse.h"
 
-#include "app/clicklabel.h"
-#include "app/cursors.h"
-#include "app/settingkey.h"
+#include "base/clicklabel.h"
+#include "base/cursors.h"
+#include "base/settingkey.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"

@@ -1,6 +1,6 @@
 #include "links/realtimenotice.h"
 
-#include "app/siteconfig.h"
+#include "base/siteconfig.h"
 #include "links/linkaddress.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "portfolio/portfoliostore.h"
 
-#include "app/settingkey.h"
-#include "app/settingsstore.h"
+#include "base/settingkey.h"
+#include "base/settingsstore.h"
 
 namespace PortfolioStore {
 

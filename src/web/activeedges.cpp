@@ -1,6 +1,6 @@
 #include "web/activeedges.h"
 
-#include "app/twips.h"
+#include "base/twips.h"
 
 #include <QMouseEvent>
 #include <QWidget>

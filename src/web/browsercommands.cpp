@@ -1,8 +1,8 @@
 #include "web/browsercommands.h"
 
-#include "app/clipboard.h"
-#include "app/cursors.h"
-#include "app/siteconfig.h"
+#include "base/clipboard.h"
+#include "base/cursors.h"
+#include "base/siteconfig.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
 #include "web/webtabs.h"

@@ -1,7 +1,7 @@
 #include "web/frmnav.h"
 
-#include "app/cursors.h"
-#include "app/settingsstore.h"
+#include "base/cursors.h"
+#include "base/settingsstore.h"
 #include "web/navhistory.h"
 
 #include <QComboBox>

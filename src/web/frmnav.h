@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programstate.h"
+#include "base/programstate.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "web/linkblinker.h"
 
-#include "app/clicklabel.h"
+#include "base/clicklabel.h"
 
 LinkBlinker::LinkBlinker(ClickLabel *label, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "web/navhistory.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 
 QStringList NavHistory::load(const SettingsStore &store) {
     QStringList entries;

@@ -1,6 +1,6 @@
 #include "web/pagefetcher.h"
 
-#include "app/textcodec.h"
+#include "base/textcodec.h"
 #include "web/address.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "web/tabautorefresh.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 
 TabAutoRefresh::TabAutoRefresh(int tabCount, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "web/webprofile.h"
 
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>

@@ -1,8 +1,8 @@
 #include "web/webtabs.h"
 
-#include "app/promptservice.h"
-#include "app/settingsstore.h"
-#include "app/siteconfig.h"
+#include "base/promptservice.h"
+#include "base/settingsstore.h"
+#include "base/siteconfig.h"
 #include "web/browser.h"
 #include "web/tabautorefresh.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programstate.h"
+#include "base/programstate.h"
 #include "web/browser.h"
 
 #include <QObject>

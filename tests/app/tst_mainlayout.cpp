@@ -1,4 +1,5 @@
 #include "app/mainlayout.h"
+#include "portfolio/rowheight.h"
 
 #include "testmain.h"
 

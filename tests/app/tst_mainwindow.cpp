@@ -1,10 +1,10 @@
 #include "uitestmain.h"
 
-#include "app/clicklabel.h"
 #include "app/frmmain.h"
 #include "app/panelarrangement.h"
-#include "app/settingsstore.h"
-#include "app/twips.h"
+#include "base/clicklabel.h"
+#include "base/settingsstore.h"
+#include "base/twips.h"
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
 #include "scriptedprompts.h"

@@ -3,9 +3,9 @@
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
-#include "app/clicklabel.h"
 #include "app/frmmain.h"
-#include "app/settingsstore.h"
+#include "base/clicklabel.h"
+#include "base/settingsstore.h"
 #include "web/browser.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "app/panelarrangement.h"
 
-#include "app/jsonresource.h"
+#include "base/jsonresource.h"
 
 #include "testmain.h"
 

@@ -2,10 +2,10 @@
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
-#include "app/apppaths.h"
 #include "app/frmmain.h"
-#include "app/settingsstore.h"
-#include "app/siteconfig.h"
+#include "base/apppaths.h"
+#include "base/settingsstore.h"
+#include "base/siteconfig.h"
 #include "web/browser.h"
 
 #include <QListWidget>

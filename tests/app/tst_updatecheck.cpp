@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "app/settingkey.h"
-#include "app/settingsstore.h"
 #include "app/updatecheck.h"
+#include "base/settingkey.h"
+#include "base/settingsstore.h"
 
 #include <QMap>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/clicklabel.h"
-#include "app/programstate.h"
-#include "app/settingsstore.h"
+#include "base/clicklabel.h"
+#include "base/programstate.h"
+#include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"

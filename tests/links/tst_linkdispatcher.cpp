@@ -5,8 +5,8 @@
 #include "linkpanelfixture.h"
 #include "scriptedprompts.h"
 
-#include "app/apppaths.h"
-#include "app/siteconfig.h"
+#include "base/apppaths.h"
+#include "base/siteconfig.h"
 
 #include <QFile>
 #include <QMouseEvent>

@@ -1,12 +1,13 @@
 #include "uitestmain.h"
 
-#include "app/clicklabel.h"
-#include "app/mainlayout.h"
-#include "app/recordfile.h"
-#include "app/settingkey.h"
-#include "app/settingsstore.h"
+#include "base/clicklabel.h"
+#include "base/recordfile.h"
+#include "base/settingkey.h"
+#include "base/settingsstore.h"
 #include "colours/colorvalue.h"
+#include "colours/colourkeys.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/rowheight.h"
 #include "portfolio/stocklistmenu.h"
 #include "scriptedprompts.h"
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "app/settingkey.h"
-#include "app/settingsstore.h"
+#include "base/settingkey.h"
+#include "base/settingsstore.h"
 #include "portfolio/portfoliostore.h"
 
 class TestPortfolioStore : public QObject {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/promptservice.h"
+#include "base/promptservice.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "app/apppaths.h"
-#include "app/settingsstore.h"
-#include "app/siteconfig.h"
+#include "base/apppaths.h"
+#include "base/settingsstore.h"
+#include "base/siteconfig.h"
 
 #include <QFile>
 #include <QTemporaryDir>

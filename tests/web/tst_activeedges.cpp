@@ -1,7 +1,7 @@
 #include "uitestmain.h"
 
-#include "app/clicklabel.h"
-#include "app/programstate.h"
+#include "base/clicklabel.h"
+#include "base/programstate.h"
 #include "web/activeedges.h"
 #include "web/linkblinker.h"
 

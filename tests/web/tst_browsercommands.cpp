@@ -2,7 +2,7 @@
 
 #include "webworkspacefixture.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 #include "web/frmnav.h"
 #include "web/navbuttonicon.h"
 

@@ -1,6 +1,6 @@
 #include "uitestmain.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 #include "web/frmnav.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 #include "web/tabautorefresh.h"
 
 class TestTabAutoRefresh : public QObject {

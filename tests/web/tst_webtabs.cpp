@@ -3,7 +3,7 @@
 #include "scriptedprompts.h"
 #include "webworkspacefixture.h"
 
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 #include "web/tabautorefresh.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "fixtureserver.h"
 #include "testmain.h"
 
-#include "app/programstate.h"
+#include "base/programstate.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"

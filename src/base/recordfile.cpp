@@ -1,7 +1,7 @@
-#include "app/recordfile.h"
+#include "base/recordfile.h"
 
-#include "app/apppaths.h"
-#include "app/textcodec.h"
+#include "base/apppaths.h"
+#include "base/textcodec.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "app/clipboard.h"
+#include "base/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/jsonresource.h"
+#include "base/jsonresource.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "app/settingsstore.h"
+#include "base/settingsstore.h"
 
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 
 #include <QFileInfo>
 #include <cmath>

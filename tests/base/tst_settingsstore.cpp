@@ -1,8 +1,9 @@
 #include "testmain.h"
 
-#include "app/apppaths.h"
-#include "app/settingkey.h"
-#include "app/settingsstore.h"
+#include "base/apppaths.h"
+#include "base/settingkey.h"
+#include "base/settingsstore.h"
+#include "colours/colourkeys.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "app/apppaths.h"
-#include "app/recordfile.h"
+#include "base/apppaths.h"
+#include "base/recordfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/siteconfig.h"
+#include "base/siteconfig.h"
 
-#include "app/apppaths.h"
-#include "app/jsonresource.h"
+#include "base/apppaths.h"
+#include "base/jsonresource.h"
 
 #include <QFile>
 #include <QUrl>

@@ -16,7 +16,6 @@ namespace Setting {
 
 inline constexpr const char *Application = "Tallyglass";
 inline constexpr const char *SettingsSection = "Settings";
-inline constexpr const char *ColorsSection = "Colors";
 
 SettingKey First();
 SettingKey LastUpd();
@@ -50,10 +49,6 @@ SettingKey ActiveEdge();
 SettingKey AEMode();
 /// Calculator program to run for the "Calculator" link; empty means the first usual one found.
 SettingKey Calculator();
-
-/// Colour group keys of section "Colors": "f" + code for the text, "b" + code for the background.
-SettingKey ColorFore(const QString &code);
-SettingKey ColorBack(const QString &code);
 
 /// Window position keys, in the section named after the window ("frmMain", "frmWiz").
 SettingKey WindowTop(const QString &window);

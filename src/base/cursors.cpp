@@ -1,4 +1,4 @@
-#include "app/cursors.h"
+#include "base/cursors.h"
 
 #include <QApplication>
 

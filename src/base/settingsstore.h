@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingkey.h"
+#include "base/settingkey.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,4 @@
-#include "app/settingkey.h"
-
-#include "colours/colourgroups.h"
+#include "base/settingkey.h"
 
 namespace Setting {
 
@@ -105,13 +103,6 @@ SettingKey AEMode() {
 }
 SettingKey Calculator() {
     return inSettings("Calculator");
-}
-
-SettingKey ColorFore(const QString &code) {
-    return {ColorsSection, "f" + code, QString::number(ColourGroups::byCode(code).fore)};
-}
-SettingKey ColorBack(const QString &code) {
-    return {ColorsSection, "b" + code, QString::number(ColourGroups::byCode(code).back)};
 }
 
 SettingKey WindowTop(const QString &window) {

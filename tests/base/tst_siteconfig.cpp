@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "app/apppaths.h"
-#include "app/siteconfig.h"
+#include "base/apppaths.h"
+#include "base/siteconfig.h"
 
 #include <QFile>
 #include <QJsonDocument>

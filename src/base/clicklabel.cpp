@@ -1,4 +1,4 @@
-#include "app/clicklabel.h"
+#include "base/clicklabel.h"
 
 #include <QMouseEvent>
 

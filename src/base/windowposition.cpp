@@ -1,7 +1,7 @@
-#include "app/windowposition.h"
+#include "base/windowposition.h"
 
-#include "app/settingsstore.h"
-#include "app/twips.h"
+#include "base/settingsstore.h"
+#include "base/twips.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/promptservice.h"
+#include "base/promptservice.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/settingkey.h"
+
+/// Colour group keys of section "Colors": "f" + code for the text, "b" + code for the background,
+/// each defaulting to the group's own colour.
+namespace Setting {
+
+inline constexpr const char *ColorsSection = "Colors";
+
+SettingKey ColorFore(const QString &code);
+SettingKey ColorBack(const QString &code);
+
+} // namespace Setting
