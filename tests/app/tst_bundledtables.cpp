@@ -197,8 +197,9 @@ void TestBundledTables::linkTraitsFollowIndexLists_data() {
                       61, 62, 65, 66, 69, 72, 73, 78, 81, 92, 97, 171, 180, 186, 189, 193, 221};
     QTest::newRow("KeepsPageLoading")
         << "keepsPageLoading" << LinkTrait::KeepsPageLoading << QList<int>{45, 61, 66, 87, 90, 92};
+    // Navigate too: its dialog sets the title only when it opens an address.
     QTest::newRow("KeepsTitle") << "keepsTitle" << LinkTrait::KeepsTitle
-                                << QList<int>{0, 19, 20, 43, 45, 61, 92, 100};
+                                << QList<int>{0, 19, 20, 43, 45, 61, 80, 92, 100};
     QTest::newRow("KeepsBrokerInFront") << "keepsBrokerInFront" << LinkTrait::KeepsBrokerInFront
                                         << QList<int>{0, 19, 20, 43, 45, 66, 87, 90, 92, 100};
     QTest::newRow("IgnoresRightButton") << "ignoresRightButton" << LinkTrait::IgnoresRightButton
