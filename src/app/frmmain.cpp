@@ -117,7 +117,7 @@ void frmMain::createWorkspace() {
     workspace->edges()->setRelayout([this] { Form_Resize(); });
     connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
     portfolios->restartEdgeTimer = [this] { workspace->edges()->restartEdgeTimer(); };
-    multiLinkBlinker = new LinkBlinker(lbllink.value(211), this);
+    multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
     Timer3 = workspace->tabs()->autoRefresh()->timer();
     Timer4 = multiLinkBlinker->timer();
     timAE = workspace->edges()->edgeTimer();
@@ -314,9 +314,11 @@ void frmMain::createTimers() {
 
 QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
     QList<QPair<int, QRect>> places;
-    for (int index = 147; index <= 170; ++index)
-        if (const ClickLabel *label = lbllink.value(index))
-            places.append({index, Twips::fromPixels(label->geometry())});
+    for (Panel panel : {Panel::Top, Panel::Window})
+        for (const LabelPlace &place : PanelLabels(panel))
+            if (const ClickLabel *label = lbllink.value(place.index);
+                label && LinkCatalogue::isCustomSlot(place.index))
+                places.append({place.index, Twips::fromPixels(label->geometry())});
     return places;
 }
 
@@ -508,7 +510,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     state.LastPortView = 2;
     step(600);
     restoreCustomLinks();
-    for (int slot : {90, 87})
+    for (int slot : LinkCatalogue::BrokerSlots)
         lbllink.value(slot)->setText(store.text(Setting::TBroker(slot)));
     portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
 

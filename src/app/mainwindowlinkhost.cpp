@@ -2,6 +2,7 @@
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
+#include "links/linkcatalogue.h"
 #include "web/activeedges.h"
 #include "web/browsercommands.h"
 #include "web/webtabs.h"
@@ -60,7 +61,7 @@ void MainWindowLinkHost::repaintWindow() {
 
 void MainWindowLinkHost::runBrowserCommand(int index) {
     BrowserCommands *commands = window_.workspace->commands();
-    if (index == 80)
+    if (index == LinkCatalogue::Navigate)
         commands->navigateLink();
     else
         commands->runBrowserCommand(index);

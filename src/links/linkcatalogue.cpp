@@ -9,40 +9,53 @@
 
 namespace {
 
-// Sorted, so a binary search answers.
-constexpr int TickerLinks[] = {1,   2,   3,   4,   6,   11,  12,  13,  14,  15,  16,  21,  26,  28,
-                               29,  30,  32,  33,  34,  35,  37,  38,  39,  42,  47,  55,  56,  57,
-                               58,  59,  60,  62,  64,  67,  68,  70,  71,  74,  75,  76,  77,  79,
-                               82,  86,  91,  94,  95,  96,  98,  99,  172, 173, 174, 175, 176, 177,
-                               178, 179, 181, 182, 185, 188, 190, 191, 192, 194, 195, 196, 197, 198,
-                               207, 210, 212, 214, 215, 216, 218, 219, 220, 221, 223, 225};
-
-constexpr int NormalPointerLinks[] = {4,  5,  9,  14, 17, 22,  23,  24,  25,  27,  31, 36,
-                                      39, 40, 45, 49, 51, 54,  61,  62,  65,  66,  69, 72,
-                                      73, 78, 81, 92, 97, 171, 180, 186, 189, 193, 221};
-
-template <std::size_t N> bool contains(const int (&list)[N], int index) {
-    return std::binary_search(std::begin(list), std::end(list), index);
-}
-
-const struct {
+template <typename Value> struct Named {
     const char *name;
-    LinkKind kind;
-} KindNames[] = {{"ticker", LinkKind::TickerPage}, {"fixed", LinkKind::FixedPage},
-                 {"menu", LinkKind::MenuOpener},   {"dialog", LinkKind::Dialog},
-                 {"chart", LinkKind::ChartPage},   {"special", LinkKind::Special},
-                 {"command", LinkKind::Command},   {"custom", LinkKind::CustomSlot}};
+    Value value;
+};
 
-} // namespace
+const Named<LinkKind> KindNames[] = {
+    {"ticker", LinkKind::TickerPage}, {"fixed", LinkKind::FixedPage},
+    {"menu", LinkKind::MenuOpener},   {"dialog", LinkKind::Dialog},
+    {"chart", LinkKind::ChartPage},   {"special", LinkKind::Special},
+    {"command", LinkKind::Command},   {"custom", LinkKind::CustomSlot}};
 
-bool LinkCatalogue::kindFromName(const QString &name, LinkKind *kind) {
-    for (const auto &known : KindNames) {
+const Named<LinkTrait> TraitNames[] = {{"needsTicker", LinkTrait::NeedsTicker},
+                                       {"keepsNormalPointer", LinkTrait::KeepsNormalPointer},
+                                       {"keepsPageLoading", LinkTrait::KeepsPageLoading},
+                                       {"keepsTitle", LinkTrait::KeepsTitle},
+                                       {"keepsBrokerInFront", LinkTrait::KeepsBrokerInFront},
+                                       {"ignoresRightButton", LinkTrait::IgnoresRightButton}};
+
+template <typename Value, std::size_t N>
+bool fromName(const Named<Value> (&names)[N], const QString &name, Value *value) {
+    for (const Named<Value> &known : names) {
         if (name == QLatin1String(known.name)) {
-            *kind = known.kind;
+            *value = known.value;
             return true;
         }
     }
     return false;
+}
+
+// A name the program does not know is left out; the bundled-table test reports it.
+LinkTraits readTraits(const QJsonArray &names) {
+    LinkTraits traits;
+    LinkTrait trait;
+    for (const QJsonValue &name : names)
+        if (fromName(TraitNames, name.toString(), &trait))
+            traits |= trait;
+    return traits;
+}
+
+} // namespace
+
+bool LinkCatalogue::kindFromName(const QString &name, LinkKind *kind) {
+    return fromName(KindNames, name, kind);
+}
+
+bool LinkCatalogue::traitFromName(const QString &name, LinkTrait *trait) {
+    return fromName(TraitNames, name, trait);
 }
 
 LinkCatalogue::LinkCatalogue() {
@@ -53,6 +66,7 @@ LinkCatalogue::LinkCatalogue() {
         entry.index = object["index"].toInt(-1);
         if (entry.index < 0 || !kindFromName(object["kind"].toString(), &entry.kind))
             continue;
+        entry.traits = readTraits(object["traits"].toArray());
         entry.caption = object["caption"].toString();
         entry.tip = object["tip"].toString();
         entry.tag = object["tag"].toString();
@@ -92,14 +106,20 @@ QList<const LinkEntry *> LinkCatalogue::entries() const {
     return list;
 }
 
-bool LinkCatalogue::isTickerLink(int index) {
-    return contains(TickerLinks, index);
+bool LinkCatalogue::has(int index, LinkTrait trait) {
+    const LinkEntry *found = instance().entry(index);
+    return found && found->traits.testFlag(trait);
 }
 
-bool LinkCatalogue::showsNormalPointer(int index) {
-    return contains(NormalPointerLinks, index);
+bool LinkCatalogue::isTickerLink(int index) {
+    return has(index, LinkTrait::NeedsTicker);
 }
 
 bool LinkCatalogue::isCustomSlot(int index) {
     return index >= FirstCustomSlot && index <= LastCustomSlot;
+}
+
+bool LinkCatalogue::isBrokerSlot(int index) {
+    return std::find(std::begin(BrokerSlots), std::end(BrokerSlots), index) !=
+           std::end(BrokerSlots);
 }

@@ -11,22 +11,23 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
 #include "links/realtimenotice.h"
+#include "portfolio/portfoliostore.h"
 #include "web/browser.h"
 #include "web/pagefetcher.h"
 
 #include <QDate>
 #include <QProcess>
 #include <QSaveFile>
-#include <initializer_list>
 
 namespace {
 
-bool isOneOf(int index, std::initializer_list<int> indices) {
-    for (int i : indices)
-        if (i == index)
-            return true;
-    return false;
-}
+// The links whose action is the dispatcher's own.
+constexpr int QueryPortfolio = 27;
+constexpr int CompanySite = 28;
+constexpr int Reminders = 45;
+constexpr int WatchWizard = 61;
+constexpr int BrowserSetup = 66;
+constexpr int Calculator = 92;
 
 // An empty custom slot shows its title's default.
 QString customCaption() {
@@ -46,7 +47,7 @@ void LinkDispatcher::lbllink_Click(int index) {
     click.ticker = chooseTicker();
     click.caption = host.linkCaption(index);
 
-    if (LinkCatalogue::showsNormalPointer(index))
+    if (LinkCatalogue::has(index, LinkTrait::KeepsNormalPointer))
         ShowNormalCursor();
     else
         ShowBusyCursor();
@@ -84,14 +85,14 @@ bool LinkDispatcher::hasTicker() const {
 
 void LinkDispatcher::prepareBrowser(Click &click) {
     click.web = host.currentBrowser();
-    if (isOneOf(click.index, {45, 61, 66, 87, 90, 92}))
+    if (LinkCatalogue::has(click.index, LinkTrait::KeepsPageLoading))
         return;
     if (click.web && click.web->busy())
         click.web->stopLoading();
 }
 
 void LinkDispatcher::setCaptionTitle(const Click &click) {
-    if (isOneOf(click.index, {0, 19, 20, 43, 45, 61, 92, 100}) || state.OpenInNewWindow ||
+    if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) || state.OpenInNewWindow ||
         click.caption.contains(customCaption()))
         return;
     host.setWindowTitle(click.caption);
@@ -117,7 +118,7 @@ bool LinkDispatcher::takeTickerLink(Click &click) {
 }
 
 void LinkDispatcher::sendBrokerBehind(int index) {
-    if (isOneOf(index, {0, 19, 20, 43, 45, 66, 87, 90, 92, 100}) || state.OpenInNewWindow)
+    if (LinkCatalogue::has(index, LinkTrait::KeepsBrokerInFront) || state.OpenInNewWindow)
         return;
     if (LinkCatalogue::isCustomSlot(index) && settings().number(Setting::EWin(index)) != 0)
         return;
@@ -160,37 +161,37 @@ void LinkDispatcher::act(const Click &click) {
 
 void LinkDispatcher::actOnDialog(const Click &click) {
     switch (click.index) {
-    case 45:
+    case Reminders:
         host.showReminders();
         break;
-    case 61:
+    case WatchWizard:
         openWatchWizard(click);
         break;
-    case 66:
+    case BrowserSetup:
         host.showBrowserSetup();
         break;
-    case 80:
+    case LinkCatalogue::Navigate:
         host.runBrowserCommand(click.index);
         break;
-    case 92:
+    case Calculator:
         startCalculator();
         break;
     }
 }
 
 void LinkDispatcher::actOnSpecial(const Click &click) {
+    if (LinkCatalogue::isBrokerSlot(click.index)) {
+        openBrokerSlot(click);
+        return;
+    }
     switch (click.index) {
-    case 27:
+    case QueryPortfolio:
         queryPortfolio(click);
         break;
-    case 28:
+    case CompanySite:
         openCompanySite(click);
         break;
-    case 87:
-    case 90:
-        openBrokerSlot(click);
-        break;
-    case 211:
+    case LinkCatalogue::MultiLink:
         host.runMultiLink();
         break;
     }
@@ -283,8 +284,8 @@ void LinkDispatcher::queryPortfolio(const Click &click) {
 QString LinkDispatcher::symbolList(const QStringList &rows) const {
     QString list;
     if (state.QuoteAllPorts) {
-        for (int portfolio = 1; portfolio <= 10; ++portfolio)
-            list += settings().text(Setting::Stocks(portfolio));
+        for (int portfolio = 1; portfolio <= PortfolioStore::Count; ++portfolio)
+            list += PortfolioStore::stockText(portfolio);
         list.replace(QLatin1Char('|'), QLatin1Char('+'));
     } else {
         for (const QString &row : rows)

@@ -44,26 +44,15 @@ void LinkPanelMouse::rightButtonDown(int index) {
         host.customSlotRightButton(index);
         return;
     }
-    switch (index) {
-    case 0:
-    case 19:
-    case 20:
-    case 43:
-    case 45:
-    case 66:
-    case 92:
-    case 100:
-        return;
-    case 87:
-    case 90:
+    if (LinkCatalogue::isBrokerSlot(index)) {
         // A filled slot can be changed this way as well.
         state.BrokerSlot = index;
         ShowNormalCursor();
         host.showBrokerMenu(index);
         return;
-    default:
-        state.OpenInNewWindow = true;
     }
+    if (!LinkCatalogue::has(index, LinkTrait::IgnoresRightButton))
+        state.OpenInNewWindow = true;
 }
 
 void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons) {

@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+
+Q_DECLARE_METATYPE(LinkTrait)
 
 namespace {
 
@@ -16,6 +19,14 @@ QJsonObject readTable(const QString &path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return parseJsonObject(file.readAll());
+}
+
+QList<int> indices(std::initializer_list<std::pair<int, int>> ranges) {
+    QList<int> list;
+    for (const auto &[first, last] : ranges)
+        for (int index = first; index <= last; ++index)
+            list.append(index);
+    return list;
 }
 
 QStringList placeholderNames(const QString &text) {
@@ -40,6 +51,9 @@ private slots:
     void linkTagsAreColourGroups();
     void linkPlaceholdersResolve();
     void linkHostNamesNameLinks();
+    void linkTraitsKnown();
+    void linkTraitsFollowIndexLists_data();
+    void linkTraitsFollowIndexLists();
 };
 
 void TestBundledTables::parses_data() {
@@ -148,6 +162,68 @@ void TestBundledTables::linkHostNamesNameLinks() {
         const int index = name.mid(9).toInt(&number);
         QVERIFY2(number && LinkCatalogue::instance().entry(index), qPrintable(name));
     }
+}
+
+void TestBundledTables::linkTraitsKnown() {
+    for (const QJsonValue &value : readTable(":/links/linkcatalogue.json")["links"].toArray()) {
+        const QString index = QString::number(value["index"].toInt());
+        QStringList seen;
+        LinkTrait trait;
+        for (const QJsonValue &name : value["traits"].toArray()) {
+            QVERIFY2(LinkCatalogue::traitFromName(name.toString(), &trait),
+                     qPrintable(index + ": " + name.toString()));
+            QVERIFY2(!seen.contains(name.toString()), qPrintable(index + ": " + name.toString()));
+            seen.append(name.toString());
+        }
+    }
+}
+
+void TestBundledTables::linkTraitsFollowIndexLists_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<LinkTrait>("trait");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("NeedsTicker")
+        << "needsTicker" << LinkTrait::NeedsTicker
+        << indices({{1, 4},     {6, 6},     {11, 16},   {21, 21},   {26, 26},   {28, 30},
+                    {32, 35},   {37, 39},   {42, 42},   {47, 47},   {55, 60},   {62, 62},
+                    {64, 64},   {67, 68},   {70, 71},   {74, 77},   {79, 79},   {82, 82},
+                    {86, 86},   {91, 91},   {94, 96},   {98, 99},   {172, 179}, {181, 182},
+                    {185, 185}, {188, 188}, {190, 192}, {194, 198}, {207, 207}, {210, 210},
+                    {212, 212}, {214, 216}, {218, 221}, {223, 223}, {225, 225}});
+    QTest::newRow("KeepsNormalPointer")
+        << "keepsNormalPointer" << LinkTrait::KeepsNormalPointer
+        << QList<int>{4,  5,  9,  14, 17, 22, 23, 24, 25, 27, 31, 36,  39,  40,  45,  49,  51, 54,
+                      61, 62, 65, 66, 69, 72, 73, 78, 81, 92, 97, 171, 180, 186, 189, 193, 221};
+    QTest::newRow("KeepsPageLoading")
+        << "keepsPageLoading" << LinkTrait::KeepsPageLoading << QList<int>{45, 61, 66, 87, 90, 92};
+    // Navigate too: its dialog sets the title only when it opens an address.
+    QTest::newRow("KeepsTitle") << "keepsTitle" << LinkTrait::KeepsTitle
+                                << QList<int>{0, 19, 20, 43, 45, 61, 80, 92, 100};
+    QTest::newRow("KeepsBrokerInFront") << "keepsBrokerInFront" << LinkTrait::KeepsBrokerInFront
+                                        << QList<int>{0, 19, 20, 43, 45, 66, 87, 90, 92, 100};
+    QTest::newRow("IgnoresRightButton") << "ignoresRightButton" << LinkTrait::IgnoresRightButton
+                                        << QList<int>{0, 19, 20, 43, 45, 66, 92, 100};
+}
+
+// Both the rows of the table and the entries read from it, so a misspelt index or trait fails.
+void TestBundledTables::linkTraitsFollowIndexLists() {
+    QFETCH(QString, name);
+    QFETCH(LinkTrait, trait);
+    QFETCH(QList<int>, expected);
+
+    QList<int> rows;
+    for (const QJsonValue &value : readTable(":/links/linkcatalogue.json")["links"].toArray())
+        if (value["traits"].toArray().contains(name))
+            rows.append(value["index"].toInt());
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, expected);
+
+    QList<int> entries;
+    for (int index = -1; index <= LinkCatalogue::HighestIndex + 1; ++index)
+        if (LinkCatalogue::has(index, trait))
+            entries.append(index);
+    QCOMPARE(entries, expected);
 }
 
 TALLYGLASS_CORE_TEST_MAIN(TestBundledTables)

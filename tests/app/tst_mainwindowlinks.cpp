@@ -7,12 +7,17 @@
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "web/browser.h"
+#include "web/frmnav.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -22,7 +27,7 @@ constexpr int WaitMs = 20000;
 
 /// Links clicked in the real main window, as a user does: the ticker from the list or the box,
 /// the page in the current tab, the title, the desktop's browser after a right click, the list's
-/// repeat of the last link, and the navigation buttons on the page in front.
+/// repeat of the last link, the navigation buttons on the page in front, and Smart Navigate.
 class MainWindowLinksTest : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +41,8 @@ private slots:
     void rightClickHandsThePageToTheDesktop();
     void listDoubleClickRepeatsTheLastLink();
     void navigationButtonsActOnThePageInFront();
+    void navigateLinkTitlesOnlyWhatItOpens_data();
+    void navigateLinkTitlesOnlyWhatItOpens();
     void storedPortfolioIsShownAtStartUp();
 
 private:
@@ -182,6 +189,43 @@ void MainWindowLinksTest::navigationButtonsActOnThePageInFront() {
     QTest::mouseClick(window->picNav[5], Qt::LeftButton);
     QVERIFY(server.waitForRequest("/help.html", WaitMs));
     QCOMPARE(window->windowTitle(), QString("Ferncastle Help"));
+}
+
+void MainWindowLinksTest::navigateLinkTitlesOnlyWhatItOpens_data() {
+    QTest::addColumn<bool>("go");
+    QTest::newRow("ClosedWithoutGo") << false;
+    QTest::newRow("Go") << true;
+}
+
+void MainWindowLinksTest::navigateLinkTitlesOnlyWhatItOpens() {
+    QFETCH(bool, go);
+    start();
+    const QString caption = window->windowTitle();
+    const QString typed = server.hostPort() + "/q?s=navigated";
+    QString titleWhileOpen;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<frmNav *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        titleWhileOpen = window->windowTitle();
+        if (go) {
+            dialog->Combo1->setEditText(typed);
+            dialog->Command1->click();
+        } else {
+            dialog->reject();
+        }
+    });
+    click(80);
+    QCOMPARE(titleWhileOpen, caption);
+    if (go) {
+        QVERIFY(server.waitForRequest("/q", WaitMs));
+        QCOMPARE(quoteQueries(), QStringList{"s=navigated"});
+        QCOMPARE(window->windowTitle(), typed);
+    } else {
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->state.NavigateTarget.isEmpty());
+        QVERIFY(!window->currentBrowser()->busy());
+        QVERIFY(server.requests().isEmpty());
+    }
 }
 
 void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {

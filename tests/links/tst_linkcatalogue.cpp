@@ -64,6 +64,7 @@ private slots:
     void tickerLinks();
     void normalPointer();
     void customSlots();
+    void namedIndices();
 };
 
 void TestLinkCatalogue::colourGroups_data() {
@@ -385,7 +386,7 @@ void TestLinkCatalogue::normalPointer() {
     const QSet<int> others = {27, 45, 61, 66, 92};
     for (int index = -1; index <= 226; ++index) {
         const bool expected = isMenuOpener(index) || others.contains(index);
-        QVERIFY2(LinkCatalogue::showsNormalPointer(index) == expected,
+        QVERIFY2(LinkCatalogue::has(index, LinkTrait::KeepsNormalPointer) == expected,
                  qPrintable(QString::number(index)));
     }
 }
@@ -404,6 +405,21 @@ void TestLinkCatalogue::customSlots() {
     QVERIFY(LinkCatalogue::isCustomSlot(101));
     QVERIFY(LinkCatalogue::isCustomSlot(170));
     QVERIFY(!LinkCatalogue::isCustomSlot(171));
+}
+
+// The indices the code acts on by name are the labels they stand for.
+void TestLinkCatalogue::namedIndices() {
+    QCOMPARE(LinkCatalogue::instance().entry(LinkCatalogue::Navigate)->caption,
+             QString("Navigate"));
+    QCOMPARE(LinkCatalogue::instance().entry(LinkCatalogue::MultiLink)->caption,
+             QString("MultiLink"));
+    QSet<int> brokerSlots;
+    for (int index = -1; index <= 226; ++index)
+        if (LinkCatalogue::isBrokerSlot(index))
+            brokerSlots.insert(index);
+    QCOMPARE(brokerSlots, (QSet<int>{87, 90}));
+    for (int slot : LinkCatalogue::BrokerSlots)
+        QCOMPARE(LinkCatalogue::instance().entry(slot)->tag, QString("BRK"));
 }
 
 TALLYGLASS_CORE_TEST_MAIN(TestLinkCatalogue)

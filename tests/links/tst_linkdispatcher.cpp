@@ -435,7 +435,7 @@ private slots:
         QTest::newRow("Help") << 222 << "runBrowserCommand:222"
                               << "";
         QTest::newRow("Navigate") << 80 << "runBrowserCommand:80"
-                                  << "Navigate";
+                                  << "before";
         QTest::newRow("TickerMenu") << 4 << "showSiteMenu:mnuBigchart"
                                     << "MSFT - BIG";
         QTest::newRow("NewSitesMenu") << 186 << "showSiteMenu:mnuNewSites"
