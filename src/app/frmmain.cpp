@@ -449,7 +449,7 @@ void frmMain::ColorConfig() {
                                            "TLB", "NT",  "BRK", "RTS"};
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         if (LinkCatalogue::isCustomSlot(it.key())) {
-            if (it.value()->text() == "< Custom >")
+            if (it.value()->text() == Setting::CustomT(it.key()).defaultValue)
                 it.value()->setColors(fore("CUST"), back("CUST"));
             continue;
         }
@@ -468,12 +468,13 @@ void frmMain::sendBrokerBehind() {
 }
 
 void frmMain::reportStartupProblems() {
+    const SettingsStore &store = settings();
     QStringList problems;
     if (!AppPaths::ensureProgramFolder())
         problems
             << QString("The program folder %1 cannot be written.").arg(AppPaths::programFolder());
-    if (!settings().isWritable())
-        problems << QString("The settings file %1 cannot be written.").arg(settings().fileName());
+    if (!store.isWritable())
+        problems << QString("The settings file %1 cannot be written.").arg(store.fileName());
     if (!problems.isEmpty())
         prompts().message(problems.join("\n") + "\nChanges made in this session will not be kept.",
                           PromptService::Icon::Warning);

@@ -55,6 +55,14 @@ void SettingsStore::write(const QString &section, const QString &key, const QStr
     settings_->sync();
 }
 
+QString SettingsStore::read(const SettingKey &key) const {
+    return read(key.section, key.name, key.defaultText);
+}
+
+void SettingsStore::write(const SettingKey &key, const QString &value) {
+    write(key.section, key.name, value);
+}
+
 QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section) const {
     QList<QPair<QString, QString>> pairs;
     settings_->beginGroup(section);
@@ -65,8 +73,8 @@ QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section
     return pairs;
 }
 
-QString SettingsStore::text(const SettingKey &key) const {
-    return read(key.section, key.name, key.defaultValue);
+QString SettingsStore::text(const TextKey &key) const {
+    return read(key);
 }
 
 bool SettingsStore::toFlag(const QString &text, bool *ok) {
@@ -79,37 +87,35 @@ bool SettingsStore::toFlag(const QString &text, bool *ok) {
     return decimal(word, ok) != 0;
 }
 
-bool SettingsStore::flag(const SettingKey &key) const {
+bool SettingsStore::flag(const FlagKey &key) const {
     bool ok = false;
-    const bool value = toFlag(text(key), &ok);
-    if (ok)
-        return value;
-    return toFlag(key.defaultValue, &ok);
+    const bool value = toFlag(read(key), &ok);
+    return ok ? value : key.defaultValue;
 }
 
-double SettingsStore::real(const SettingKey &key) const {
+double SettingsStore::real(const NumberKey &key) const {
     bool ok = false;
-    const double value = decimal(text(key), &ok);
-    return ok ? value : key.defaultValue.toDouble();
+    const double value = decimal(read(key), &ok);
+    return ok ? value : key.defaultValue;
 }
 
-int SettingsStore::number(const SettingKey &key) const {
+int SettingsStore::number(const NumberKey &key) const {
     const double value = real(key);
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return key.defaultValue.toInt();
+        return key.defaultValue;
     return qRound(value);
 }
 
-void SettingsStore::setText(const SettingKey &key, const QString &value) {
-    write(key.section, key.name, value);
+void SettingsStore::setText(const TextKey &key, const QString &value) {
+    write(key, value);
 }
 
-void SettingsStore::setFlag(const SettingKey &key, bool value) {
-    setText(key, fromFlag(value));
+void SettingsStore::setFlag(const FlagKey &key, bool value) {
+    write(key, SettingText::of(value));
 }
 
-void SettingsStore::setNumber(const SettingKey &key, qint64 value) {
-    setText(key, QString::number(value));
+void SettingsStore::setNumber(const NumberKey &key, double value) {
+    write(key, QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
 bool SettingsStore::isWritable() const {

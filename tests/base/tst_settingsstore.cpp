@@ -7,8 +7,6 @@
 
 #include <QFile>
 
-Q_DECLARE_METATYPE(SettingKey)
-
 namespace {
 using Pairs = QList<QPair<QString, QString>>;
 
@@ -28,26 +26,26 @@ private slots:
         QTest::addColumn<SettingKey>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("PortName4") << Setting::PortName(4) << "Portfolio #4";
-        QTest::newRow("PortName10") << Setting::PortName(10) << "Portfolio #10";
-        QTest::newRow("TabName0") << Setting::TabName(0) << "1";
-        QTest::newRow("TabName2") << Setting::TabName(2) << "3";
-        QTest::newRow("TickerList") << Setting::TickerList() << "1";
-        QTest::newRow("MinPortSize") << Setting::MinPortSize() << "4";
-        QTest::newRow("FontSize") << Setting::FontSize() << "8";
-        QTest::newRow("CustomT") << Setting::CustomT(170) << "< Custom >";
-        QTest::newRow("TBroker") << Setting::TBroker(87) << "< Set Broker >";
-        QTest::newRow("AEMode") << Setting::AEMode() << "Auto";
-        QTest::newRow("Stocks") << Setting::Stocks(2) << "";
-        QTest::newRow("LastUpd") << Setting::LastUpd() << "";
-        QTest::newRow("WindowHeight") << Setting::WindowHeight("frmMain") << "8500";
-        QTest::newRow("WindowWidth") << Setting::WindowWidth("frmWiz") << "10000";
+        QTest::newRow("PortName4") << SettingKey(Setting::PortName(4)) << "Portfolio #4";
+        QTest::newRow("PortName10") << SettingKey(Setting::PortName(10)) << "Portfolio #10";
+        QTest::newRow("TabName0") << SettingKey(Setting::TabName(0)) << "1";
+        QTest::newRow("TabName2") << SettingKey(Setting::TabName(2)) << "3";
+        QTest::newRow("TickerList") << SettingKey(Setting::TickerList()) << "1";
+        QTest::newRow("MinPortSize") << SettingKey(Setting::MinPortSize()) << "4";
+        QTest::newRow("FontSize") << SettingKey(Setting::FontSize()) << "8";
+        QTest::newRow("CustomT") << SettingKey(Setting::CustomT(170)) << "< Custom >";
+        QTest::newRow("TBroker") << SettingKey(Setting::TBroker(87)) << "< Set Broker >";
+        QTest::newRow("AEMode") << SettingKey(Setting::AEMode()) << "Auto";
+        QTest::newRow("Stocks") << SettingKey(Setting::Stocks(2)) << "";
+        QTest::newRow("LastUpd") << SettingKey(Setting::LastUpd()) << "";
+        QTest::newRow("WindowHeight") << SettingKey(Setting::WindowHeight("frmMain")) << "8500";
+        QTest::newRow("WindowWidth") << SettingKey(Setting::WindowWidth("frmWiz")) << "10000";
     }
 
     void defaults() {
         QFETCH(SettingKey, key);
         QFETCH(QString, expected);
-        QCOMPARE(settings().text(key), expected);
+        QCOMPARE(settings().read(key), expected);
     }
 
     void keyNames_data() {
@@ -55,21 +53,21 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("Stocks3") << Setting::Stocks(3) << "Settings"
+        QTest::newRow("Stocks3") << SettingKey(Setting::Stocks(3)) << "Settings"
                                  << "Stocks3";
-        QTest::newRow("TabName0") << Setting::TabName(0) << "Settings"
+        QTest::newRow("TabName0") << SettingKey(Setting::TabName(0)) << "Settings"
                                   << "TabName0";
-        QTest::newRow("Custom101") << Setting::Custom(101) << "Settings"
+        QTest::newRow("Custom101") << SettingKey(Setting::Custom(101)) << "Settings"
                                    << "Custom101";
-        QTest::newRow("LBroker90") << Setting::LBroker(90) << "Settings"
+        QTest::newRow("LBroker90") << SettingKey(Setting::LBroker(90)) << "Settings"
                                    << "LBroker90";
-        QTest::newRow("NAV40") << Setting::NAV(40) << "Settings"
+        QTest::newRow("NAV40") << SettingKey(Setting::NAV(40)) << "Settings"
                                << "NAV40";
-        QTest::newRow("ForeTE") << Setting::ColorFore("TE") << "Colors"
+        QTest::newRow("ForeTE") << SettingKey(Setting::ColorFore("TE")) << "Colors"
                                 << "fTE";
-        QTest::newRow("BackWS") << Setting::ColorBack("WS") << "Colors"
+        QTest::newRow("BackWS") << SettingKey(Setting::ColorBack("WS")) << "Colors"
                                 << "bWS";
-        QTest::newRow("WizTop") << Setting::WindowTop("frmWiz") << "frmWiz"
+        QTest::newRow("WizTop") << SettingKey(Setting::WindowTop("frmWiz")) << "frmWiz"
                                 << "Top";
     }
 
@@ -78,7 +76,7 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, name);
         settings().write(section, name, "stored");
-        QCOMPARE(settings().text(key), QString("stored"));
+        QCOMPARE(settings().read(key), QString("stored"));
     }
 
     void emptyTextIsNotDefault_data() {
@@ -133,15 +131,20 @@ private slots:
         QCOMPARE(settings().read("Settings", "ActiveEdge", "x"), QString("True"));
         QCOMPARE(settings().read("Settings", "FontBold", "x"), QString("False"));
         QCOMPARE(settings().read("Settings", "TickerList", "x"), QString("7"));
+        // Measures keep their fraction; a system colour is a large negative number.
+        settings().setNumber(Setting::WindowLeft("frmMain"), 1234.75);
+        settings().setNumber(Setting::ColorFore("TE"), qint32(0x80000008u));
+        QCOMPARE(settings().read("frmMain", "Left", "x"), QString("1234.75"));
+        QCOMPARE(settings().read("Colors", "fTE", "x"), QString("-2147483640"));
     }
 
     void flags_data() {
-        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<FlagKey>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("expected");
 
-        const SettingKey onByDefault = Setting::PortLabels();
-        const SettingKey offByDefault = Setting::FontBold();
+        const FlagKey onByDefault = Setting::PortLabels();
+        const FlagKey offByDefault = Setting::FontBold();
         QTest::newRow("TrueWord") << offByDefault << "True" << true;
         QTest::newRow("TrueLower") << offByDefault << "true" << true;
         QTest::newRow("TrueUpper") << offByDefault << "TRUE" << true;
@@ -160,10 +163,10 @@ private slots:
     }
 
     void flags() {
-        QFETCH(SettingKey, key);
+        QFETCH(FlagKey, key);
         QFETCH(QString, stored);
         QFETCH(bool, expected);
-        settings().setText(key, stored);
+        settings().write(key, stored);
         QCOMPARE(settings().flag(key), expected);
     }
 
@@ -173,7 +176,7 @@ private slots:
     }
 
     void numbers_data() {
-        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<NumberKey>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("expected");
 
@@ -191,19 +194,19 @@ private slots:
     }
 
     void numbers() {
-        QFETCH(SettingKey, key);
+        QFETCH(NumberKey, key);
         QFETCH(QString, stored);
         QFETCH(int, expected);
-        settings().setText(key, stored);
+        settings().write(key, stored);
         QCOMPARE(settings().number(key), expected);
     }
 
     void readSectionHoldsOneSection() {
         settings().setText(Setting::Stocks(1), "AOL|");
-        settings().setText(Setting::ColorFore("TE"), "255");
-        settings().setText(Setting::WindowTop("frmMain"), "100");
-        settings().setText(Setting::WindowWidth("frmMain"), "9000");
-        settings().setText(Setting::WindowTop("frmWiz"), "200");
+        settings().setNumber(Setting::ColorFore("TE"), 255);
+        settings().setNumber(Setting::WindowTop("frmMain"), 100);
+        settings().setNumber(Setting::WindowWidth("frmMain"), 9000);
+        settings().setNumber(Setting::WindowTop("frmWiz"), 200);
 
         const Pairs expected{{"Top", "100"}, {"Width", "9000"}};
         QCOMPARE(sorted(settings().readSection("frmMain")), expected);
