@@ -469,6 +469,16 @@ void frmMain::sendBrokerBehind() {
 
 void frmMain::reportStartupProblems() {
     const SettingsStore &store = settings();
+    if (store.wasDamaged()) {
+        const QString kept = store.damagedCopy().isEmpty()
+                                 ? QString("No copy of it could be kept.")
+                                 : QString("A copy of it was kept as %1.").arg(store.damagedCopy());
+        prompts().message(QString("The settings file %1 could not be read as it should.\n%2\n"
+                                  "The settings that could be read are used; the others are back "
+                                  "to their defaults.")
+                              .arg(store.fileName(), kept),
+                          PromptService::Icon::Warning);
+    }
     QStringList problems;
     if (!AppPaths::ensureProgramFolder())
         problems

@@ -15,6 +15,11 @@
 /// accept True/False and numbers (zero is false), numbers are decimal text. A stored value that
 /// cannot be converted (a hand-edited or imported file) reads as the key's default instead of
 /// stopping the program.
+///
+/// A file that cannot be read as it should (bytes that are no text, a NUL, UTF-16 or UTF-32 text,
+/// text that is not UTF-8, a section header without its "]", a line that is neither a section,
+/// a key and value, a comment nor blank) is found when the store opens: it is copied aside, then
+/// rewritten with the settings that could be read, before anything else writes to it.
 class SettingsStore {
 public:
     explicit SettingsStore(const QString &iniPath);
@@ -44,15 +49,25 @@ public:
     void setFlag(const FlagKey &key, bool value);
     void setNumber(const NumberKey &key, double value);
 
-    /// False when the last write could not be saved (read-only file or folder).
+    /// False when the file cannot be written, or the last write could not be saved.
     bool isWritable() const;
     QString fileName() const;
+
+    /// True when the file could not be read as it should when the store opened.
+    bool wasDamaged() const { return damaged_; }
+    /// Where the damaged file was copied; empty when it was not damaged or no copy could be made
+    /// (then it was not rewritten by the store either).
+    QString damagedCopy() const { return damagedCopy_; }
 
     /// The text-to-flag conversion: True/False in any case, or a number (zero is false).
     static bool toFlag(const QString &text, bool *ok);
 
 private:
+    void rewriteReadable(const QByteArray &readable);
+
     std::unique_ptr<QSettings> settings_;
+    bool damaged_ = false;
+    QString damagedCopy_;
 };
 
 /// Shorthand for SettingsStore::instance().

@@ -5,7 +5,9 @@
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 using Pairs = QList<QPair<QString, QString>>;
@@ -14,6 +16,24 @@ Pairs sorted(Pairs pairs) {
     std::sort(pairs.begin(), pairs.end());
     return pairs;
 }
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList damagedCopies() {
+    return QDir(AppPaths::programFolder())
+        .entryList({"Tallyglass.ini.damaged-*"}, QDir::Files, QDir::Name);
+}
+
+const QByteArray TechFile = "[Settings]\r\nPortName3=Tech\r\n";
 } // namespace
 
 class TestSettingsStore : public QObject {
@@ -113,6 +133,81 @@ private slots:
         QCOMPARE(settings().text(Setting::Stocks(3)), value);
         SettingsStore::resetInstance();
         QCOMPARE(settings().text(Setting::Stocks(3)), value);
+        // What the store writes, it reads as it should.
+        QVERIFY(!settings().wasDamaged());
+    }
+
+    void damagedFile_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("portName");
+
+        const QString tech = "Tech";
+        const QString unset = "Portfolio #3";
+        QTest::newRow("BinaryGarbage")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\x01\x80=\x90[\xc3", 24) << true
+            << unset;
+        QTest::newRow("UnterminatedSection") << TechFile + "[Colors\r\nfTE=255\r\n" << true << tech;
+        QTest::newRow("Utf16WithMark")
+            << QByteArray("\xff\xfe") +
+                   QByteArray(reinterpret_cast<const char *>(QString(TechFile).utf16()),
+                              TechFile.size() * 2)
+            << true << tech;
+        QStringEncoder utf32(QStringConverter::Utf32BE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("Utf32WithMark")
+            << QByteArray(utf32.encode(QString(TechFile))) << true << tech;
+        QTest::newRow("NulInALine")
+            << QByteArray("[Settings]\r\nPortName3=Te\0ch\r\n", 28) << true << tech;
+        QTest::newRow("NulsAfterTheText") << TechFile + QByteArray(64, '\0') << true << tech;
+        QTest::newRow("Latin1") << QByteArray("[Settings]\r\nPortName3=Caf\xe9\r\n") << true
+                                << QString::fromUtf8("Caf\xc3\xa9");
+        QTest::newRow("LineWithoutValue") << TechFile + "stray words\r\n" << true << tech;
+        QTest::newRow("Utf8Mark") << "\xef\xbb\xbf" + TechFile << true << tech;
+
+        QTest::newRow("Missing") << QByteArray() << false << unset;
+        QTest::newRow("Empty") << QByteArray("") << false << unset;
+        QTest::newRow("CommentsBlankLinesAndSpaces")
+            << QByteArray("; kept by hand\r\n\r\n[Settings]\r\n  PortName3 = Tech\r\n") << false
+            << tech;
+        QTest::newRow("CrLineEnds") << QByteArray("[Settings]\rPortName3=Tech\r") << false << tech;
+    }
+
+    void damagedFile() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, damaged);
+        QFETCH(QString, portName);
+        const QString path = AppPaths::settingsFile();
+        if (!file.isNull())
+            writeFile(path, file);
+        SettingsStore::resetInstance();
+
+        QCOMPARE(settings().wasDamaged(), damaged);
+        QCOMPARE(settings().text(Setting::PortName(3)), portName);
+        QVERIFY(settings().isWritable());
+        const QStringList copies = damagedCopies();
+        if (!damaged) {
+            QCOMPARE(copies, QStringList());
+            QCOMPARE(settings().damagedCopy(), QString());
+            QCOMPARE(fileBytes(path), file);
+            return;
+        }
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(QRegularExpression("^Tallyglass\\.ini\\.damaged-\\d{8}-\\d{6}$")
+                     .match(copies.first())
+                     .hasMatch(),
+                 qPrintable(copies.first()));
+        QCOMPARE(settings().damagedCopy(), AppPaths::programFile(copies.first()));
+        QCOMPARE(fileBytes(settings().damagedCopy()), file);
+
+        // Rewritten with what could be read, and nothing else: a new reader finds it sound.
+        // (It reads a copy, as readers of one file in one process share what was read.)
+        const QString reread = AppPaths::programFile("reread.ini");
+        QVERIFY(QFile::copy(path, reread));
+        const SettingsStore next(reread);
+        QVERIFY(!next.wasDamaged());
+        QCOMPARE(next.text(Setting::PortName(3)), portName);
+        QCOMPARE(next.readSection("General"), Pairs());
+        QCOMPARE(damagedCopies(), copies);
     }
 
     void writeReachesFileAtOnce() {
