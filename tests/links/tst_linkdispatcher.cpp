@@ -477,7 +477,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, newWindowCustom);
         settings().setText(Setting::Calculator(), "/nonexistent/calculator");
-        settings().setText(Setting::EWin(120), newWindowCustom ? "1" : "0");
+        settings().setNumber(Setting::EWin(120), newWindowCustom ? 1 : 0);
         panel->txtStock->setText("msft");
         panel->tabs.bringBrokerToFront();
         click(index);
