@@ -7,9 +7,12 @@
 
 #include "base/apppaths.h"
 #include "base/siteconfig.h"
+#include "links/chartpage.h"
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QWebEngineScript>
 #include <memory>
 
 /// Catches what the program hands to the desktop's own browser.
@@ -41,6 +44,22 @@ private:
         if (!server.waitForRequest(path))
             return "(no request for " + path + ")";
         return server.requestsFor(path).first().target;
+    }
+    /// What the page in the current tab finds for a selector, counted in its own DOM; -1
+    /// when the page does not answer.
+    int countInPage(const QString &selector) {
+        auto count = std::make_shared<int>(-1);
+        tab()->page()->runJavaScript(
+            QString("document.querySelectorAll('%1').length").arg(selector),
+            QWebEngineScript::ApplicationWorld, [count](const QVariant &n) { *count = n.toInt(); });
+        return QTest::qWaitFor([&] { return *count >= 0; }, 10000) ? *count : -1;
+    }
+    /// Sends a request from the page in the current tab and waits for it: whatever the page
+    /// asked for while it loaded has arrived by then.
+    void waitForPageRequests() {
+        tab()->page()->runJavaScript("fetch('" + server.base() + "/after')",
+                                     QWebEngineScript::ApplicationWorld);
+        QVERIFY(server.waitForRequest("/after"));
     }
     void openFirstPage() {
         tab()->navigate(server.hostPort() + "/start");
@@ -327,6 +346,47 @@ private slots:
         QVERIFY(server.waitForRequest("/c/1y/m/msft.gif"));
         QCOMPARE(tab()->url(), QUrl::fromLocalFile(AppPaths::programFile("ycl.htm")));
         QCOMPARE(title(), "MSFT - 4L");
+    }
+
+    void chartPageTickerStaysText_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("ticker");
+        const QString script = "\"><script>fetch('@base/beacon')</script>";
+        QTest::newRow("ScriptSmallCharts") << 6 << script;
+        QTest::newRow("ScriptLargeCharts") << 175 << script;
+        QTest::newRow("Tag") << 6 << "<b>";
+        QTest::newRow("Ampersand") << 6 << "A&B";
+        QTest::newRow("Apostrophe") << 6 << "'";
+    }
+    void chartPageTickerStaysText() {
+        QFETCH(int, index);
+        QFETCH(QString, ticker);
+        ticker.replace("@base", server.base());
+        panel->txtStock->setText(ticker);
+        click(index);
+        QVERIFY(tab()->waitUntilComplete());
+        QCOMPARE(tab()->url(),
+                 QUrl::fromLocalFile(AppPaths::programFile(ChartPage::fileName(index))));
+
+        QFile file(AppPaths::programFile(ChartPage::fileName(index)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        const QRegularExpression value("\"([^\"]*)\"");
+        // With the attribute values emptied, the page is an ordinary ticker's: no markup added.
+        const QString ordinary =
+            ChartPage::page(index, {"MSFT", "msft", "m"}, ChartPage::Bases::configured());
+        QCOMPARE(QString(page).replace(value, "\"\""), QString(ordinary).replace(value, "\"\""));
+        for (auto it = value.globalMatch(page); it.hasNext();) {
+            const QString text = it.next().captured(1);
+            QVERIFY2(!text.contains(QRegularExpression("[<>']|&(?!amp;|#39;)")), qPrintable(text));
+        }
+
+        const int charts = index == ChartPage::LargeCharts ? 5 : 4;
+        QCOMPARE(countInPage("img"), charts);
+        QCOMPARE(countInPage("a"), charts);
+        QCOMPARE(countInPage("script, b, h3 *"), 0);
+        waitForPageRequests();
+        QVERIFY(server.requestsFor("/beacon").isEmpty());
     }
 
     void chartPageIsReplaced() {
