@@ -30,7 +30,19 @@ double decimal(const QString &text, bool *ok) {
     return *ok ? value : 0;
 }
 
+// A writer killed between creating its lock file and writing its owner into it leaves the lock
+// empty, and every later write would wait half a minute for it to turn stale. An owner writes
+// itself in at once, so an empty lock found when the store opens belongs to nobody.
+void removeAbandonedLocks(const QString &path) {
+    for (const char *suffix : {".lock", ".lock.rmlock"}) {
+        QFile lock(path + QLatin1String(suffix));
+        if (lock.exists() && lock.size() == 0)
+            lock.remove();
+    }
+}
+
 std::unique_ptr<QSettings> openIni(const QString &path) {
+    removeAbandonedLocks(path);
     auto ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
     // Reads the file now, so that its status tells at once whether it could be read.
     (void)ini->allKeys();

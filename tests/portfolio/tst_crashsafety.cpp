@@ -73,12 +73,12 @@ int abandonedLocks = 0;
 
 /// QSettings guards its writes with "Tallyglass.ini.lock", and the removal of a stale one with
 /// "Tallyglass.ini.lock.rmlock". A kill between creating either file and writing its owner into
-/// it leaves it empty, and the next write then waits half a minute for it to turn stale. That
-/// stall is the settings store's to mend; here it would only slow the test down.
-void forgetAbandonedSettingsLocks() {
+/// it leaves it empty; the next writer must not wait for it to turn stale, or it misses the
+/// kill's deadline.
+void countAbandonedSettingsLocks() {
     for (const char *suffix : {".lock", ".lock.rmlock"}) {
         QFile lock(AppPaths::settingsFile() + suffix);
-        if (lock.exists() && lock.size() == 0 && lock.remove())
+        if (lock.exists() && lock.size() == 0)
             ++abandonedLocks;
     }
 }
@@ -138,7 +138,6 @@ void TestCrashSafety::acknowledgedWritesSurviveKills() {
     CrashScript::State acknowledged;
     int next = 0; // the first step not yet acknowledged
     for (int kill = 0; kill < Kills; ++kill) {
-        forgetAbandonedSettingsLocks();
         // A varied number of acknowledgements (none: while it starts up), then a varied number
         // of changes in the program folder: a lock or side file made, a file renamed into place.
         const int awaited = next - 1 + int(random.bounded(9u));
@@ -153,6 +152,7 @@ void TestCrashSafety::acknowledgedWritesSurviveKills() {
         CrashScript::State ahead = acknowledged;
         CrashScript::apply(ahead, CrashScript::step(next));
 
+        countAbandonedSettingsLocks();
         bool parsed = false;
         const CrashScript::State found = readBack(&parsed);
         QVERIFY2(parsed, qPrintable(QString("kill %1 after step %2").arg(kill).arg(last)));
@@ -162,7 +162,6 @@ void TestCrashSafety::acknowledgedWritesSurviveKills() {
                                 .arg(last)
                                 .arg(describe(found), describe(acknowledged))));
     }
-    forgetAbandonedSettingsLocks();
     qInfo("%d kills, %d left an empty settings lock behind", Kills, abandonedLocks);
 }
 
