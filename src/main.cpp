@@ -5,6 +5,7 @@
 #include "web/webprofile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <cstdio>
@@ -47,8 +48,9 @@ int main(int argc, char **argv) {
     // The launcher's name, so the desktop puts the window under the program's own entry.
     QGuiApplication::setDesktopFileName(TALLYGLASS_APP_ID);
     QIcon icon;
-    for (const char *size : {"48", "256"})
-        icon.addFile(QStringLiteral(":/icons/tallyglass-%1.png").arg(size));
+    const QDir icons(":/icons");
+    for (const QString &size : icons.entryList())
+        icon.addFile(icons.filePath(size));
     QApplication::setWindowIcon(icon);
 
     int result = 0;
