@@ -82,6 +82,16 @@ private slots:
         QVERIFY(fx->TWeb[0]->currentAddress().isEmpty());
     }
 
+    void defaultPageWithAddressInItsQueryLoads() {
+        settings().setText(Setting::DefaultWeb(0), fx->address("/a?u=http://y.example/b"));
+        fx->tabs().restore();
+        fx->tabs().openFirstPages();
+        QVERIFY(server.waitForRequest("/a"));
+        QCOMPARE(server.requestsFor("/a").first().query, "u=http://y.example/b");
+        QVERIFY(fx->TWeb[0]->waitUntilComplete());
+        QVERIFY(fx->TWeb[0]->currentAddress().startsWith(server.base() + "/a?"));
+    }
+
     void rename_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("caption");
