@@ -193,7 +193,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
         showTabName(tab);
     }
     if (button == Qt::RightButton) {
-        const QString number = QString::number(tab + 1);
+        const QString number = "#" + QString::number(tab + 1);
         mnuRefresh->setChecked(autoRefresh_->isOn(tab));
         mnuRefresh->setText("Refresh Tab " + number);
         mnuRenTab->setText("Rename Tab " + number);

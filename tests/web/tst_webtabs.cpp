@@ -174,17 +174,17 @@ private slots:
         QTest::mousePress(fx->tabRow(), Qt::RightButton, {}, fx->tabCentre(1));
         auto *menu = fx->TabWeb->findChild<QMenu *>("mnuTabS");
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menuItem("mnuRefresh")->text(), "Refresh Tab 2");
+        QCOMPARE(menuItem("mnuRefresh")->text(), "Refresh Tab #2");
         QVERIFY(menuItem("mnuRefresh")->isChecked());
-        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab 2");
-        QCOMPARE(menuItem("mnuClearTabDef")->text(), "Clear Default Page for Tab 2");
-        QCOMPARE(menuItem("mnuSetDefault")->text(), "Set Default Page for Tab 2");
+        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab #2");
+        QCOMPARE(menuItem("mnuClearTabDef")->text(), "Clear Default Page for Tab #2");
+        QCOMPARE(menuItem("mnuSetDefault")->text(), "Set Default Page for Tab #2");
         menu->close();
 
         fx->TabWeb->setCurrentIndex(3);
         QTest::mousePress(fx->tabRow(), Qt::RightButton, {}, fx->tabCentre(3));
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab 4");
+        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab #4");
         QVERIFY(!menuItem("mnuRefresh")->isChecked());
         menu->close();
     }
