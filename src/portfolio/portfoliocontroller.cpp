@@ -380,7 +380,7 @@ void PortfolioController::mnuTickNotes_Click() {
     }
     TickerNotes::replace(ticker, answer);
     if (!answer.isEmpty())
-        listMenu_->noteItem()->setText(answer);
+        listMenu_->setNoteCaption(answer);
 }
 
 // Removing and clearing

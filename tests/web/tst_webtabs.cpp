@@ -121,6 +121,31 @@ private slots:
         QCOMPARE(fx->tabs().tabName(2), caption);
     }
 
+    void ampersandsInTabNamesShowLiterally() {
+        settings().setText(Setting::TabName(0), "Q&A");
+        fx->tabs().restore();
+        // A tab caption shows "&&" as one "&"; a single "&" would underline the next letter.
+        QCOMPARE(fx->TabWeb->tabText(0), "Q&&A");
+
+        ScriptedPrompts prompts;
+        prompts.answerInput("R&D Tab");
+        fx->TabWeb->setCurrentIndex(2);
+        menuItem("mnuRenTab")->trigger();
+        QCOMPARE(fx->TabWeb->tabText(2), "R&&D Tab");
+        QCOMPARE(stored(Setting::TabName(2)), "R&D Tab");
+        QCOMPARE(fx->tabs().tabName(2), "R&D Tab");
+
+        const QPoint over = fx->tabCentre(2);
+        QMouseEvent move(QEvent::MouseMove, over, fx->tabRow()->mapToGlobal(over), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fx->tabRow(), &move);
+        QCOMPARE(fx->tips.last(), "Web Tabs -- Current Tab : R&D Tab -- Right click for Options");
+
+        prompts.answerInput(QString());
+        menuItem("mnuRenTab")->trigger();
+        QCOMPARE(prompts.asked().last().defaultText, "R&D Tab");
+    }
+
     void defaultPageSetThenCleared() {
         fx->tabs().restore();
         Browser *current = fx->TWeb[0];
