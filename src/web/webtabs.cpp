@@ -183,6 +183,9 @@ void WebTabs::TabWeb_Click(int tab) {
     sizeWebs();
     emit statusLineReset("Done");
     showTabName(tab);
+    // A press on the tab row is seen before the row switches tabs, so the padlock follows the
+    // page that ends up in front here.
+    emit padlockUpdateRequested(frontBrowser());
 }
 
 void WebTabs::TabWeb_DblClick() {

@@ -1,5 +1,6 @@
 #include "uitestmain.h"
 
+#include "httpspageserver.h"
 #include "scriptedprompts.h"
 #include "webworkspacefixture.h"
 
@@ -16,6 +17,7 @@ class TestWebTabs : public QObject {
     Q_OBJECT
 private:
     FixtureServer server;
+    HttpsPageServer secureServer;
     std::unique_ptr<WebWorkspaceFixture> fx;
 
     QAction *menuItem(const char *name) { return fx->TabWeb->findChild<QAction *>(name); }
@@ -23,6 +25,8 @@ private:
 
 private slots:
     void initTestCase() {
+        HttpsPageServer::AcceptAnyCertificate();
+        QVERIFY(secureServer.start(fixturePage("secure")));
         QVERIFY(server.start());
         for (const char *name : {"/q", "/a", "/b", "/thankyou.html"})
             server.setPage(name, fixturePage(name));
@@ -263,6 +267,30 @@ private slots:
         QCOMPARE(fx->WebStatus->text(), QString());
         QCOMPARE(fx->lblStat->width(), 0);
         QCOMPARE(fx->TabWeb->tabText(0), "1");
+    }
+
+    void padlockFollowsTheTabPressedToFront_data() {
+        QTest::addColumn<bool>("leavingEncrypted");
+        QTest::newRow("EncryptedToPlain") << true;
+        QTest::newRow("PlainToEncrypted") << false;
+    }
+    void padlockFollowsTheTabPressedToFront() {
+        QFETCH(bool, leavingEncrypted);
+        fx->tabs().restore();
+        const QString secure = secureServer.base() + "/secure";
+        const QString plain = fx->address("/a");
+        fx->TWeb[0]->navigate(leavingEncrypted ? secure : plain);
+        fx->TWeb[1]->navigate(leavingEncrypted ? plain : secure);
+        QVERIFY(fx->TWeb[0]->waitUntilComplete());
+        QVERIFY(fx->TWeb[1]->waitUntilComplete());
+        QCOMPARE(fx->TWeb[0]->isEncrypted(), leavingEncrypted);
+        QCOMPARE(fx->TWeb[1]->isEncrypted(), !leavingEncrypted);
+        QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(0));
+        QCOMPARE(!fx->padlock->isHidden(), leavingEncrypted);
+
+        QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(1));
+        QCOMPARE(fx->TabWeb->currentIndex(), 1);
+        QCOMPARE(!fx->padlock->isHidden(), !leavingEncrypted);
     }
 
     void pressFoldsPanelsWhenActiveEdgesIsOn_data() {
