@@ -51,6 +51,9 @@ constexpr int UpdateFetchTimeoutMs = 4500;
 constexpr int DesignedFrameWidth = 120;
 constexpr int DesignedFrameHeight = 405;
 constexpr int StatusBarHeight = 225;
+// The status line's own ground: dark enough for its light text ("fWS"; white reads at 6:1),
+// light and grey enough for the dark blue progress bar ("bWS") to stand out over it.
+const QColor StatusLineBackground(0x60, 0x60, 0x60);
 // Top-bar custom slots: nine to a row, 960 twips apart, ending where the window's own three
 // (at 19080, 20040 and 21000) begin.
 constexpr int CustomStep = 960;
@@ -162,7 +165,7 @@ void frmMain::createStockColumn() {
 
     lblPort = new ClickLabel(QString(), this);
     lblPort->setObjectName("lblPort");
-    lblPort->setAccessibleName("Selected portfolio");
+    lblPort->setAccessibleDescription("Selected portfolio");
     lblPort->setAlignment(Qt::AlignCenter);
 
     for (int i = 0; i < 10; ++i) {
@@ -190,7 +193,9 @@ ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
     label->setObjectName(QString("lbllink%1").arg(index));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(caption.isEmpty() && entry ? entry->roleName : caption);
+    // A captioned label is named by its caption, which may change (custom links, brokers).
+    if (caption.isEmpty() && entry)
+        label->setAccessibleName(entry->roleName);
     if (entry && !LinkCatalogue::isCustomSlot(index))
         label->setToolTip(entry->tip);
     label->setEnabled(false);
@@ -300,8 +305,15 @@ void frmMain::createWebArea() {
     lblStat->resize(0, Twips::toPixels(240));
     WebStatus = new QLabel(this);
     WebStatus->setObjectName("WebStatus");
-    WebStatus->setAccessibleName("Status line");
+    // The name is left to the text, so a screen reader reads the hint or status shown.
+    WebStatus->setAccessibleDescription("Status line");
     WebStatus->setTextFormat(Qt::PlainText);
+    WebStatus->setAutoFillBackground(true);
+    QPalette ground = WebStatus->palette();
+    ground.setColor(QPalette::Window, StatusLineBackground);
+    WebStatus->setPalette(ground);
+    // The progress bar runs over the status line's left part.
+    WebStatus->stackUnder(lblStat);
     StatusPanel = new StatusPanelBar(this);
 }
 
@@ -550,7 +562,6 @@ void frmMain::restoreCustomLinks() {
     for (int slot = LinkCatalogue::FirstCustomSlot; slot <= LinkCatalogue::LastCustomSlot; ++slot) {
         ClickLabel *label = lbllink.value(slot);
         label->setText(store.text(Setting::CustomT(slot)));
-        label->setAccessibleName(label->text());
         if (const int fore = store.number(Setting::CustomF(slot)))
             label->setForeColor(ColorFromValue(fore));
         if (const int back = store.number(Setting::CustomB(slot)))

@@ -7,9 +7,11 @@
 #include "base/twips.h"
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
+#include "portfolio/portfoliocontroller.h"
 #include "scriptedprompts.h"
 #include "web/browser.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,27 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+namespace {
+/// What a screen reader reads as the control's name.
+QString accessibleName(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+/// The contrast ratio of two colours as accessibility guidelines measure it (1 to 21).
+double Contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+} // namespace
 
 /// The main window's controls as a user meets them after start-up.
 class MainWindowTest : public QObject {
@@ -33,6 +56,8 @@ private slots:
     void customSlotTipIsItsStartUpCaption();
     void topFrameClearsTheHint();
     void everyControlHasAnAccessibleName();
+    void changingLabelsReadTheirText();
+    void statusLineReadsOverItsOwnGround();
     void timersWaitForTheirWork();
 
 private:
@@ -134,11 +159,53 @@ void MainWindowTest::topFrameClearsTheHint() {
 
 void MainWindowTest::everyControlHasAnAccessibleName() {
     for (ClickLabel *label : std::as_const(window->lbllink))
-        QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY2(!accessibleName(label).isEmpty(), qPrintable(label->objectName()));
     for (QToolButton *button : std::as_const(window->picNav))
-        QVERIFY(!button->accessibleName().isEmpty());
+        QVERIFY(!accessibleName(button).isEmpty());
     for (ClickLabel *selector : std::as_const(window->lblListNum))
-        QVERIFY(!selector->accessibleName().isEmpty());
+        QVERIFY(!accessibleName(selector).isEmpty());
+}
+
+void MainWindowTest::changingLabelsReadTheirText() {
+    window->lblStat->resize(0, window->lblStat->height());
+    window->ShowTip("Enter your stock symbols here.");
+    QCOMPARE(accessibleName(window->WebStatus), QString("Enter your stock symbols here."));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window->WebStatus)->text(QAccessible::Description),
+        QString("Status line"));
+
+    // The stock list's hover text goes to the status line too.
+    window->List1->setCurrentRow(-1);
+    window->portfolios->addTicker("MSFT");
+    window->portfolios->List1_MouseMove(1);
+    QVERIFY(window->WebStatus->text().endsWith("MSFT"));
+    QCOMPARE(accessibleName(window->WebStatus), window->WebStatus->text());
+
+    QCOMPARE(accessibleName(window->lblPort), window->lblPort->text());
+    ClickLabel *broker = window->lbllink.value(90);
+    broker->setText("My Broker");
+    QCOMPARE(accessibleName(broker), QString("My Broker"));
+    QCOMPARE(accessibleName(window->lbllink.value(120)), QString("My Site"));
+}
+
+void MainWindowTest::statusLineReadsOverItsOwnGround() {
+    const QPalette colours = window->WebStatus->palette();
+    QVERIFY(window->WebStatus->autoFillBackground());
+    const QColor text = colours.color(QPalette::WindowText);
+    const QColor ground = colours.color(QPalette::Window);
+    QCOMPARE(text, QColor(Qt::white));
+    QVERIFY2(Contrast(text, ground) >= 4.5, qPrintable(QString::number(Contrast(text, ground))));
+    window->WebStatus->setText("Done");
+    QCOMPARE(window->WebStatus->grab().toImage().pixelColor(1, 1), ground);
+
+    // The progress bar keeps its own colour and lies over the status line while it grows.
+    const QColor bar = window->lblStat->palette().color(QPalette::Window);
+    QCOMPARE(bar, QColor(0, 0, 0xC0));
+    QVERIFY(Contrast(bar, ground) > 1.5);
+    window->lblStat->resize(Twips::toPixels(3000), window->lblStat->height());
+    const QPoint onBoth = window->WebStatus->geometry().topLeft() + QPoint(4, 4);
+    QVERIFY(window->lblStat->geometry().contains(onBoth));
+    QCOMPARE(window->childAt(onBoth), window->lblStat);
 }
 
 void MainWindowTest::timersWaitForTheirWork() {
