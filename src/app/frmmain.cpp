@@ -46,10 +46,6 @@
 namespace {
 /// The update notice must never hold start-up up for long.
 constexpr int UpdateFetchTimeoutMs = 4500;
-// The arithmetic of the layout counts the window's outer size with the frame it was designed
-// with, so the panels fit the same on every window manager (and on none).
-constexpr int DesignedFrameWidth = 120;
-constexpr int DesignedFrameHeight = 405;
 constexpr int StatusBarHeight = 225;
 // The status line's own ground: dark enough for its light text ("fWS"; white reads at 6:1),
 // light and grey enough for the dark blue progress bar ("bWS") to stand out over it.
@@ -340,11 +336,14 @@ void frmMain::resizeEvent(QResizeEvent *event) {
 void frmMain::Form_Resize() {
     if (isMinimized() || !TabWeb)
         return;
+    // The arithmetic counts the window's outer size with the frame it was designed with, so
+    // the panels fit the same on every window manager.
+    const QSizeF outer = OuterSize(this);
     LayoutInput input;
-    input.clientWidth = Twips::fromPixels(width());
-    input.clientHeight = Twips::fromPixels(height());
-    input.outerWidth = input.clientWidth + DesignedFrameWidth;
-    input.outerHeight = input.clientHeight + DesignedFrameHeight;
+    input.outerWidth = qRound(outer.width());
+    input.outerHeight = qRound(outer.height());
+    input.clientWidth = input.outerWidth - DesignedFrameWidth;
+    input.clientHeight = input.outerHeight - DesignedFrameHeight;
     input.rowHeight = state.ListRowHeight;
     input.minPortSize = state.MinPortSize;
     input.portLabels = state.PortLabels;
@@ -353,12 +352,10 @@ void frmMain::Form_Resize() {
     input.fraRightWidth = Twips::fromPixels(fraRight->width());
     input.topBarCustomLinks = customLinkPlaces();
     const LayoutResult layout = ComputeMainLayout(input);
-    if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight) {
-        // Snapping to the minimum size comes back here through the resize event.
-        resize(Twips::toPixels(layout.outerWidth - DesignedFrameWidth),
-               Twips::toPixels(layout.outerHeight - DesignedFrameHeight));
-        return;
-    }
+    // The snapped size may be the pixel size the window has already, so no resize event would
+    // follow: the layout below is for the snapped size in any case.
+    if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight)
+        SetOuterSize(this, QSizeF(layout.outerWidth, layout.outerHeight));
     TabWeb->setGeometry(Twips::toPixels(layout.tabWeb));
     fraTop->setGeometry(Twips::toPixels(layout.fraTop));
     WebStatus->setGeometry(Twips::toPixels(layout.webStatus));
@@ -526,7 +523,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
     state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
-    state.MinPortSize = store.number(Setting::MinPortSize());
+    state.MinPortSize = MinPortSizeOrDefault(store.number(Setting::MinPortSize()));
     step(900);
 
     DailyUpdateCheck(step);

@@ -322,6 +322,10 @@ void PortfolioController::applyRowHeight() {
 }
 
 void PortfolioController::applyListFont(double pointSize, bool bold) {
+    // A stored size the font command would refuse (a hand-edited or imported file) gives the
+    // default, so the list stays usable.
+    if (pointSize < FontSizeAnswer::Smallest || pointSize > FontSizeAnswer::Largest)
+        pointSize = Setting::FontSize().defaultValue.toDouble();
     QFont font = c_.List1->font();
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -59,6 +59,8 @@ private slots:
     void changingLabelsReadTheirText();
     void statusLineReadsOverItsOwnGround();
     void timersWaitForTheirWork();
+    void belowTheMinimumLaysOutTheSnappedSize_data();
+    void belowTheMinimumLaysOutTheSnappedSize();
 
 private:
     std::unique_ptr<frmMain> window;
@@ -217,6 +219,40 @@ void MainWindowTest::timersWaitForTheirWork() {
         QCOMPARE(found.first()->interval(), interval);
         QVERIFY2(!found.first()->isActive(), name);
     }
+}
+
+void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize_data() {
+    QTest::addColumn<QSize>("resizedTo");
+    QTest::addColumn<QSize>("snapped");
+    QTest::addColumn<int>("rightPanelLeft");
+    QTest::addColumn<int>("tabWidth");
+    QTest::addColumn<int>("tabHeight");
+    QTest::addColumn<int>("topBarWidth");
+
+    // Outer 8480 by 2000 twips: the right panel at 8360 - 1100, the tabs 8480 - 1116 - 1220
+    // wide and 2000 - 410 - 855 high, the top bar 30 narrower, in pixels of 15 twips.
+    QTest::newRow("NarrowAndLow") << QSize(300, 90) << QSize(557, 106) << 484 << 410 << 49 << 408;
+    // 106 pixels are 1590 twips, 1995 with the frame: the snap asks for the same 106 pixels,
+    // and no resize event follows. 900 pixels are 13500 twips, 13620 with the frame.
+    QTest::newRow("LowByLessThanAPixel")
+        << QSize(900, 106) << QSize(900, 106) << 827 << 752 << 49 << 750;
+    // The height stays the 8500 twips the window was given at start-up.
+    QTest::newRow("NarrowOnly") << QSize(500, 540) << QSize(557, 540) << 484 << 410 << 482 << 408;
+}
+
+void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
+    QFETCH(QSize, resizedTo);
+    QFETCH(QSize, snapped);
+    QFETCH(int, rightPanelLeft);
+    QFETCH(int, tabWidth);
+    QFETCH(int, tabHeight);
+    QFETCH(int, topBarWidth);
+    window->resize(resizedTo);
+    QCOMPARE(window->size(), snapped);
+    QCOMPARE(window->fraRight->x(), rightPanelLeft);
+    QCOMPARE(window->TabWeb->width(), tabWidth);
+    QCOMPARE(window->TabWeb->height(), tabHeight);
+    QCOMPARE(window->fraTop->width(), topBarWidth);
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)
