@@ -550,8 +550,28 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     ShowNormalCursor();
     sendBrokerBehind();
     show();
-    if (txtStock->isVisible() && txtStock->isEnabled())
+    if (txtStock->isVisible() && txtStock->isEnabled()) {
         txtStock->setFocus();
+        keepEntryFocusThroughStartPages();
+    }
+}
+
+void frmMain::keepEntryFocusThroughStartPages() {
+    // The user types a ticker first: a start page that pulls the focus into its view while it
+    // loads gives it back when its load ends. Pages loaded later keep what they take.
+    for (Browser *browser : std::as_const(TWeb)) {
+        if (!browser->busy())
+            continue;
+        connect(
+            browser, &Browser::loadEnded, txtStock,
+            [this, browser] {
+                const QWidget *focused = focusWidget();
+                if (focused && (focused == browser || browser->isAncestorOf(focused)) &&
+                    txtStock->isVisible() && txtStock->isEnabled())
+                    txtStock->setFocus();
+            },
+            Qt::SingleShotConnection);
+    }
 }
 
 void frmMain::restoreCustomLinks() {

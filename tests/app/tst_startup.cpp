@@ -43,6 +43,8 @@ private slots:
     void storedValuesOutOfRange();
     void storedOuterSizeRoundTrip_data();
     void storedOuterSizeRoundTrip();
+    void typingAfterStartUpReachesTheEntryBox_data();
+    void typingAfterStartUpReachesTheEntryBox();
     void brokenSitesFileIsReportedOnce();
     void unwritableFolderIsReportedOnce();
 
@@ -315,6 +317,41 @@ void tst_Startup::storedOuterSizeRoundTrip() {
     window->close();
     QCOMPARE(stored(Setting::WindowWidth("frmMain")), width);
     QCOMPARE(stored(Setting::WindowHeight("frmMain")), height);
+}
+
+void tst_Startup::typingAfterStartUpReachesTheEntryBox_data() {
+    QTest::addColumn<bool>("pageTakesFocus");
+    QTest::newRow("PageLeavesFocus") << false;
+    // As a view may do while its first page loads.
+    QTest::newRow("PageTakesFocusWhileLoading") << true;
+}
+
+void tst_Startup::typingAfterStartUpReachesTheEntryBox() {
+    QFETCH(bool, pageTakesFocus);
+    settings().setText(Setting::First(), "OK");
+    auto window = start();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Browser *page = window->currentBrowser();
+    QVERIFY(page->busy());
+    if (pageTakesFocus)
+        page->setFocus();
+    QVERIFY(page->waitUntilComplete(LoadWaitMs));
+    QCOMPARE(server_.requestsFor("/q").size(), 1);
+    // Typed into the window, the keys go where its focus is.
+    const auto type = [&window](const QByteArray &keys) {
+        for (char key : keys)
+            QTest::keyClick(window->windowHandle(), key);
+    };
+    type("msft");
+    QCOMPARE(window->txtStock->text(), QString("MSFT"));
+
+    // A page opened later may keep the focus it takes.
+    page->navigate(server_.hostPort() + "/thankyou.html");
+    page->setFocus();
+    QVERIFY(page->waitUntilComplete(LoadWaitMs));
+    QVERIFY(page->isAncestorOf(window->focusWidget()) || window->focusWidget() == page);
+    type("x");
+    QCOMPARE(window->txtStock->text(), QString("MSFT"));
 }
 
 void tst_Startup::brokenSitesFileIsReportedOnce() {
