@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -280,6 +281,7 @@ void frmMain::createLinkPanels() {
 void frmMain::createWebArea() {
     TabWeb = new QTabWidget(this);
     TabWeb->setObjectName("TabWeb");
+    TabWeb->tabBar()->installEventFilter(this);
     TabWeb->setAccessibleName("Web tabs");
     TabWeb->setEnabled(false);
     // The tab pages stay empty: each tab's browser lies on the tab control itself, placed by
@@ -378,9 +380,24 @@ void frmMain::Form_Resize() {
     SizeWebs();
 }
 
+int frmMain::tabRowThickness() const {
+    const QRect row = TabWeb->tabBar()->geometry();
+    switch (workspace->tabs()->placement()) {
+    case TabsAtBottom:
+        return TabWeb->height() - row.top();
+    case TabsOnLeft:
+        return row.right() + 1;
+    case TabsOnRight:
+        return TabWeb->width() - row.left();
+    default:
+        return row.bottom() + 1;
+    }
+}
+
 void frmMain::SizeWebs() {
     const BrowserPlacement place = ComputeBrowserPlacement(Twips::fromPixels(TabWeb->geometry()),
-                                                           workspace->tabs()->placement());
+                                                           workspace->tabs()->placement(),
+                                                           Twips::fromPixels(tabRowThickness()));
     Browser *current = currentBrowser();
     for (Browser *browser : std::as_const(TWeb))
         if (browser != current)
@@ -425,6 +442,10 @@ void frmMain::ShowTip(const QString &text) {
 bool frmMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == fraTop && event->type() == QEvent::MouseMove)
         ShowTip(QString());
+    // The tab control lays its row out when shown, placed or given other captions.
+    if (workspace && watched == TabWeb->tabBar() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        SizeWebs();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -12,10 +12,12 @@
 #include "web/browser.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -59,6 +61,8 @@ private slots:
     void changingLabelsReadTheirText();
     void statusLineReadsOverItsOwnGround();
     void timersWaitForTheirWork();
+    void browserLeavesTheTabRowUncovered_data();
+    void browserLeavesTheTabRowUncovered();
     void belowTheMinimumLaysOutTheSnappedSize_data();
     void belowTheMinimumLaysOutTheSnappedSize();
 
@@ -218,6 +222,38 @@ void MainWindowTest::timersWaitForTheirWork() {
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first()->interval(), interval);
         QVERIFY2(!found.first()->isActive(), name);
+    }
+}
+
+void MainWindowTest::browserLeavesTheTabRowUncovered_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("captionPoints");
+    QTest::newRow("Top") << "mnuTabsLoc1" << 0;
+    QTest::newRow("Bottom") << "mnuTabsLoc2" << 0;
+    QTest::newRow("Left") << "mnuTabsLoc3" << 0;
+    QTest::newRow("Right") << "mnuTabsLoc4" << 0;
+    QTest::newRow("TopLargeCaptions") << "mnuTabsLoc1" << 16;
+    QTest::newRow("LeftLargeCaptions") << "mnuTabsLoc3" << 16;
+}
+
+void MainWindowTest::browserLeavesTheTabRowUncovered() {
+    QFETCH(QString, item);
+    QFETCH(int, captionPoints);
+    QTabBar *row = window->TabWeb->tabBar();
+    if (captionPoints > 0) {
+        QFont large = row->font();
+        large.setPointSize(captionPoints);
+        row->setFont(large);
+    }
+    window->TabWeb->findChild<QAction *>(item)->trigger();
+    for (int tab : {0, 3}) {
+        window->TabWeb->setCurrentIndex(tab);
+        Browser *browser = window->currentBrowser();
+        QTRY_VERIFY(!browser->geometry().intersects(row->geometry()));
+        QVERIFY(window->TabWeb->rect().contains(browser->geometry()));
+        QVERIFY(browser->isVisible());
+        QCOMPARE(window->WebB->geometry(),
+                 browser->geometry().translated(window->TabWeb->geometry().topLeft()));
     }
 }
 
