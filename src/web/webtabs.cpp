@@ -1,5 +1,6 @@
 #include "web/webtabs.h"
 
+#include "base/literalcaption.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
 #include "base/siteconfig.h"
@@ -31,6 +32,7 @@ WebTabs::WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *We
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);
+    captions_ = names_;
     autoRefresh_->setRefresher([this](int tab) {
         if (Browser *b = browser(tab))
             b->refresh();
@@ -72,7 +74,7 @@ void WebTabs::restore() {
     applyPlacement(store.number(Setting::TabLoc()));
     for (int tab = 0; tab < Count; ++tab) {
         names_[tab] = store.text(Setting::TabName(tab));
-        TabWeb->setTabText(tab, names_[tab]);
+        showTabName(tab);
         if (Browser *b = browser(tab))
             b->setTopLevel(true);
     }
@@ -126,8 +128,12 @@ bool WebTabs::isInFront(int tab) const {
 }
 
 void WebTabs::setTabCaption(int tab, const QString &caption) {
-    if (TabWeb->tabText(tab) != caption)
-        TabWeb->setTabText(tab, caption);
+    if (tab < 0 || tab >= captions_.size())
+        return;
+    captions_[tab] = caption;
+    const QString shown = LiteralCaption(caption);
+    if (TabWeb->tabText(tab) != shown)
+        TabWeb->setTabText(tab, shown);
 }
 
 int WebTabs::placement() const {
@@ -177,6 +183,9 @@ void WebTabs::TabWeb_Click(int tab) {
     sizeWebs();
     emit statusLineReset("Done");
     showTabName(tab);
+    // A press on the tab row is seen before the row switches tabs, so the padlock follows the
+    // page that ends up in front here.
+    emit padlockUpdateRequested(frontBrowser());
 }
 
 void WebTabs::TabWeb_DblClick() {
@@ -193,7 +202,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
         showTabName(tab);
     }
     if (button == Qt::RightButton) {
-        const QString number = QString::number(tab + 1);
+        const QString number = "#" + QString::number(tab + 1);
         mnuRefresh->setChecked(autoRefresh_->isOn(tab));
         mnuRefresh->setText("Refresh Tab " + number);
         mnuRenTab->setText("Rename Tab " + number);
@@ -208,7 +217,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
 
 void WebTabs::TabWeb_MouseMove() {
     if (showTip_)
-        showTip_("Web Tabs -- Current Tab : " + TabWeb->tabText(currentIndex()) +
+        showTip_("Web Tabs -- Current Tab : " + tabCaption(currentIndex()) +
                  " -- Right click for Options");
 }
 
@@ -226,12 +235,11 @@ void WebTabs::mnuRefresh_Click() {
 
 void WebTabs::mnuRenTab_Click() {
     const int tab = currentIndex();
-    const QString answer =
-        prompts().inputText("Enter a new name:", "Rename Tab", TabWeb->tabText(tab));
+    const QString answer = prompts().inputText("Enter a new name:", "Rename Tab", tabCaption(tab));
     if (answer.trimmed().isEmpty())
         return;
     names_[tab] = answer;
-    TabWeb->setTabText(tab, answer);
+    showTabName(tab);
     settings().setText(Setting::TabName(tab), answer);
 }
 

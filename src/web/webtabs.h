@@ -51,6 +51,8 @@ public:
     bool isInFront(int tab) const;
 
     QString tabName(int tab) const { return names_.value(tab); }
+    /// What tab `tab` says: its name, or a loading percentage. Shown as written ("R&D").
+    QString tabCaption(int tab) const { return captions_.value(tab); }
     void setTabCaption(int tab, const QString &caption);
     void showTabName(int tab) { setTabCaption(tab, tabName(tab)); }
 
@@ -90,6 +92,7 @@ private:
     Browser *WebB;
     ProgramState &state;
     QStringList names_;
+    QStringList captions_;
     TabAutoRefresh *autoRefresh_;
     QMenu *mnuTabS = nullptr;
     QAction *mnuRefresh = nullptr;
