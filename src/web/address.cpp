@@ -1,7 +1,5 @@
 #include "web/address.h"
 
-#include <QDir>
-
 namespace {
 bool hasOpaqueScheme(const QString &text) {
     static const char *const Schemes[] = {"mailto:", "about:", "javascript:", "data:", "news:"};
@@ -18,7 +16,8 @@ QUrl AddressToUrl(const QString &address) {
         return QUrl();
     if (text.contains("://") || hasOpaqueScheme(text))
         return QUrl(text, QUrl::TolerantMode);
-    if (QDir::isAbsolutePath(text) && !text.startsWith("//"))
+    // A path from the root; QDir::isAbsolutePath would also take ":name", a Qt resource.
+    if (text.startsWith('/') && !text.startsWith("//"))
         return QUrl::fromLocalFile(text);
     return QUrl("http://" + text, QUrl::TolerantMode);
 }
