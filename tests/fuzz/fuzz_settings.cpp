@@ -1,5 +1,6 @@
 // The settings store on a hand-edited or imported INI file. The first line of the input is a
-// value to store; the rest is the file. Reading never changes the file; the typed readers give
+// value to store; the rest is the file. Opening and reading change the file only after a copy of
+// it as it was is kept beside it ("<file>.damaged-..."); the typed readers give
 // a flag written True or False and a whole number written in decimals as written; storing one
 // value leaves every other value of the program's sections as it read before, in this run and
 // the next.
@@ -10,7 +11,9 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -32,6 +35,25 @@ Values everything(const SettingsStore &store) {
         for (const auto &pair : store.readSection(section))
             values.insert(QString::fromLatin1(section) + '/' + pair.first, pair.second);
     return values;
+}
+
+// True when the file still holds `bytes`, or a copy beside it does.
+bool keptAsItWas(const QString &path, const QByteArray &bytes) {
+    if (fileBytes(path) == bytes)
+        return true;
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    for (const QString &copy : folder.entryList({info.fileName() + ".damaged-*"}, QDir::Files))
+        if (fileBytes(folder.filePath(copy)) == bytes)
+            return true;
+    return false;
+}
+
+void removeWithCopies(const QString &path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    for (const QString &name : folder.entryList({info.fileName() + "*"}, QDir::Files))
+        folder.remove(name);
 }
 
 template <typename Key> QString raw(const SettingsStore &store, const Key &key) {
@@ -90,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         SettingsStore store(path);
         readTyped(store);
         before = everything(store);
-        FUZZ_CHECK(fileBytes(path) == bytes, QStringLiteral("reading changed the file"));
+        FUZZ_CHECK(keptAsItWas(path, bytes), QStringLiteral("the file changed with no copy kept"));
 
         const auto key = Setting::PortName(1);
         store.setText(key, value);
@@ -102,6 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     SettingsStore restarted(path);
     FUZZ_CHECK(everything(restarted) == before, "the next run reads other values");
-    QFile::remove(path);
+    removeWithCopies(path);
     return 0;
 }
