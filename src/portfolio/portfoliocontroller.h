@@ -109,6 +109,7 @@ private:
     PortfolioControls c_;
     ProgramState &state_;
     StockListView list_;
+    QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;
     StockRowDelegate *rowDelegate_;
     QMenu *mnuPortOptions_ = nullptr;

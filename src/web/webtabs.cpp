@@ -26,6 +26,7 @@ WebTabs::WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *We
                  ProgramState &state, QObject *parent)
     : QObject(parent)
     , TabWeb(TabWeb)
+    , tabBar_(TabWeb->tabBar())
     , TWeb(TWeb)
     , WebB(WebB)
     , state(state)
@@ -38,8 +39,8 @@ WebTabs::WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *We
             b->refresh();
     });
     buildMenu();
-    TabWeb->tabBar()->setMouseTracking(true);
-    TabWeb->tabBar()->installEventFilter(this);
+    tabBar_->setMouseTracking(true);
+    tabBar_->installEventFilter(this);
     connect(TabWeb, &QTabWidget::currentChanged, this, &WebTabs::TabWeb_Click);
 }
 
@@ -158,8 +159,10 @@ void WebTabs::sizeWebs() {
     WebB->setGeometry(QRect(topLeft, current->size()));
 }
 
+// The tab row's last events come while the tab widget around it is already half destroyed, so
+// the filter compares pointers only and never asks the tab widget for its row.
 bool WebTabs::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == TabWeb->tabBar()) {
+    if (watched == tabBar_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto *press = static_cast<QMouseEvent *>(event);

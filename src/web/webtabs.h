@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QTabBar;
 class QTabWidget;
 class TabAutoRefresh;
 
@@ -88,6 +89,7 @@ private:
     void sizeWebs();
 
     QTabWidget *TabWeb;
+    QTabBar *tabBar_;
     QVector<Browser *> TWeb;
     Browser *WebB;
     ProgramState &state;
