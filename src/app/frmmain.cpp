@@ -21,6 +21,10 @@
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stocklistmenu.h"
+#include "tools/frmremind.h"
+#include "tools/frmticimport.h"
+#include "tools/reminders.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
@@ -135,6 +139,8 @@ void frmMain::createPortfolios() {
     };
     portfolios->showTip = [this](const QString &text) { ShowTip(text); };
     portfolios->relayout = [this] { Form_Resize(); };
+    connect(portfolios->stockListMenu(), &StockListMenu::tickerScanChosen, this,
+            &frmMain::mnuImptTick_Click);
 }
 
 void frmMain::createStockColumn() {
@@ -584,10 +590,28 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     ShowNormalCursor();
     sendBrokerBehind();
     show();
+    CheckReminders();
     if (txtStock->isVisible() && txtStock->isEnabled()) {
         txtStock->setFocus();
         keepEntryFocusThroughStartPages();
     }
+}
+
+void frmMain::CheckReminders() {
+    if (Reminders::hasReminder(QDate::currentDate()))
+        showReminders();
+}
+
+void frmMain::showReminders() {
+    frmRemind dialog(this);
+    dialog.exec();
+}
+
+void frmMain::mnuImptTick_Click() {
+    frmTicImport dialog(workspace->tabs()->frontBrowser(), state.CurrentPortfolio, this);
+    connect(&dialog, &frmTicImport::tickerSent, portfolios, &PortfolioController::addTicker);
+    dialog.exec();
+    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
 }
 
 void frmMain::keepEntryFocusThroughStartPages() {
