@@ -43,7 +43,6 @@ private:
     void openCompanySite(const Click &click);
     void openChartPage(const Click &click);
     void openBrokerSlot(const Click &click);
-    void bringBrokerForward();
     void queryPortfolio(const Click &click);
     void openWatchWizard(const Click &click);
     void startCalculator();

@@ -57,11 +57,8 @@ void BrowserCommands::picNav_Click(int button) {
     ShowBusyCursor();
     if (Browser *current = tabs.currentBrowser(); current && current->busy())
         current->stopLoading();
-    if (linkClick_)
-        linkClick_(index);
-    else
-        runBrowserCommand(index);
-    if (state.BrokerInFront)
+    emit linkClickRequested(index);
+    if (tabs.brokerInFront())
         tabs.broker()->setFocus();
     else
         tabs.tabWidget()->setFocus();

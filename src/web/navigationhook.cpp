@@ -17,8 +17,7 @@ NavigationHook::NavigationHook(WebTabs &tabs, ProgramState &state, QObject *pare
 
 void NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address, bool *cancel) {
     if (tab == tabs.currentIndex() && state.MultiLinkMode) {
-        if (captureMultiLinkFrame)
-            captureMultiLinkFrame(address);
+        emit multiLinkFrameCaptured(address);
         *cancel = true;
     }
     foldForPage();

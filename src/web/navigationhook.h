@@ -3,7 +3,6 @@
 #include "base/programstate.h"
 
 #include <QObject>
-#include <functional>
 
 class WebTabs;
 
@@ -15,10 +14,9 @@ class NavigationHook : public QObject {
 public:
     NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
 
-    /// Appends a frame line for the address to the Multi Link page being collected.
-    std::function<void(const QString &address)> captureMultiLinkFrame;
-
 signals:
+    /// A Multi Link is being collected: the address belongs to its page as a frame instead.
+    void multiLinkFrameCaptured(const QString &address);
     /// Active Edges is on and no Multi Link is being collected: the panels should fold.
     void foldRequested();
 

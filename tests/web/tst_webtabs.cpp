@@ -141,20 +141,27 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("position");
-        QTest::newRow("Top") << "mnuTabsLoc1" << 0 << int(QTabWidget::North);
-        QTest::newRow("Bottom") << "mnuTabsLoc2" << 1 << int(QTabWidget::South);
-        QTest::newRow("Left") << "mnuTabsLoc3" << 2 << int(QTabWidget::West);
-        QTest::newRow("Right") << "mnuTabsLoc4" << 3 << int(QTabWidget::East);
+        QTest::addColumn<QRect>("browser");
+        // The fixture's tab control is 840 by 600 pixels.
+        QTest::newRow("Top") << "mnuTabsLoc1" << 0 << int(QTabWidget::North)
+                             << QRect(2, 16, 836, 582);
+        QTest::newRow("Bottom") << "mnuTabsLoc2" << 1 << int(QTabWidget::South)
+                                << QRect(2, 2, 836, 582);
+        QTest::newRow("Left") << "mnuTabsLoc3" << 2 << int(QTabWidget::West)
+                              << QRect(16, 2, 822, 596);
+        QTest::newRow("Right") << "mnuTabsLoc4" << 3 << int(QTabWidget::East)
+                               << QRect(2, 2, 822, 596);
     }
     void placement() {
         QFETCH(QString, item);
         QFETCH(int, stored);
         QFETCH(int, position);
-        const int sized = fx->sizeWebsCalls;
+        // Out of place, so the test sees the new placement fit it again.
+        fx->TWeb[0]->setGeometry(0, 0, 10, 10);
         menuItem(item.toLatin1())->trigger();
         QCOMPARE(settings().number(Setting::TabLoc()), stored);
         QCOMPARE(int(fx->TabWeb->tabPosition()), position);
-        QCOMPARE(fx->sizeWebsCalls, sized + 1);
+        QTEST(fx->TWeb[0]->geometry(), "browser");
     }
 
     void rightPressShowsMenuNamingCurrentTab() {
@@ -207,12 +214,14 @@ private slots:
         fx->tabs().restore();
         fx->tabs().setTabCaption(2, "45%");
         fx->lblStat->resize(300, fx->lblStat->height());
-        const int sized = fx->sizeWebsCalls;
         fx->TabWeb->setCurrentIndex(2);
         QCOMPARE(fx->TabWeb->tabText(2), "3");
         QCOMPARE(fx->WebStatus->text(), "Done");
         QCOMPARE(fx->lblStat->width(), 0);
-        QCOMPARE(fx->sizeWebsCalls, sized + 1);
+        // The new tab's browser is fitted and shown, the one left is hidden.
+        QVERIFY(fx->TWeb[2]->isVisible());
+        QCOMPARE(fx->TWeb[2]->geometry(), QRect(2, 16, 836, 582));
+        QVERIFY(!fx->TWeb[0]->isVisible());
     }
 
     void pressSendsBrokerBehind() {
@@ -223,7 +232,7 @@ private slots:
         fx->WebStatus->setText("broker page");
         fx->lblStat->resize(200, fx->lblStat->height());
         QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(0));
-        QVERIFY(!fx->state.BrokerInFront);
+        QVERIFY(!fx->tabs().brokerInFront());
         QVERIFY(!fx->WebB->isVisible());
         QCOMPARE(fx->WebStatus->text(), QString());
         QCOMPARE(fx->lblStat->width(), 0);
