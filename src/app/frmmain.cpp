@@ -386,7 +386,7 @@ void frmMain::ColorConfig() {
                                            "TLB", "NT",  "BRK", "RTS"};
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         if (LinkCatalogue::isCustomSlot(it.key())) {
-            if (it.value()->text() == "< Custom >")
+            if (it.value()->text() == Setting::CustomT(it.key()).defaultValue)
                 it.value()->setColors(fore("CUST"), back("CUST"));
             continue;
         }
@@ -405,12 +405,23 @@ void frmMain::sendBrokerBehind() {
 }
 
 void frmMain::reportStartupProblems() {
+    const SettingsStore &store = settings();
+    if (store.wasDamaged()) {
+        const QString kept = store.damagedCopy().isEmpty()
+                                 ? QString("No copy of it could be kept.")
+                                 : QString("A copy of it was kept as %1.").arg(store.damagedCopy());
+        prompts().message(QString("The settings file %1 could not be read as it should.\n%2\n"
+                                  "The settings that could be read are used; the others are back "
+                                  "to their defaults.")
+                              .arg(store.fileName(), kept),
+                          PromptService::Icon::Warning);
+    }
     QStringList problems;
     if (!AppPaths::ensureProgramFolder())
         problems
             << QString("The program folder %1 cannot be written.").arg(AppPaths::programFolder());
-    if (!settings().isWritable())
-        problems << QString("The settings file %1 cannot be written.").arg(settings().fileName());
+    if (!store.isWritable())
+        problems << QString("The settings file %1 cannot be written.").arg(store.fileName());
     if (!problems.isEmpty())
         prompts().message(problems.join("\n") + "\nChanges made in this session will not be kept.",
                           PromptService::Icon::Warning);

@@ -12,21 +12,25 @@ const QString KeyMark = QStringLiteral("||");
 const QString ValueEnd = QStringLiteral("|||||");
 const QString LineEnd = QStringLiteral("\r\n");
 
-/// The file's bytes; a missing file is created empty. `readable` is false when the file exists
-/// but cannot be read.
-QByteArray readBytes(const QString &path, bool *readable = nullptr) {
-    QFile file(path);
-    bool ok = true;
+/// A record file as read: its bytes, their text, and whether it could be read. A missing file
+/// is created empty and reads as empty text.
+struct Contents {
     QByteArray bytes;
+    QString text;
+    bool readable = true;
+};
+
+Contents readContents(const QString &path) {
+    QFile file(path);
+    Contents contents;
     if (!file.exists())
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     else if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+        contents.bytes = file.readAll();
     else
-        ok = false;
-    if (readable)
-        *readable = ok;
-    return bytes;
+        contents.readable = false;
+    contents.text = TextCodec::decode(contents.bytes);
+    return contents;
 }
 
 enum class WriteMode { Append, Replace };
@@ -45,22 +49,59 @@ void writeText(const QString &path, const QString &text, WriteMode mode) {
         file.commit();
 }
 
+/// Where the first record for `key` begins, or -1. A record begins at the start of the text or
+/// right after a line end; "||" key "||" elsewhere is part of a value (a note naming another
+/// ticker) and must not be taken for that ticker's record.
+qsizetype findKey(const QString &text, const QString &key) {
+    const QString mark = KeyMark + key + KeyMark;
+    for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1))
+        if (at == 0 || text.at(at - 1) == QLatin1Char('\n'))
+            return at;
+    return -1;
+}
+
 struct Found {
-    qsizetype start = -1;    // the record's leading "||"
-    qsizetype valueAt = -1;  // first character of the value
-    qsizetype valueEnd = -1; // its "|||||"
+    qsizetype start = -1;     // the record's leading "||"
+    qsizetype valueAt = -1;   // first character of the value
+    qsizetype valueEnd = -1;  // its "|||||"
+    qsizetype recordEnd = -1; // just past the record's line end
 };
 
+qsizetype lineEndLength(const QString &text, qsizetype at) {
+    if (QStringView(text).mid(at, LineEnd.size()) == LineEnd)
+        return LineEnd.size();
+    return at < text.size() && text.at(at) == QLatin1Char('\n') ? 1 : 0;
+}
+
 Found findRecord(const QString &text, const QString &key) {
-    Found found;
-    const qsizetype start = text.indexOf(KeyMark + key + KeyMark);
+    const qsizetype start = findKey(text, key);
     if (start < 0)
-        return found;
+        return {};
     const qsizetype valueAt = start + 2 * KeyMark.size() + key.size();
-    const qsizetype valueEnd = text.indexOf(ValueEnd, valueAt);
-    if (valueEnd >= 0)
-        found = {start, valueAt, valueEnd};
-    return found;
+    const qsizetype bars = text.indexOf(ValueEnd, valueAt);
+    if (bars < 0)
+        return {};
+    // A value holds no five bars in a row but may end in bars of its own ("buy <20|"): the
+    // record's five are the last of the run.
+    qsizetype runEnd = bars + ValueEnd.size();
+    while (runEnd < text.size() && text.at(runEnd) == QLatin1Char('|'))
+        ++runEnd;
+    return {start, valueAt, runEnd - ValueEnd.size(), runEnd + lineEndLength(text, runEnd)};
+}
+
+/// The record to add after `text`, on a line of its own so that it begins a line.
+QString recordAfter(const QString &text, const QString &key, const QString &value) {
+    const bool lineOpen = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
+    return (lineOpen ? LineEnd : QString()) + KeyMark + key + KeyMark + value + ValueEnd + LineEnd;
+}
+
+/// `text` without the record `found`, its doubled line ends folded, as REMOVE writes it.
+QString withoutRecord(QString text, const Found &found) {
+    text.remove(found.start, found.recordEnd - found.start);
+    const QString doubled = LineEnd + LineEnd;
+    while (text.contains(doubled))
+        text.replace(doubled, LineEnd);
+    return text + LineEnd;
 }
 
 QString get(const QString &path, const QString &key) {
@@ -75,31 +116,26 @@ QString get(const QString &path, const QString &key) {
     return text.mid(found.valueAt, found.valueEnd - found.valueAt);
 }
 
-void set(const QString &path, const QString &key, const QString &value) {
-    if (key.isEmpty() || value.isEmpty())
-        return;
-    const QString record = KeyMark + key + KeyMark + value + ValueEnd + LineEnd;
-    bool readable = false;
-    const QByteArray existing = readBytes(path, &readable);
-    const QString existingText = TextCodec::decode(existing);
-    // An old Latin-1 file is rewritten in UTF-8 rather than mixed with it, which would make
-    // the whole file read back as Latin-1.
-    if (readable && TextCodec::encode(existingText) != existing)
-        writeText(path, existingText + record, WriteMode::Replace);
+/// SET writes nothing for an empty key or value; clearing is REMOVE's work.
+bool recordable(const QString &key, const QString &value) {
+    return !key.isEmpty() && !value.isEmpty();
+}
+
+void append(const QString &path, const Contents &contents, const QString &key,
+            const QString &value) {
+    const QString record = recordAfter(contents.text, key, value);
+    // An old Latin-1 file is rewritten in UTF-8 rather than mixed with it.
+    if (contents.readable && TextCodec::encode(contents.text) != contents.bytes)
+        writeText(path, contents.text + record, WriteMode::Replace);
     else
         writeText(path, record, WriteMode::Append);
 }
 
 void remove(const QString &path, const QString &key) {
-    QString text = ReadWholeFile(path);
+    const QString text = ReadWholeFile(path);
     const Found found = findRecord(text, key);
-    if (found.start < 0)
-        return;
-    text = text.left(found.start) + text.mid(found.valueEnd + ValueEnd.size() + LineEnd.size());
-    const QString doubled = LineEnd + LineEnd;
-    while (text.contains(doubled))
-        text.replace(doubled, LineEnd);
-    writeText(path, text + LineEnd, WriteMode::Replace);
+    if (found.start >= 0)
+        writeText(path, withoutRecord(text, found), WriteMode::Replace);
 }
 
 } // namespace
@@ -109,17 +145,38 @@ QString RecordFile(const QString &fileName, const QString &operation, const QStr
     const QString path = AppPaths::programFile(fileName);
     if (operation == QLatin1String("GET"))
         return get(path, key);
-    if (operation == QLatin1String("SET"))
-        set(path, key, value);
-    else if (operation == QLatin1String("REMOVE"))
+    if (operation == QLatin1String("SET")) {
+        if (recordable(key, value))
+            append(path, readContents(path), key, value);
+    } else if (operation == QLatin1String("REMOVE")) {
         remove(path, key);
-    else if (operation == QLatin1String("KILL"))
+    } else if (operation == QLatin1String("KILL")) {
         QFile::remove(path);
+    }
     return QString();
 }
 
+bool HasRecord(const QString &fileName, const QString &key) {
+    return findKey(ReadWholeFile(AppPaths::programFile(fileName)), key) >= 0;
+}
+
+void ReplaceRecord(const QString &fileName, const QString &key, const QString &value) {
+    const QString path = AppPaths::programFile(fileName);
+    const Contents contents = readContents(path);
+    const Found found = findRecord(contents.text, key);
+    if (found.start < 0) {
+        if (recordable(key, value))
+            append(path, contents, key, value);
+        return;
+    }
+    QString text = withoutRecord(contents.text, found);
+    if (recordable(key, value))
+        text += recordAfter(text, key, value);
+    writeText(path, text, WriteMode::Replace);
+}
+
 QString ReadWholeFile(const QString &path) {
-    return TextCodec::decode(readBytes(path));
+    return readContents(path).text;
 }
 
 int CountOccurrences(const QString &text, const QString &part) {

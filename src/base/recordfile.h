@@ -3,15 +3,19 @@
 #include <QString>
 
 /// The keyed record file that holds ticker notes ("\TickNotes.txt") and reminders
-/// ("\remind.txt") in the program folder. A record is "||" key "||" value "|||||" and CR LF;
-/// several records may share a key, and the first one in the file is the one found and removed.
+/// ("\remind.txt") in the program folder. A record is "||" key "||" value "|||||" and CR LF,
+/// and it begins a line: "||" key "||" inside a value (a note that names another ticker) is
+/// never taken for a record. A value may end in bars of its own; the record's five bars are the
+/// last of the run. Several records may share a key; the first one in the file is the one
+/// found and removed.
 ///
 /// `operation` is one of:
 /// - "GET": the value of the first record for `key`, or empty text. A file holding "||" but no
 ///   "|||||" is in the old format and is deleted.
-/// - "SET": appends a record for `key` with `value`; nothing when either is empty.
-/// - "REMOVE": drops the first record for `key`, folds every doubled CR LF of the file into one
-///   and rewrites it atomically; a file without the key is left as it is.
+/// - "SET": appends a record for `key` with `value`, on a line of its own; nothing when either
+///   is empty.
+/// - "REMOVE": drops the first record for `key` with its line end, folds every doubled CR LF
+///   of the file into one and rewrites it atomically; a file without the key is left as it is.
 /// - "KILL": deletes the file.
 /// Any other operation does nothing. Keys match exactly, letter case included. The name's
 /// leading backslash is dropped. Failures are silent: an unreadable file reads as empty text.
@@ -19,8 +23,15 @@
 QString RecordFile(const QString &fileName, const QString &operation, const QString &key,
                    const QString &value);
 
-/// The whole text of the file at `path` (UTF-8, or Latin-1 when it is not valid UTF-8). A
-/// missing file yields empty text and is created empty.
+/// Whether the file holds a record for `key`, even one whose value is empty or never ends.
+bool HasRecord(const QString &fileName, const QString &key);
+
+/// "REMOVE" and then "SET" (when `value` is not empty) in one atomic rewrite, so that a crash
+/// leaves either the old record or the new one. The file ends as the two operations leave it.
+void ReplaceRecord(const QString &fileName, const QString &key, const QString &value);
+
+/// The whole text of the file at `path`, each line read as UTF-8, or as Latin-1 when it is not
+/// valid UTF-8. A missing file yields empty text and is created empty.
 QString ReadWholeFile(const QString &path);
 
 /// How many times `part` occurs in `text`, overlaps counted ("aa" in "aaa" is 2); 0 for an

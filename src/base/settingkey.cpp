@@ -3,119 +3,123 @@
 namespace Setting {
 
 namespace {
-SettingKey inSettings(const QString &name, const QString &defaultValue = QString()) {
+template <typename Value>
+TypedSettingKey<Value> inSettings(const QString &name, const Value &defaultValue) {
     return {SettingsSection, name, defaultValue};
+}
+TextKey inSettings(const QString &name) {
+    return inSettings(name, QString());
 }
 QString slotted(const char *word, int slot) {
     return QString::fromLatin1(word) + QString::number(slot);
 }
 } // namespace
 
-SettingKey First() {
+TextKey First() {
     return inSettings("First");
 }
-SettingKey LastUpd() {
+TextKey LastUpd() {
     return inSettings("LastUpd");
 }
-SettingKey LastUpdated() {
+TextKey LastUpdated() {
     return inSettings("LastUpdated");
 }
-SettingKey TickerList() {
-    return inSettings("TickerList", "1");
+NumberKey TickerList() {
+    return inSettings("TickerList", 1);
 }
-SettingKey MinPortSize() {
-    return inSettings("MinPortSize", "4");
+NumberKey MinPortSize() {
+    return inSettings("MinPortSize", 4);
 }
-SettingKey PortLabels() {
-    return inSettings("PortLabels", "True");
+FlagKey PortLabels() {
+    return inSettings("PortLabels", true);
 }
-SettingKey PortName(int portfolio) {
+TextKey PortName(int portfolio) {
     return inSettings(slotted("PortName", portfolio), "Portfolio #" + QString::number(portfolio));
 }
-SettingKey Stocks(int portfolio) {
+TextKey Stocks(int portfolio) {
     return inSettings(slotted("Stocks", portfolio));
 }
-SettingKey FontSize() {
-    return inSettings("FontSize", "8");
+NumberKey FontSize() {
+    return inSettings("FontSize", 8);
 }
-SettingKey FontBold() {
-    return inSettings("FontBold", "False");
+FlagKey FontBold() {
+    return inSettings("FontBold", false);
 }
-SettingKey TickDate() {
-    return inSettings("TickDate", "0");
+NumberKey TickDate() {
+    return inSettings("TickDate", 0);
 }
-SettingKey Custom(int slot) {
+TextKey Custom(int slot) {
     return inSettings(slotted("Custom", slot));
 }
-SettingKey CustomT(int slot) {
-    return inSettings(slotted("CustomT", slot), "< Custom >");
+TextKey CustomT(int slot) {
+    return inSettings(slotted("CustomT", slot), QStringLiteral("< Custom >"));
 }
-SettingKey CustomF(int slot) {
-    return inSettings(slotted("CustomF", slot), "0");
+NumberKey CustomF(int slot) {
+    return inSettings(slotted("CustomF", slot), 0);
 }
-SettingKey CustomB(int slot) {
-    return inSettings(slotted("CustomB", slot), "0");
+NumberKey CustomB(int slot) {
+    return inSettings(slotted("CustomB", slot), 0);
 }
-SettingKey Broker(int slot) {
-    return inSettings(slotted("Broker", slot), "0");
+NumberKey Broker(int slot) {
+    return inSettings(slotted("Broker", slot), 0);
 }
-SettingKey EWin(int slot) {
-    return inSettings(slotted("EWin", slot), "0");
+NumberKey EWin(int slot) {
+    return inSettings(slotted("EWin", slot), 0);
 }
-SettingKey ExeLink(int slot) {
-    return inSettings(slotted("ExeLink", slot), "0");
+NumberKey ExeLink(int slot) {
+    return inSettings(slotted("ExeLink", slot), 0);
 }
-SettingKey TBroker(int slot) {
-    return inSettings(slotted("TBroker", slot), "< Set Broker >");
+TextKey TBroker(int slot) {
+    return inSettings(slotted("TBroker", slot), QStringLiteral("< Set Broker >"));
 }
-SettingKey LBroker(int slot) {
+TextKey LBroker(int slot) {
     return inSettings(slotted("LBroker", slot));
 }
-SettingKey FRT() {
+TextKey FRT() {
     return inSettings("FRT");
 }
-SettingKey RBRT() {
+TextKey RBRT() {
     return inSettings("RBRT");
 }
-SettingKey NewLinks() {
+TextKey NewLinks() {
     return inSettings("NewLinks");
 }
-SettingKey TabLoc() {
-    return inSettings("TabLoc", "0");
+NumberKey TabLoc() {
+    return inSettings("TabLoc", 0);
 }
-SettingKey TabName(int tab) {
+TextKey TabName(int tab) {
     return inSettings(slotted("TabName", tab), QString::number(tab + 1));
 }
-SettingKey AutoRefresh(int tab) {
-    return inSettings(slotted("AutoRefresh", tab), "False");
+FlagKey AutoRefresh(int tab) {
+    return inSettings(slotted("AutoRefresh", tab), false);
 }
-SettingKey DefaultWeb(int tab) {
+TextKey DefaultWeb(int tab) {
     return inSettings(slotted("DefaultWeb", tab));
 }
-SettingKey NAV(int entry) {
+TextKey NAV(int entry) {
     return inSettings(slotted("NAV", entry));
 }
-SettingKey ActiveEdge() {
-    return inSettings("ActiveEdge", "False");
+FlagKey ActiveEdge() {
+    return inSettings("ActiveEdge", false);
 }
-SettingKey AEMode() {
-    return inSettings("AEMode", "Auto");
+TextKey AEMode() {
+    return inSettings("AEMode", QStringLiteral("Auto"));
 }
-SettingKey Calculator() {
+TextKey Calculator() {
     return inSettings("Calculator");
 }
 
-SettingKey WindowTop(const QString &window) {
-    return {window, "Top", "50"};
+NumberKey WindowTop(const QString &window) {
+    return {window, "Top", 50};
 }
-SettingKey WindowLeft(const QString &window) {
-    return {window, "Left", "50"};
+NumberKey WindowLeft(const QString &window) {
+    return {window, "Left", 50};
 }
-SettingKey WindowHeight(const QString &window) {
-    return {window, "Height", "8500"};
+NumberKey WindowHeight(const QString &window) {
+    return {window, "Height", 8500};
 }
-SettingKey WindowWidth(const QString &window) {
-    return {window, "Width", "10000"};
+NumberKey WindowWidth(const QString &window) {
+    return {window, "Width", 10000};
 }
 
 } // namespace Setting

@@ -1,14 +1,48 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
-/// One key of the settings store: its section, its name (with any slot number appended) and
-/// the default every reader passes.
+/// Where a setting is stored (its section and its name, with any slot number appended) and its
+/// default in stored form: the text a raw read of the key gives when it is missing.
 struct SettingKey {
     QString section;
     QString name;
-    QString defaultValue;
+    QString defaultText;
 };
+
+/// The stored forms of values: flags as the words True and False, numbers as decimal text.
+namespace SettingText {
+inline QString of(const QString &text) {
+    return text;
+}
+inline QString of(bool flag) {
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
+}
+inline QString of(int number) {
+    return QString::number(number);
+}
+} // namespace SettingText
+
+/// A setting of one value type, with its default declared once in that type. The store has one
+/// getter and one setter per type, so a key is never read or written as another.
+template <typename Value> struct TypedSettingKey : SettingKey {
+    TypedSettingKey() = default;
+    TypedSettingKey(const QString &section, const QString &name, const Value &value)
+        : SettingKey{section, name, SettingText::of(value)}
+        , defaultValue(value) {}
+
+    Value defaultValue{};
+};
+
+using TextKey = TypedSettingKey<QString>;
+using FlagKey = TypedSettingKey<bool>;
+using NumberKey = TypedSettingKey<int>;
+
+Q_DECLARE_METATYPE(SettingKey)
+Q_DECLARE_METATYPE(TextKey)
+Q_DECLARE_METATYPE(FlagKey)
+Q_DECLARE_METATYPE(NumberKey)
 
 /// The registry of every key the program stores. Code reads and writes through these, so a key
 /// and its default are spelt in one place only.
@@ -17,43 +51,44 @@ namespace Setting {
 inline constexpr const char *Application = "Tallyglass";
 inline constexpr const char *SettingsSection = "Settings";
 
-SettingKey First();
-SettingKey LastUpd();
-SettingKey LastUpdated();
-SettingKey TickerList();
-SettingKey MinPortSize();
-SettingKey PortLabels();
-SettingKey PortName(int portfolio);
-SettingKey Stocks(int portfolio);
-SettingKey FontSize();
-SettingKey FontBold();
-SettingKey TickDate();
-SettingKey Custom(int slot);
-SettingKey CustomT(int slot);
-SettingKey CustomF(int slot);
-SettingKey CustomB(int slot);
-SettingKey Broker(int slot);
-SettingKey EWin(int slot);
-SettingKey ExeLink(int slot);
-SettingKey TBroker(int slot);
-SettingKey LBroker(int slot);
-SettingKey FRT();
-SettingKey RBRT();
-SettingKey NewLinks();
-SettingKey TabLoc();
-SettingKey TabName(int tab);
-SettingKey AutoRefresh(int tab);
-SettingKey DefaultWeb(int tab);
-SettingKey NAV(int entry);
-SettingKey ActiveEdge();
-SettingKey AEMode();
+TextKey First();
+TextKey LastUpd();
+TextKey LastUpdated();
+NumberKey TickerList();
+NumberKey MinPortSize();
+FlagKey PortLabels();
+TextKey PortName(int portfolio);
+TextKey Stocks(int portfolio);
+NumberKey FontSize();
+FlagKey FontBold();
+/// 1 stamps new tickers with a dated note; any other number does not.
+NumberKey TickDate();
+TextKey Custom(int slot);
+TextKey CustomT(int slot);
+NumberKey CustomF(int slot);
+NumberKey CustomB(int slot);
+NumberKey Broker(int slot);
+NumberKey EWin(int slot);
+NumberKey ExeLink(int slot);
+TextKey TBroker(int slot);
+TextKey LBroker(int slot);
+TextKey FRT();
+TextKey RBRT();
+TextKey NewLinks();
+NumberKey TabLoc();
+TextKey TabName(int tab);
+FlagKey AutoRefresh(int tab);
+TextKey DefaultWeb(int tab);
+TextKey NAV(int entry);
+FlagKey ActiveEdge();
+TextKey AEMode();
 /// Calculator program to run for the "Calculator" link; empty means the first usual one found.
-SettingKey Calculator();
+TextKey Calculator();
 
-/// Window position keys, in the section named after the window ("frmMain", "frmWiz").
-SettingKey WindowTop(const QString &window);
-SettingKey WindowLeft(const QString &window);
-SettingKey WindowHeight(const QString &window);
-SettingKey WindowWidth(const QString &window);
+/// Window position keys, in twips, in the section named after the window ("frmMain", "frmWiz").
+NumberKey WindowTop(const QString &window);
+NumberKey WindowLeft(const QString &window);
+NumberKey WindowHeight(const QString &window);
+NumberKey WindowWidth(const QString &window);
 
 } // namespace Setting

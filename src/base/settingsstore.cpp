@@ -1,9 +1,14 @@
 #include "base/settingsstore.h"
 
 #include "base/apppaths.h"
+#include "base/damagedcopy.h"
+#include "base/textcodec.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 #include <cmath>
+#include <optional>
 
 namespace {
 std::unique_ptr<SettingsStore> &programStore() {
@@ -24,12 +29,85 @@ double decimal(const QString &text, bool *ok) {
     *ok = *ok && std::isfinite(value);
     return *ok ? value : 0;
 }
+
+// A writer killed between creating its lock file and writing its owner into it leaves the lock
+// empty, and every later write would wait half a minute for it to turn stale. An owner writes
+// itself in at once, so an empty lock found when the store opens belongs to nobody.
+void removeAbandonedLocks(const QString &path) {
+    for (const char *suffix : {".lock", ".lock.rmlock"}) {
+        QFile lock(path + QLatin1String(suffix));
+        if (lock.exists() && lock.size() == 0)
+            lock.remove();
+    }
+}
+
+std::unique_ptr<QSettings> openIni(const QString &path) {
+    removeAbandonedLocks(path);
+    auto ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // Reads the file now, so that its status tells at once whether it could be read.
+    (void)ini->allKeys();
+    return ini;
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file's text in the form the store reads: UTF-8 with no byte-order mark and no NUL. UTF-16
+// and UTF-32 are known by their mark; text that is not UTF-8 is taken as Latin-1.
+QByteArray readableText(const QByteArray &bytes) {
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    QString text = marked && *marked != QStringConverter::Utf8
+                       ? QString(QStringDecoder(*marked).decode(bytes))
+                       : TextCodec::decode(bytes);
+    text.remove(QChar(0));
+    return text.toUtf8();
+}
+
+// What the INI reader takes from `text`; none when it cannot be handed over. It reads files only,
+// hence the temporary one.
+std::optional<QVariantMap> iniValues(const QByteArray &text) {
+    QTemporaryFile file;
+    if (!file.open() || file.write(text) != text.size() || !file.flush())
+        return std::nullopt;
+    const QSettings ini(file.fileName(), QSettings::IniFormat);
+    QVariantMap values;
+    const QStringList keys = ini.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, ini.value(key));
+    return values;
+}
 } // namespace
 
 SettingsStore::SettingsStore(const QString &iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+    : settings_(openIni(iniPath)) {
+    const QByteArray bytes = fileBytes(iniPath);
+    const QByteArray readable = readableText(bytes);
+    if (readable == bytes && settings_->status() != QSettings::FormatError)
+        return;
+    damaged_ = true;
+    damagedCopy_ = KeepDamagedCopy(iniPath, QDateTime::currentDateTime());
+    // Without a copy the store leaves the file as it is. Later writes replace the file through a
+    // side file beside it, which a folder that took no copy refuses as well.
+    if (!damagedCopy_.isEmpty())
+        rewriteReadable(readable);
+}
 
 SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::rewriteReadable(const QByteArray &readable) {
+    const std::optional<QVariantMap> values = iniValues(readable);
+    if (!values)
+        return;
+    settings_->clear();
+    for (auto it = values->cbegin(); it != values->cend(); ++it)
+        settings_->setValue(it.key(), it.value());
+    settings_->sync();
+    // A fresh reader of the rewritten file: the old one keeps the read error as its status.
+    settings_ = openIni(settings_->fileName());
+}
 
 SettingsStore &SettingsStore::instance() {
     auto &store = programStore();
@@ -55,6 +133,14 @@ void SettingsStore::write(const QString &section, const QString &key, const QStr
     settings_->sync();
 }
 
+QString SettingsStore::read(const SettingKey &key) const {
+    return read(key.section, key.name, key.defaultText);
+}
+
+void SettingsStore::write(const SettingKey &key, const QString &value) {
+    write(key.section, key.name, value);
+}
+
 QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section) const {
     QList<QPair<QString, QString>> pairs;
     settings_->beginGroup(section);
@@ -65,8 +151,8 @@ QList<QPair<QString, QString>> SettingsStore::readSection(const QString &section
     return pairs;
 }
 
-QString SettingsStore::text(const SettingKey &key) const {
-    return read(key.section, key.name, key.defaultValue);
+QString SettingsStore::text(const TextKey &key) const {
+    return read(key);
 }
 
 bool SettingsStore::toFlag(const QString &text, bool *ok) {
@@ -79,41 +165,40 @@ bool SettingsStore::toFlag(const QString &text, bool *ok) {
     return decimal(word, ok) != 0;
 }
 
-bool SettingsStore::flag(const SettingKey &key) const {
+bool SettingsStore::flag(const FlagKey &key) const {
     bool ok = false;
-    const bool value = toFlag(text(key), &ok);
-    if (ok)
-        return value;
-    return toFlag(key.defaultValue, &ok);
+    const bool value = toFlag(read(key), &ok);
+    return ok ? value : key.defaultValue;
 }
 
-double SettingsStore::real(const SettingKey &key) const {
+double SettingsStore::real(const NumberKey &key) const {
     bool ok = false;
-    const double value = decimal(text(key), &ok);
-    return ok ? value : key.defaultValue.toDouble();
+    const double value = decimal(read(key), &ok);
+    return ok ? value : key.defaultValue;
 }
 
-int SettingsStore::number(const SettingKey &key) const {
+int SettingsStore::number(const NumberKey &key) const {
     const double value = real(key);
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return key.defaultValue.toInt();
+        return key.defaultValue;
     return qRound(value);
 }
 
-void SettingsStore::setText(const SettingKey &key, const QString &value) {
-    write(key.section, key.name, value);
+void SettingsStore::setText(const TextKey &key, const QString &value) {
+    write(key, value);
 }
 
-void SettingsStore::setFlag(const SettingKey &key, bool value) {
-    setText(key, fromFlag(value));
+void SettingsStore::setFlag(const FlagKey &key, bool value) {
+    write(key, SettingText::of(value));
 }
 
-void SettingsStore::setNumber(const SettingKey &key, qint64 value) {
-    setText(key, QString::number(value));
+void SettingsStore::setNumber(const NumberKey &key, double value) {
+    write(key, QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
 bool SettingsStore::isWritable() const {
-    return settings_->status() == QSettings::NoError && settings_->isWritable();
+    // A read error (a damaged file, handled at opening) is not a write failure.
+    return settings_->status() != QSettings::AccessError && settings_->isWritable();
 }
 
 QString SettingsStore::fileName() const {

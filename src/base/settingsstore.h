@@ -11,9 +11,15 @@
 /// The per-user settings store: text values by section and key in one INI file. Every write is
 /// synced at once, so later reads in this run or the next see it; nothing is cached or deleted.
 ///
-/// The typed readers convert as the program always has: flags accept True/False and numbers
-/// (zero is false), numbers are decimal text. A stored value that cannot be converted (a
-/// hand-edited or imported file) reads as the key's default instead of stopping the program.
+/// Each key type has one getter and one setter, converting as the program always has: flags
+/// accept True/False and numbers (zero is false), numbers are decimal text. A stored value that
+/// cannot be converted (a hand-edited or imported file) reads as the key's default instead of
+/// stopping the program.
+///
+/// A file that cannot be read as it should (bytes that are no text, a NUL, UTF-16 or UTF-32 text,
+/// text that is not UTF-8, a section header without its "]", a line that is neither a section,
+/// a key and value, a comment nor blank) is found when the store opens: it is copied aside, then
+/// rewritten with the settings that could be read, before anything else writes to it.
 class SettingsStore {
 public:
     explicit SettingsStore(const QString &iniPath);
@@ -24,29 +30,44 @@ public:
     /// Drops the program's store so the next instance() opens the file afresh (a "restart").
     static void resetInstance();
 
+    /// Stored text as it stands, for the settings transfer and for checks of the stored form.
     QString read(const QString &section, const QString &key, const QString &defaultValue) const;
     void write(const QString &section, const QString &key, const QString &value);
+    /// The same by key; a missing key reads as its default in stored form.
+    QString read(const SettingKey &key) const;
+    void write(const SettingKey &key, const QString &value);
     QList<QPair<QString, QString>> readSection(const QString &section) const;
 
-    QString text(const SettingKey &key) const;
-    bool flag(const SettingKey &key) const;
-    int number(const SettingKey &key) const;
-    double real(const SettingKey &key) const;
+    QString text(const TextKey &key) const;
+    bool flag(const FlagKey &key) const;
+    /// A number rounded to a whole one; the default when it does not fit an int.
+    int number(const NumberKey &key) const;
+    /// A number with its fraction, for measures in twips and points.
+    double real(const NumberKey &key) const;
 
-    void setText(const SettingKey &key, const QString &value);
-    void setFlag(const SettingKey &key, bool value);
-    void setNumber(const SettingKey &key, qint64 value);
+    void setText(const TextKey &key, const QString &value);
+    void setFlag(const FlagKey &key, bool value);
+    void setNumber(const NumberKey &key, double value);
 
-    /// False when the last write could not be saved (read-only file or folder).
+    /// False when the file cannot be written, or the last write could not be saved.
     bool isWritable() const;
     QString fileName() const;
 
+    /// True when the file could not be read as it should when the store opened.
+    bool wasDamaged() const { return damaged_; }
+    /// Where the damaged file was copied; empty when it was not damaged or no copy could be made
+    /// (then it was not rewritten by the store either).
+    QString damagedCopy() const { return damagedCopy_; }
+
     /// The text-to-flag conversion: True/False in any case, or a number (zero is false).
     static bool toFlag(const QString &text, bool *ok);
-    static QString fromFlag(bool value) { return value ? "True" : "False"; }
 
 private:
+    void rewriteReadable(const QByteArray &readable);
+
     std::unique_ptr<QSettings> settings_;
+    bool damaged_ = false;
+    QString damagedCopy_;
 };
 
 /// Shorthand for SettingsStore::instance().

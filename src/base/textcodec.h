@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-/// Text files and fetched pages are UTF-8; anything that is not valid UTF-8 is read as Latin-1,
-/// so files written by older versions still read and no typed character is lost.
+/// Text files and fetched pages are UTF-8. A line that is not valid UTF-8 is read as Latin-1,
+/// so files written by older versions still read, and one bad byte garbles no more than its
+/// own line.
 namespace TextCodec {
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);

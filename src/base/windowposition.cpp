@@ -21,11 +21,10 @@ void SaveWindowPosition(QWidget *window, const QString &section) {
     SettingsStore &store = settings();
     // A pixel holds 15 twips: a measure still at the pixel its stored value gave keeps that
     // value, so an unmoved window does not drift by rounding from one run to the next.
-    const auto storeMeasure = [&store](const SettingKey &key, int pixels) {
+    const auto storeMeasure = [&store](const NumberKey &key, int pixels) {
         const double stored = store.real(key);
-        store.setText(key, Twips::toPixels(stored) == pixels
-                               ? QString::number(stored)
-                               : QString::number(Twips::fromPixels(pixels)));
+        store.setNumber(key,
+                        Twips::toPixels(stored) == pixels ? stored : Twips::fromPixels(pixels));
     };
     const QPoint place = window->pos();
     storeMeasure(Setting::WindowTop(section), place.y());

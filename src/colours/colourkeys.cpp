@@ -4,11 +4,11 @@
 
 namespace Setting {
 
-SettingKey ColorFore(const QString &code) {
-    return {ColorsSection, "f" + code, QString::number(ColourGroups::byCode(code).fore)};
+NumberKey ColorFore(const QString &code) {
+    return {ColorsSection, "f" + code, ColourGroups::byCode(code).fore};
 }
-SettingKey ColorBack(const QString &code) {
-    return {ColorsSection, "b" + code, QString::number(ColourGroups::byCode(code).back)};
+NumberKey ColorBack(const QString &code) {
+    return {ColorsSection, "b" + code, ColourGroups::byCode(code).back};
 }
 
 } // namespace Setting

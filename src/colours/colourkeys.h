@@ -8,7 +8,7 @@ namespace Setting {
 
 inline constexpr const char *ColorsSection = "Colors";
 
-SettingKey ColorFore(const QString &code);
-SettingKey ColorBack(const QString &code);
+NumberKey ColorFore(const QString &code);
+NumberKey ColorBack(const QString &code);
 
 } // namespace Setting

@@ -1,5 +1,6 @@
 #include "links/chartpage.h"
 
+#include "base/markup.h"
 #include "base/siteconfig.h"
 #include "links/linkaddress.h"
 
@@ -12,13 +13,16 @@ struct Chart {
     const char *alt;
 };
 
+// The ticker is outside text: it reaches the page only inside encoded addresses.
 QString chartMarkup(const Chart &chart, const TickerValues &ticker, const QString &quoteService) {
     QString markup;
     if (*chart.heading)
         markup += QStringLiteral("<h3>%1</h3>").arg(QLatin1String(chart.heading));
-    markup += QStringLiteral("<p><a href=\"") + quoteService + QStringLiteral("/q?s=") +
-              ticker.upper + QLatin1String(chart.period) + QStringLiteral("\"><img src=\"") +
-              chart.source + QStringLiteral("\" alt=\"") + QLatin1String(chart.alt) +
+    const QString quote =
+        quoteService + QStringLiteral("/q?s=") + ticker.upper + QLatin1String(chart.period);
+    markup += QStringLiteral("<p><a href=\"") + Markup::addressAttribute(quote) +
+              QStringLiteral("\"><img src=\"") + Markup::addressAttribute(chart.source) +
+              QStringLiteral("\" alt=\"") + QLatin1String(chart.alt) +
               QStringLiteral("\" border=\"0\"></a></p>");
     return markup;
 }
@@ -27,19 +31,16 @@ QList<Chart> chartsOf(int index, const TickerValues &t, const ChartPage::Bases &
     const QString folder = t.firstLetter + QLatin1Char('/') + t.lower + QStringLiteral(".gif");
     if (index == ChartPage::LargeCharts)
         return {
-            {"1 Year", "&amp;d=1y", b.chartImage + "/c/1y/" + folder, "Yahoo 1-Year Chart (Large)"},
-            {"3 Month", "&amp;d=3m", b.chartImage + "/c/3m/" + folder,
-             "Yahoo 3-Month Chart (Large)"},
-            {"5 Days", "&amp;d=5d", b.intradayChart + "/w?s=" + t.lower,
-             "Yahoo 5-Day Chart (Large)"},
-            {"1 Day", "&amp;d=1d", b.intradayChart + "/b?s=" + t.lower,
-             "Yahoo 1-Day Chart (Large)"},
+            {"1 Year", "&d=1y", b.chartImage + "/c/1y/" + folder, "Yahoo 1-Year Chart (Large)"},
+            {"3 Month", "&d=3m", b.chartImage + "/c/3m/" + folder, "Yahoo 3-Month Chart (Large)"},
+            {"5 Days", "&d=5d", b.intradayChart + "/w?s=" + t.lower, "Yahoo 5-Day Chart (Large)"},
+            {"1 Day", "&d=1d", b.intradayChart + "/b?s=" + t.lower, "Yahoo 1-Day Chart (Large)"},
         };
     if (index == ChartPage::SmallCharts)
         return {
-            {"", "&amp;d=1y", b.chartImage + "/c/0b/" + folder, "Yahoo 1-Year Chart (Small)"},
-            {"", "&amp;d=5d", b.intradayChart + "/v?s=" + t.lower, "Yahoo 5-Day Chart (Small)"},
-            {"", "&amp;d=1d", b.intradayChart + "/t?s=" + t.lower, "Yahoo 1-Day Chart (Small)"},
+            {"", "&d=1y", b.chartImage + "/c/0b/" + folder, "Yahoo 1-Year Chart (Small)"},
+            {"", "&d=5d", b.intradayChart + "/v?s=" + t.lower, "Yahoo 5-Day Chart (Small)"},
+            {"", "&d=1d", b.intradayChart + "/t?s=" + t.lower, "Yahoo 1-Day Chart (Small)"},
         };
     return {};
 }
@@ -69,9 +70,12 @@ QString ChartPage::fileName(int index) {
 QString ChartPage::block(int index, const TickerValues &ticker, const Bases &bases) {
     if (!isChartPage(index))
         return {};
-    QString markup = QStringLiteral("<a href=\"") + bases.quoteService +
-                     QStringLiteral("/?u\"><img src=\"") + bases.portalLogo +
-                     QStringLiteral("/i/fi/main4.gif\" border=\"0\"> </a>");
+    QString markup =
+        QStringLiteral("<a href=\"") +
+        Markup::addressAttribute(bases.quoteService + QStringLiteral("/?u")) +
+        QStringLiteral("\"><img src=\"") +
+        Markup::addressAttribute(bases.portalLogo + QStringLiteral("/i/fi/main4.gif")) +
+        QStringLiteral("\" border=\"0\"> </a>");
     for (const Chart &chart : chartsOf(index, ticker, bases))
         markup += chartMarkup(chart, ticker, bases.quoteService);
     return markup;

@@ -7,7 +7,8 @@ struct TickerValues;
 /// The generated chart pages: "ycs.htm" with three small charts of a ticker and "ycl.htm" with
 /// four large ones under headings, built from the portal's image and quote addresses. A pure
 /// renderer: the page text is a function of the ticker values and the four addresses, so the
-/// caller only writes the file and opens it.
+/// caller only writes the file and opens it. Every address is written in its encoded form, so
+/// whatever a typed ticker holds stays inside the attribute it belongs to.
 class ChartPage {
 public:
     /// The portal's addresses (scheme and host, no trailing slash) the charts come from.

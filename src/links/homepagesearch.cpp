@@ -12,3 +12,16 @@ QString FindHomePageAddress(const QString &profileMarkup) {
     const int end = marker - 1; // the closing quote
     return end > start ? profileMarkup.mid(start, end - start) : QString();
 }
+
+QUrl HomePageUrl(const QString &profileMarkup, const QUrl &profileUrl) {
+    // Browsers drop the blanks around an attribute's address, so " http://x" still is one.
+    const QString href = FindHomePageAddress(profileMarkup).trimmed();
+    const QUrl link(href, QUrl::TolerantMode);
+    if (href.isEmpty() || !link.isValid())
+        return QUrl();
+    const QUrl url = profileUrl.resolved(link);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
+        return QUrl();
+    return url;
+}

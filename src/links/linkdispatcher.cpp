@@ -13,7 +13,6 @@
 #include "links/realtimenotice.h"
 #include "portfolio/portfoliostore.h"
 #include "web/browser.h"
-#include "web/pagefetcher.h"
 
 #include <QDate>
 #include <QProcess>
@@ -39,7 +38,10 @@ const int ProfilePage = 47;
 
 LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, ProgramState &state)
     : host(host)
-    , state(state) {}
+    , state(state) {
+    QObject::connect(&siteLookup, &PageFetcher::fetched, &siteLookup,
+                     [this](const FetchedPage &profile) { openFoundSite(profile); });
+}
 
 void LinkDispatcher::lbllink_Click(int index) {
     Click click;
@@ -59,7 +61,9 @@ void LinkDispatcher::lbllink_Click(int index) {
     }
     sendBrokerBehind(index);
     act(click);
-    ShowNormalCursor();
+    // A company-site lookup still under way keeps the busy pointer until it ends.
+    if (!siteLookup.busy())
+        ShowNormalCursor();
 }
 
 TickerValues LinkDispatcher::chooseTicker() {
@@ -211,15 +215,22 @@ void LinkDispatcher::openPage(const Click &click) {
 
 void LinkDispatcher::openCompanySite(const Click &click) {
     host.setWindowTitle(click.ticker.upper + QStringLiteral(" - Finding Website"));
-    const QString profile = BuildLinkAddress(ProfilePage, click.ticker, QDate::currentDate());
-    const QString address = FindHomePageAddress(FetchPageHtml(profile));
-    if (address.isEmpty()) {
+    // The profile page comes later; a newer lookup replaces one still under way.
+    siteClick = click;
+    siteLookup.fetch(BuildLinkAddress(ProfilePage, click.ticker, QDate::currentDate()));
+}
+
+void LinkDispatcher::openFoundSite(const FetchedPage &profile) {
+    const QUrl site = HomePageUrl(profile.body, profile.url);
+    if (site.isEmpty()) {
         host.repaintWindow();
         prompts().message(QStringLiteral("Website Not Found"), PromptService::Icon::Information);
-        return;
+    } else {
+        const QString address = site.toString(QUrl::FullyEncoded);
+        host.setWindowTitle(siteClick.ticker.upper + QStringLiteral(" - ") + address);
+        navigate(siteClick, address);
     }
-    host.setWindowTitle(click.ticker.upper + QStringLiteral(" - ") + address);
-    navigate(click, address);
+    ShowNormalCursor();
 }
 
 void LinkDispatcher::openChartPage(const Click &click) {

@@ -2,6 +2,7 @@
 
 #include "base/programstate.h"
 #include "links/linkaddress.h"
+#include "web/pagefetcher.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,7 +13,9 @@ class LinkDispatchHost;
 /// The one operation that opens every link of the panel, `lbllink_Click`: it picks the ticker,
 /// prepares the current tab's browser, sets the window title, enforces the ticker rule of the
 /// ticker links and then acts on the index: a research page, a chart page, a broker slot, a
-/// browser command, or a menu or dialog that the window provides.
+/// browser command, or a menu or dialog that the window provides. The company-site link waits
+/// for no page: its lookup runs on while other clicks are handled, and opens the site when the
+/// profile page is in.
 class LinkDispatcher {
 public:
     LinkDispatcher(LinkDispatchHost &host, ProgramState &state);
@@ -20,7 +23,8 @@ public:
     void lbllink_Click(int index);
 
 private:
-    /// The values of one click; kept per call since a click can run another inside it.
+    /// The values of one click. A dialog's own click runs inside the one that opened it, and a
+    /// company-site lookup ends after its click, so each keeps its own.
     struct Click {
         int index = 0;
         TickerValues ticker;
@@ -41,6 +45,7 @@ private:
     void actOnSpecial(const Click &click);
     void openPage(const Click &click);
     void openCompanySite(const Click &click);
+    void openFoundSite(const FetchedPage &profile);
     void openChartPage(const Click &click);
     void openBrokerSlot(const Click &click);
     void queryPortfolio(const Click &click);
@@ -51,4 +56,6 @@ private:
 
     LinkDispatchHost &host;
     ProgramState &state;
+    PageFetcher siteLookup;
+    Click siteClick; ///< the click of the lookup under way
 };

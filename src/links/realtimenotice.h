@@ -9,7 +9,7 @@
 /// click asks whether to open the service's home page to set one up. The setting holds
 /// RealtimeNoticeShown once the question was asked.
 struct RealtimeNotice {
-    SettingKey setting;
+    TextKey setting;
     /// Text of the Yes/No message.
     QString message;
     /// The service's home page: the link's host with no path.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-/// What the entry box holds when Enter is pressed: tickers separated by commas and blanks.
+/// What the entry box holds when Enter is pressed: tickers separated by commas, bars and blanks.
 namespace TickerEntry {
 
 /// The tickers of `text` in the order typed, upper case, without empty ones. A ticker typed

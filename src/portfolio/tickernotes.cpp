@@ -1,6 +1,5 @@
 #include "portfolio/tickernotes.h"
 
-#include "base/apppaths.h"
 #include "base/recordfile.h"
 
 namespace TickerNotes {
@@ -14,12 +13,11 @@ void remove(const QString &ticker) {
 }
 
 void replace(const QString &ticker, const QString &note) {
-    remove(ticker);
-    RecordFile(FileName, "SET", ticker, note);
+    ReplaceRecord(FileName, ticker, note);
 }
 
 bool hasRecord(const QString &ticker) {
-    return ReadWholeFile(AppPaths::programFile(FileName)).contains("||" + ticker + "||");
+    return HasRecord(FileName, ticker);
 }
 
 void stampDate(const QString &ticker, const QDate &date) {

@@ -4,8 +4,8 @@
 #include <QString>
 
 /// The personal note on each ticker, kept in the record file "TickNotes.txt" of the program
-/// folder (key = ticker exactly as listed). A ticker has one note: changing it removes the old
-/// record before it writes the new one.
+/// folder (key = ticker exactly as listed). A ticker has one note: changing it replaces the old
+/// record with the new one in a single rewrite.
 namespace TickerNotes {
 
 inline const QString FileName = QStringLiteral("\\TickNotes.txt");
@@ -19,8 +19,8 @@ bool hasRecord(const QString &ticker);
 /// Gives a ticker without a note one holding `date` as MM/DD/YYYY.
 void stampDate(const QString &ticker, const QDate &date);
 
-/// A note holding "||" could end its record early ("|||||") or be taken for another ticker's
-/// record, so such text is refused.
+/// A note holding "||" could end its record early ("|||||") or, after a line break, begin a
+/// record of its own, so such text is refused.
 bool storable(const QString &note);
 /// What the user is told when a note is refused.
 QString refusedMessage();

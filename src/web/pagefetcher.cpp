@@ -8,8 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 QNetworkAccessManager &networkManager() {
@@ -31,31 +29,61 @@ QString BodyPart(const QString &markup) {
     return markup.mid(start, end - start + close.size());
 }
 
-QString FetchPageHtml(const QString &address, int timeoutMs) {
+PageFetcher::PageFetcher(QObject *parent)
+    : QObject(parent) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &PageFetcher::finish);
+}
+
+PageFetcher::~PageFetcher() {
+    abort();
+}
+
+void PageFetcher::fetch(const QString &address, int timeoutMs) {
+    abort();
     const QUrl url = AddressToUrl(address);
-    if (!url.isValid() || !QCoreApplication::instance())
-        return QString();
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
-    QPointer<QNetworkReply> reply = networkManager().get(request);
-
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(); // returns at once when the application is quitting
-
-    QString text;
-    if (reply && reply->isFinished() && reply->error() == QNetworkReply::NoError)
-        text = BodyPart(TextCodec::decode(reply->readAll()));
-    if (reply) {
-        reply->abort();
-        reply->deleteLater();
+    if (url.isValid()) {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        reply_ = networkManager().get(request);
+        connect(reply_, &QNetworkReply::finished, this, &PageFetcher::finish);
     }
-    return text;
+    // An address that cannot be fetched fails the same way, only at once.
+    deadline_.start(url.isValid() ? timeoutMs : 0);
+}
+
+void PageFetcher::abort() {
+    deadline_.stop();
+    if (!reply_)
+        return;
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+    reply_ = nullptr;
+}
+
+void PageFetcher::finish() {
+    FetchedPage page;
+    if (reply_ && reply_->isFinished() && reply_->error() == QNetworkReply::NoError) {
+        page.url = reply_->url();
+        page.body = BodyPart(TextCodec::decode(reply_->readAll()));
+    }
+    abort();
+    emit fetched(page);
+}
+
+QString FetchPageHtml(const QString &address, int timeoutMs) {
+    if (!QCoreApplication::instance())
+        return QString();
+    PageFetcher fetcher;
+    QEventLoop loop;
+    QString body;
+    QObject::connect(&fetcher, &PageFetcher::fetched, &loop, [&](const FetchedPage &page) {
+        body = page.body;
+        loop.quit();
+    });
+    fetcher.fetch(address, timeoutMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents); // returns at once when the program is quitting
+    return body;
 }

@@ -22,7 +22,7 @@ void TabAutoRefresh::load() {
 void TabAutoRefresh::setOn(int tab, bool on) {
     if (tab < 0 || tab >= flags_.size())
         return;
-    settings().setText(Setting::AutoRefresh(tab), SettingsStore::fromFlag(on));
+    settings().setFlag(Setting::AutoRefresh(tab), on);
     flags_[tab] = on;
     if (on)
         enableTimer();

@@ -2,7 +2,9 @@
 
 #include "app/frmmain.h"
 #include "app/panelarrangement.h"
+#include "base/apppaths.h"
 #include "base/clicklabel.h"
+#include "base/recordfile.h"
 #include "base/settingsstore.h"
 #include "base/twips.h"
 #include "fixtureserver.h"
@@ -10,6 +12,7 @@
 #include "scriptedprompts.h"
 #include "web/browser.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,7 @@ private slots:
     void topFrameClearsTheHint();
     void everyControlHasAnAccessibleName();
     void timersWaitForTheirWork();
+    void removingATickerKeepsNotesThatNameIt();
 
 private:
     std::unique_ptr<frmMain> window;
@@ -150,6 +154,26 @@ void MainWindowTest::timersWaitForTheirWork() {
         QCOMPARE(found.first()->interval(), interval);
         QVERIFY2(!found.first()->isActive(), name);
     }
+}
+
+void MainWindowTest::removingATickerKeepsNotesThatNameIt() {
+    QTest::keyClicks(window->txtStock, "aol|ibm msft");
+    QTest::keyClick(window->txtStock, Qt::Key_Return);
+    QCOMPARE(settings().text(Setting::Stocks(1)), QString("AOL|IBM|MSFT|"));
+    const QString notes = QStringLiteral("\\TickNotes.txt");
+    RecordFile(notes, "SET", "AOL", "MSFT");
+    RecordFile(notes, "SET", "MSFT", "buy more");
+    RecordFile(notes, "SET", "IBM", "long term");
+
+    window->List1->setCurrentRow(2);
+    QCOMPARE(window->List1->currentItem()->text(), QString("MSFT"));
+    QTest::mouseClick(window->Label1, Qt::LeftButton);
+
+    QCOMPARE(settings().text(Setting::Stocks(1)), QString("AOL|IBM|"));
+    QFile file(AppPaths::programFile(notes));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("||AOL||MSFT|||||\r\n||IBM||long term|||||\r\n\r\n"));
+    QCOMPARE(RecordFile(notes, "GET", "AOL", QString()), QString("MSFT"));
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)

@@ -230,7 +230,7 @@ void MainWindowLinksTest::navigateLinkTitlesOnlyWhatItOpens() {
 
 void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {
     settings().setText(Setting::First(), "OK");
-    settings().setText(Setting::TickerList(), "7");
+    settings().setNumber(Setting::TickerList(), 7);
     settings().setText(Setting::Stocks(7), "IBM|DELL|");
     settings().setText(Setting::PortName(7), "Tech");
     start();

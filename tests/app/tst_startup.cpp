@@ -8,6 +8,7 @@
 #include "base/siteconfig.h"
 #include "web/browser.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QWebEnginePage>
 #include <memory>
@@ -32,6 +33,9 @@ private slots:
     void tickerListNotANumber();
     void brokenSitesFileIsReportedOnce();
     void unwritableFolderIsReportedOnce();
+    void damagedSettingsFileIsCopiedAside_data();
+    void damagedSettingsFileIsCopiedAside();
+    void settingsFileInAFoldersPlaceCannotBeWritten();
 
 private:
     std::unique_ptr<frmMain> start();
@@ -40,6 +44,7 @@ private:
         return settings().read(key.section, key.name, QString());
     }
     QStringList pagesRequested() const;
+    static QStringList listed(const frmMain &window);
 
     FixtureServer server_;
     ScriptedPrompts prompts_;
@@ -59,6 +64,13 @@ QStringList tst_Startup::pagesRequested() const {
         if (request.path != "/favicon.ico")
             paths << request.path;
     return paths;
+}
+
+QStringList tst_Startup::listed(const frmMain &window) {
+    QStringList tickers;
+    for (int row = 0; row < window.List1->count(); ++row)
+        tickers << window.List1->item(row)->text();
+    return tickers;
 }
 
 void tst_Startup::initTestCase() {
@@ -86,10 +98,7 @@ void tst_Startup::firstStart() {
     QCOMPARE(stored(Setting::First()), QString("OK"));
     QCOMPARE(stored(Setting::Stocks(1)), QString("AOL|YHOO|MSFT|"));
     QCOMPARE(window->state.CurrentPortfolio, 1);
-    QStringList listed;
-    for (int row = 0; row < window->List1->count(); ++row)
-        listed << window->List1->item(row)->text();
-    QCOMPARE(listed, (QStringList{"AOL", "MSFT", "YHOO"}));
+    QCOMPARE(listed(*window), (QStringList{"AOL", "MSFT", "YHOO"}));
     // 50 twips from the top and left, 10000 wide and 8500 high, at 15 twips a pixel.
     QVERIFY(window->isVisible());
     QCOMPARE(window->pos(), QPoint(3, 3));
@@ -235,6 +244,78 @@ void tst_Startup::unwritableFolderIsReportedOnce() {
     QVERIFY(shown.first().contains("cannot be written"));
     QVERIFY(window->isVisible());
     QCOMPARE(window->List1->count(), 3);
+}
+
+void tst_Startup::damagedSettingsFileIsCopiedAside_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("portfolio");
+    QTest::addColumn<QStringList>("tickers");
+
+    const QByteArray sound = "[Settings]\r\nFirst=OK\r\nTickerList=3\r\nStocks3=IBM|DELL|\r\n";
+    const QStringList stored{"DELL", "IBM"};
+    // Nothing could be read: a first start, with its three tickers.
+    QTest::newRow("BinaryGarbage")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\x01\x80=\x90[\xc3", 24) << 1
+        << QStringList{"AOL", "MSFT", "YHOO"};
+    QTest::newRow("UnterminatedSection") << sound + "[Colors\r\nfTE=255\r\n" << 3 << stored;
+    QTest::newRow("Utf16WithMark")
+        << QByteArray("\xff\xfe") +
+               QByteArray(reinterpret_cast<const char *>(QString(sound).utf16()), sound.size() * 2)
+        << 3 << stored;
+    // A write cut short by a power loss leaves NULs behind the text.
+    QTest::newRow("NulBytes") << sound + QByteArray(512, '\0') << 3 << stored;
+}
+
+void tst_Startup::damagedSettingsFileIsCopiedAside() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, portfolio);
+    QFETCH(QStringList, tickers);
+    const QString path = AppPaths::settingsFile();
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    QCOMPARE(damaged.write(file), file.size());
+    damaged.close();
+    SettingsStore::resetInstance();
+
+    auto window = start();
+    const QStringList copies =
+        QDir(AppPaths::programFolder()).entryList({"Tallyglass.ini.damaged-*"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = AppPaths::programFile(copies.first());
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), file);
+
+    const QList<ScriptedPrompts::Asked> asked = prompts_.asked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().title, QString("Ferncastle"));
+    QCOMPARE(asked.first().icon, PromptService::Icon::Warning);
+    QCOMPARE(asked.first().text,
+             QString("The settings file %1 could not be read as it should.\n"
+                     "A copy of it was kept as %2.\n"
+                     "The settings that could be read are used; the others are back to their "
+                     "defaults.")
+                 .arg(path, copy));
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->state.CurrentPortfolio, portfolio);
+    QCOMPARE(listed(*window), tickers);
+    QCOMPARE(settings().readSection("General"), (QList<QPair<QString, QString>>()));
+}
+
+void tst_Startup::settingsFileInAFoldersPlaceCannotBeWritten() {
+    QVERIFY(QDir().mkpath(AppPaths::settingsFile()));
+    SettingsStore::resetInstance();
+
+    auto window = start();
+    QCOMPARE(prompts_.messages(),
+             QStringList{QString("The settings file %1 cannot be written.\nChanges made in this "
+                                 "session will not be kept.")
+                             .arg(AppPaths::settingsFile())});
+    QCOMPARE(QDir(AppPaths::programFolder()).entryList({"*.damaged-*"}, QDir::AllEntries),
+             QStringList());
+    QVERIFY(window->isVisible());
+    QCOMPARE(listed(*window), (QStringList{"AOL", "MSFT", "YHOO"}));
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_Startup)

@@ -73,8 +73,24 @@ private slots:
         QTest::newRow("OldFormatDeleted")
             << true << QByteArray("||AOL||old note\r\n||MSFT||other\r\n") << "AOL"
             << "" << false;
+        QTest::newRow("OldFormatNamingKeysDeleted")
+            << true << QByteArray("||AOL||MSFT\r\n||MSFT||buy more\r\n") << "MSFT"
+            << "" << false;
         QTest::newRow("PlainTextKept") << true << QByteArray("no records here\r\n") << "AOL"
                                        << "" << true;
+        QTest::newRow("ValueEndsInBar") << true << QByteArray("||AOL||buy <20||||||\r\n") << "AOL"
+                                        << "buy <20|" << true;
+        QTest::newRow("ValueIsOneBar")
+            << true << QByteArray("||AOL||||||||\r\n||B||x|||||\r\n") << "AOL"
+            << "|" << true;
+        QTest::newRow("ValueBeginsWithBar") << true << QByteArray("||AOL|||x|||||\r\n") << "AOL"
+                                            << "|x" << true;
+        QTest::newRow("OneBadLineInUtf8File")
+            << true << QByteArray("||MSFT||\xff|||||\r\n||AOL||caf\xc3\xa9|||||\r\n") << "AOL"
+            << QString::fromUtf8("caf\xc3\xa9") << true;
+        QTest::newRow("RecordAfterLineFeedOnly")
+            << true << QByteArray("||AOL||a|||||\n||MSFT||b|||||\n") << "MSFT"
+            << "b" << true;
     }
 
     void get() {
@@ -116,6 +132,13 @@ private slots:
             << true << QByteArray("||AOL||caf\xe9|||||\r\n") << "MSFT"
             << QString::fromUtf8("n\xc3\xa9") << true
             << QByteArray("||AOL||caf\xc3\xa9|||||\r\n||MSFT||n\xc3\xa9|||||\r\n");
+        QTest::newRow("OneBadLineBecomesUtf8")
+            << true << QByteArray("||AOL||caf\xc3\xa9|||||\r\n||B||\xff|||||\r\n") << "C"
+            << "x" << true
+            << QByteArray("||AOL||caf\xc3\xa9|||||\r\n||B||\xc3\xbf|||||\r\n||C||x|||||\r\n");
+        QTest::newRow("LastLineOpen")
+            << true << QByteArray("||AOL||abc|||||") << "MSFT"
+            << "x" << true << QByteArray("||AOL||abc|||||\r\n||MSFT||x|||||\r\n");
         QTest::newRow("EmptyValueOnMissingFile") << false << QByteArray() << "AOL"
                                                  << "" << false << QByteArray();
         QTest::newRow("EmptyValueKeepsFile") << true << QByteArray("||AOL||abc|||||\r\n") << "AOL"
@@ -144,6 +167,11 @@ private slots:
         QTest::newRow("LineBreaks") << "first line\r\nsecond line\r\n\r\nfourth";
         QTest::newRow("NonAscii") << QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x82\xac 5");
         QTest::newRow("InnerBars") << "a | b || c";
+        QTest::newRow("TrailingBar") << "buy <20|";
+        QTest::newRow("TrailingBars") << "a ||||";
+        QTest::newRow("OnlyABar") << "|";
+        QTest::newRow("LeadingBar") << "|a";
+        QTest::newRow("AnotherKey") << "MSFT";
     }
 
     void setThenGet() {
@@ -151,6 +179,128 @@ private slots:
         RecordFile(Notes, "SET", "MSFT", "other");
         RecordFile(Notes, "SET", "AOL", value);
         QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), value);
+    }
+
+    // A value that is another key ("MSFT" noted on AOL) holds that key's "||" key "||".
+    void recordsThatNameOtherKeys_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QByteArray>("removed");
+
+        const QByteArray before("||AOL||MSFT|||||\r\n||MSFT||buy more|||||\r\n"
+                                "||IBM||long term|||||\r\n");
+        const QByteArray after("||MSFT||buy more|||||\r\n||AOL||MSFT|||||\r\n"
+                               "||IBM||long term|||||\r\n");
+        QTest::newRow("NamedKeyAfterValue")
+            << before << "MSFT"
+            << "buy more" << true
+            << QByteArray("||AOL||MSFT|||||\r\n||IBM||long term|||||\r\n\r\n");
+        QTest::newRow("ValueBeforeNamedKey")
+            << before << "AOL"
+            << "MSFT" << true
+            << QByteArray("||MSFT||buy more|||||\r\n||IBM||long term|||||\r\n\r\n");
+        QTest::newRow("NamedKeyBeforeValue")
+            << after << "MSFT"
+            << "buy more" << true
+            << QByteArray("||AOL||MSFT|||||\r\n||IBM||long term|||||\r\n\r\n");
+        QTest::newRow("ValueAfterNamedKey")
+            << after << "AOL"
+            << "MSFT" << true
+            << QByteArray("||MSFT||buy more|||||\r\n||IBM||long term|||||\r\n\r\n");
+
+        const QByteArray pair("||GOOGL||GOOG|||||\r\n||GOOG||search|||||\r\n");
+        QTest::newRow("ValueIsTheOnlyOtherKey")
+            << pair << "GOOG"
+            << "search" << true << QByteArray("||GOOGL||GOOG|||||\r\n\r\n");
+        QTest::newRow("OnlyOtherKeyNamedByValue")
+            << pair << "GOOGL"
+            << "GOOG" << true << QByteArray("||GOOG||search|||||\r\n\r\n");
+
+        const QByteArray last("||MSFT||buy more|||||\r\n||AOL||MSFT|||||\r\n");
+        QTest::newRow("LastValueIsAKey")
+            << last << "MSFT"
+            << "buy more" << true << QByteArray("||AOL||MSFT|||||\r\n\r\n");
+        QTest::newRow("LastRecordNamesAKey")
+            << last << "AOL"
+            << "MSFT" << true << QByteArray("||MSFT||buy more|||||\r\n\r\n");
+
+        const QByteArray noRecord("||AOL||IBM|||||\r\n||MSFT||buy more|||||\r\n");
+        QTest::newRow("NamedKeyHasNoRecord") << noRecord << "IBM"
+                                             << "" << false << noRecord;
+        const QByteArray lastNoRecord("||MSFT||buy more|||||\r\n||AOL||IBM|||||\r\n");
+        QTest::newRow("LastValueNamesKeyWithoutRecord") << lastNoRecord << "IBM"
+                                                        << "" << false << lastNoRecord;
+    }
+
+    void recordsThatNameOtherKeys() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, held);
+        QFETCH(QByteArray, removed);
+        const QByteArray added = "||" + key.toLatin1() + "||new|||||\r\n";
+
+        writeNotes(content);
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), value);
+        QCOMPARE(HasRecord(Notes, key), held);
+        QCOMPARE(notesBytes(), content);
+
+        RecordFile(Notes, "SET", key, "new");
+        QCOMPARE(notesBytes(), content + added);
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), held ? value : QString("new"));
+
+        writeNotes(content);
+        RecordFile(Notes, "REMOVE", key, QString());
+        QCOMPARE(notesBytes(), removed);
+        // What is left still reads as records: no old-format deletion.
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), QString());
+        QCOMPARE(notesBytes(), removed);
+
+        writeNotes(content);
+        ReplaceRecord(Notes, key, "new");
+        QCOMPARE(notesBytes(), (held ? removed : content) + added);
+    }
+
+    void replace_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("MissingRecordAppends") << QByteArray("||B||2|||||\r\n") << "new"
+                                              << QByteArray("||B||2|||||\r\n||A||new|||||\r\n");
+        QTest::newRow("FirstRecordReplaced")
+            << QByteArray("||A||1|||||\r\n||B||2|||||\r\n||A||3|||||\r\n") << "new"
+            << QByteArray("||B||2|||||\r\n||A||3|||||\r\n\r\n||A||new|||||\r\n");
+        QTest::newRow("EmptyValueOnlyRemoves") << QByteArray("||A||1|||||\r\n||B||2|||||\r\n") << ""
+                                               << QByteArray("||B||2|||||\r\n\r\n");
+        QTest::newRow("EmptyValueWithoutRecordKeepsBytes")
+            << QByteArray("||B||2|||||\r\n\r\n") << "" << QByteArray("||B||2|||||\r\n\r\n");
+        QTest::newRow("TrailingBarReplaced")
+            << QByteArray("||A||buy <20||||||\r\n||B||2|||||\r\n") << "sell|"
+            << QByteArray("||B||2|||||\r\n\r\n||A||sell||||||\r\n");
+        QTest::newRow("Latin1FileBecomesUtf8")
+            << QByteArray("||B||caf\xe9|||||\r\n") << "new"
+            << QByteArray("||B||caf\xc3\xa9|||||\r\n||A||new|||||\r\n");
+    }
+
+    // The same bytes as REMOVE followed by SET, written at once.
+    void replace() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, expected);
+        writeNotes(content);
+
+        ReplaceRecord(Notes, "A", value);
+        QCOMPARE(notesBytes(), expected);
+
+        writeNotes(content);
+        RecordFile(Notes, "REMOVE", "A", QString());
+        RecordFile(Notes, "SET", "A", value);
+        QCOMPARE(notesBytes(), expected);
+        QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files),
+                 QStringList{"TickNotes.txt"});
     }
 
     void remove_data() {
@@ -176,6 +326,12 @@ private slots:
                                               << QByteArray("||A||1|||||\r\n\r\n\r\n");
         QTest::newRow("KeyCaseExact") << QByteArray("||AOL||abc|||||\r\n\r\n") << "aol"
                                       << QByteArray("||AOL||abc|||||\r\n\r\n");
+        QTest::newRow("ValueEndsInBar") << QByteArray("||A||buy <20||||||\r\n||B||2|||||\r\n")
+                                        << "A" << QByteArray("||B||2|||||\r\n\r\n");
+        QTest::newRow("LineFeedOnly")
+            << QByteArray("||A||1|||||\n||B||2|||||\n") << "A" << QByteArray("||B||2|||||\n\r\n");
+        QTest::newRow("TextRightAfterRecord") << QByteArray("||A||1|||||x\xf0\x9f\x98\x80\r\n")
+                                              << "A" << QByteArray("x\xf0\x9f\x98\x80\r\n\r\n");
         QTest::newRow("RecordNeverEndsKeepsBytes")
             << QByteArray("||A||1|||||\r\n\r\n||B||open") << "B"
             << QByteArray("||A||1|||||\r\n\r\n||B||open");
@@ -260,6 +416,16 @@ private slots:
                               << QString::fromUtf8("\xe2\x82\xac 5");
         QTest::newRow("Latin1") << true << QByteArray("caf\xe9\r\n")
                                 << QString::fromUtf8("caf\xc3\xa9\r\n");
+        QTest::newRow("OneBadByteOneLine")
+            << true << QByteArray("caf\xc3\xa9\r\nbad \xff\r\nn\xc3\xa9")
+            << QString::fromUtf8("caf\xc3\xa9\r\nbad \xc3\xbf\r\nn\xc3\xa9");
+        QTest::newRow("CutSequenceAtEnd")
+            << true << QByteArray("ok\r\ncaf\xc3") << QString::fromUtf8("ok\r\ncaf\xc3\x83");
+        QTest::newRow("LineFeedOnlyLines")
+            << true << QByteArray("\xe9\n\xc3\xa9\n") << QString::fromUtf8("\xc3\xa9\n\xc3\xa9\n");
+        QTest::newRow("ByteOrderMarkOnlyAtStart")
+            << true << QByteArray("\xef\xbb\xbfone\r\n\xef\xbb\xbftwo")
+            << QString::fromUtf8("one\r\n\xef\xbb\xbftwo");
     }
 
     void readWholeFile() {

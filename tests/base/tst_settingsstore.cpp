@@ -5,9 +5,9 @@
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
 
+#include <QDir>
 #include <QFile>
-
-Q_DECLARE_METATYPE(SettingKey)
+#include <QRegularExpression>
 
 namespace {
 using Pairs = QList<QPair<QString, QString>>;
@@ -16,6 +16,24 @@ Pairs sorted(Pairs pairs) {
     std::sort(pairs.begin(), pairs.end());
     return pairs;
 }
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList damagedCopies() {
+    return QDir(AppPaths::programFolder())
+        .entryList({"Tallyglass.ini.damaged-*"}, QDir::Files, QDir::Name);
+}
+
+const QByteArray TechFile = "[Settings]\r\nPortName3=Tech\r\n";
 } // namespace
 
 class TestSettingsStore : public QObject {
@@ -28,26 +46,26 @@ private slots:
         QTest::addColumn<SettingKey>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("PortName4") << Setting::PortName(4) << "Portfolio #4";
-        QTest::newRow("PortName10") << Setting::PortName(10) << "Portfolio #10";
-        QTest::newRow("TabName0") << Setting::TabName(0) << "1";
-        QTest::newRow("TabName2") << Setting::TabName(2) << "3";
-        QTest::newRow("TickerList") << Setting::TickerList() << "1";
-        QTest::newRow("MinPortSize") << Setting::MinPortSize() << "4";
-        QTest::newRow("FontSize") << Setting::FontSize() << "8";
-        QTest::newRow("CustomT") << Setting::CustomT(170) << "< Custom >";
-        QTest::newRow("TBroker") << Setting::TBroker(87) << "< Set Broker >";
-        QTest::newRow("AEMode") << Setting::AEMode() << "Auto";
-        QTest::newRow("Stocks") << Setting::Stocks(2) << "";
-        QTest::newRow("LastUpd") << Setting::LastUpd() << "";
-        QTest::newRow("WindowHeight") << Setting::WindowHeight("frmMain") << "8500";
-        QTest::newRow("WindowWidth") << Setting::WindowWidth("frmWiz") << "10000";
+        QTest::newRow("PortName4") << SettingKey(Setting::PortName(4)) << "Portfolio #4";
+        QTest::newRow("PortName10") << SettingKey(Setting::PortName(10)) << "Portfolio #10";
+        QTest::newRow("TabName0") << SettingKey(Setting::TabName(0)) << "1";
+        QTest::newRow("TabName2") << SettingKey(Setting::TabName(2)) << "3";
+        QTest::newRow("TickerList") << SettingKey(Setting::TickerList()) << "1";
+        QTest::newRow("MinPortSize") << SettingKey(Setting::MinPortSize()) << "4";
+        QTest::newRow("FontSize") << SettingKey(Setting::FontSize()) << "8";
+        QTest::newRow("CustomT") << SettingKey(Setting::CustomT(170)) << "< Custom >";
+        QTest::newRow("TBroker") << SettingKey(Setting::TBroker(87)) << "< Set Broker >";
+        QTest::newRow("AEMode") << SettingKey(Setting::AEMode()) << "Auto";
+        QTest::newRow("Stocks") << SettingKey(Setting::Stocks(2)) << "";
+        QTest::newRow("LastUpd") << SettingKey(Setting::LastUpd()) << "";
+        QTest::newRow("WindowHeight") << SettingKey(Setting::WindowHeight("frmMain")) << "8500";
+        QTest::newRow("WindowWidth") << SettingKey(Setting::WindowWidth("frmWiz")) << "10000";
     }
 
     void defaults() {
         QFETCH(SettingKey, key);
         QFETCH(QString, expected);
-        QCOMPARE(settings().text(key), expected);
+        QCOMPARE(settings().read(key), expected);
     }
 
     void keyNames_data() {
@@ -55,21 +73,21 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("Stocks3") << Setting::Stocks(3) << "Settings"
+        QTest::newRow("Stocks3") << SettingKey(Setting::Stocks(3)) << "Settings"
                                  << "Stocks3";
-        QTest::newRow("TabName0") << Setting::TabName(0) << "Settings"
+        QTest::newRow("TabName0") << SettingKey(Setting::TabName(0)) << "Settings"
                                   << "TabName0";
-        QTest::newRow("Custom101") << Setting::Custom(101) << "Settings"
+        QTest::newRow("Custom101") << SettingKey(Setting::Custom(101)) << "Settings"
                                    << "Custom101";
-        QTest::newRow("LBroker90") << Setting::LBroker(90) << "Settings"
+        QTest::newRow("LBroker90") << SettingKey(Setting::LBroker(90)) << "Settings"
                                    << "LBroker90";
-        QTest::newRow("NAV40") << Setting::NAV(40) << "Settings"
+        QTest::newRow("NAV40") << SettingKey(Setting::NAV(40)) << "Settings"
                                << "NAV40";
-        QTest::newRow("ForeTE") << Setting::ColorFore("TE") << "Colors"
+        QTest::newRow("ForeTE") << SettingKey(Setting::ColorFore("TE")) << "Colors"
                                 << "fTE";
-        QTest::newRow("BackWS") << Setting::ColorBack("WS") << "Colors"
+        QTest::newRow("BackWS") << SettingKey(Setting::ColorBack("WS")) << "Colors"
                                 << "bWS";
-        QTest::newRow("WizTop") << Setting::WindowTop("frmWiz") << "frmWiz"
+        QTest::newRow("WizTop") << SettingKey(Setting::WindowTop("frmWiz")) << "frmWiz"
                                 << "Top";
     }
 
@@ -78,7 +96,7 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, name);
         settings().write(section, name, "stored");
-        QCOMPARE(settings().text(key), QString("stored"));
+        QCOMPARE(settings().read(key), QString("stored"));
     }
 
     void emptyTextIsNotDefault_data() {
@@ -115,6 +133,81 @@ private slots:
         QCOMPARE(settings().text(Setting::Stocks(3)), value);
         SettingsStore::resetInstance();
         QCOMPARE(settings().text(Setting::Stocks(3)), value);
+        // What the store writes, it reads as it should.
+        QVERIFY(!settings().wasDamaged());
+    }
+
+    void damagedFile_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("portName");
+
+        const QString tech = "Tech";
+        const QString unset = "Portfolio #3";
+        QTest::newRow("BinaryGarbage")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\x01\x80=\x90[\xc3", 24) << true
+            << unset;
+        QTest::newRow("UnterminatedSection") << TechFile + "[Colors\r\nfTE=255\r\n" << true << tech;
+        QTest::newRow("Utf16WithMark")
+            << QByteArray("\xff\xfe") +
+                   QByteArray(reinterpret_cast<const char *>(QString(TechFile).utf16()),
+                              TechFile.size() * 2)
+            << true << tech;
+        QStringEncoder utf32(QStringConverter::Utf32BE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("Utf32WithMark")
+            << QByteArray(utf32.encode(QString(TechFile))) << true << tech;
+        QTest::newRow("NulInALine")
+            << QByteArray("[Settings]\r\nPortName3=Te\0ch\r\n", 28) << true << tech;
+        QTest::newRow("NulsAfterTheText") << TechFile + QByteArray(64, '\0') << true << tech;
+        QTest::newRow("Latin1") << QByteArray("[Settings]\r\nPortName3=Caf\xe9\r\n") << true
+                                << QString::fromUtf8("Caf\xc3\xa9");
+        QTest::newRow("LineWithoutValue") << TechFile + "stray words\r\n" << true << tech;
+        QTest::newRow("Utf8Mark") << "\xef\xbb\xbf" + TechFile << true << tech;
+
+        QTest::newRow("Missing") << QByteArray() << false << unset;
+        QTest::newRow("Empty") << QByteArray("") << false << unset;
+        QTest::newRow("CommentsBlankLinesAndSpaces")
+            << QByteArray("; kept by hand\r\n\r\n[Settings]\r\n  PortName3 = Tech\r\n") << false
+            << tech;
+        QTest::newRow("CrLineEnds") << QByteArray("[Settings]\rPortName3=Tech\r") << false << tech;
+    }
+
+    void damagedFile() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, damaged);
+        QFETCH(QString, portName);
+        const QString path = AppPaths::settingsFile();
+        if (!file.isNull())
+            writeFile(path, file);
+        SettingsStore::resetInstance();
+
+        QCOMPARE(settings().wasDamaged(), damaged);
+        QCOMPARE(settings().text(Setting::PortName(3)), portName);
+        QVERIFY(settings().isWritable());
+        const QStringList copies = damagedCopies();
+        if (!damaged) {
+            QCOMPARE(copies, QStringList());
+            QCOMPARE(settings().damagedCopy(), QString());
+            QCOMPARE(fileBytes(path), file);
+            return;
+        }
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(QRegularExpression("^Tallyglass\\.ini\\.damaged-\\d{8}-\\d{6}$")
+                     .match(copies.first())
+                     .hasMatch(),
+                 qPrintable(copies.first()));
+        QCOMPARE(settings().damagedCopy(), AppPaths::programFile(copies.first()));
+        QCOMPARE(fileBytes(settings().damagedCopy()), file);
+
+        // Rewritten with what could be read, and nothing else: a new reader finds it sound.
+        // (It reads a copy, as readers of one file in one process share what was read.)
+        const QString reread = AppPaths::programFile("reread.ini");
+        QVERIFY(QFile::copy(path, reread));
+        const SettingsStore next(reread);
+        QVERIFY(!next.wasDamaged());
+        QCOMPARE(next.text(Setting::PortName(3)), portName);
+        QCOMPARE(next.readSection("General"), Pairs());
+        QCOMPARE(damagedCopies(), copies);
     }
 
     void writeReachesFileAtOnce() {
@@ -133,15 +226,20 @@ private slots:
         QCOMPARE(settings().read("Settings", "ActiveEdge", "x"), QString("True"));
         QCOMPARE(settings().read("Settings", "FontBold", "x"), QString("False"));
         QCOMPARE(settings().read("Settings", "TickerList", "x"), QString("7"));
+        // Measures keep their fraction; a system colour is a large negative number.
+        settings().setNumber(Setting::WindowLeft("frmMain"), 1234.75);
+        settings().setNumber(Setting::ColorFore("TE"), qint32(0x80000008u));
+        QCOMPARE(settings().read("frmMain", "Left", "x"), QString("1234.75"));
+        QCOMPARE(settings().read("Colors", "fTE", "x"), QString("-2147483640"));
     }
 
     void flags_data() {
-        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<FlagKey>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("expected");
 
-        const SettingKey onByDefault = Setting::PortLabels();
-        const SettingKey offByDefault = Setting::FontBold();
+        const FlagKey onByDefault = Setting::PortLabels();
+        const FlagKey offByDefault = Setting::FontBold();
         QTest::newRow("TrueWord") << offByDefault << "True" << true;
         QTest::newRow("TrueLower") << offByDefault << "true" << true;
         QTest::newRow("TrueUpper") << offByDefault << "TRUE" << true;
@@ -160,10 +258,10 @@ private slots:
     }
 
     void flags() {
-        QFETCH(SettingKey, key);
+        QFETCH(FlagKey, key);
         QFETCH(QString, stored);
         QFETCH(bool, expected);
-        settings().setText(key, stored);
+        settings().write(key, stored);
         QCOMPARE(settings().flag(key), expected);
     }
 
@@ -173,7 +271,7 @@ private slots:
     }
 
     void numbers_data() {
-        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<NumberKey>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("expected");
 
@@ -191,19 +289,19 @@ private slots:
     }
 
     void numbers() {
-        QFETCH(SettingKey, key);
+        QFETCH(NumberKey, key);
         QFETCH(QString, stored);
         QFETCH(int, expected);
-        settings().setText(key, stored);
+        settings().write(key, stored);
         QCOMPARE(settings().number(key), expected);
     }
 
     void readSectionHoldsOneSection() {
         settings().setText(Setting::Stocks(1), "AOL|");
-        settings().setText(Setting::ColorFore("TE"), "255");
-        settings().setText(Setting::WindowTop("frmMain"), "100");
-        settings().setText(Setting::WindowWidth("frmMain"), "9000");
-        settings().setText(Setting::WindowTop("frmWiz"), "200");
+        settings().setNumber(Setting::ColorFore("TE"), 255);
+        settings().setNumber(Setting::WindowTop("frmMain"), 100);
+        settings().setNumber(Setting::WindowWidth("frmMain"), 9000);
+        settings().setNumber(Setting::WindowTop("frmWiz"), 200);
 
         const Pairs expected{{"Top", "100"}, {"Width", "9000"}};
         QCOMPARE(sorted(settings().readSection("frmMain")), expected);

@@ -11,6 +11,15 @@ const TickerValues Recording = {"UCASETICK", "LCASETICK", "LEFTONE"};
 const ChartPage::Bases Bases = {"http://quotes.test", "http://logo.test", "http://charts.test",
                                 "http://intraday.test"};
 
+TickerValues forTicker(const QString &typed) {
+    return {typed.toUpper(), typed.toLower(), typed.toLower().left(1)};
+}
+
+/// The page with every attribute value emptied: what stays is the markup itself.
+QString skeleton(QString page) {
+    return page.replace(QRegularExpression("\"[^\"]*\""), "\"\"");
+}
+
 QStringList attributeValues(const QString &markup, const QString &attribute) {
     QStringList values;
     const QRegularExpression pattern(attribute + "=\"([^\"]*)\"");
@@ -119,6 +128,29 @@ private slots:
         QCOMPARE(hrefs.size(), chartSources.size());
         for (const QString &href : hrefs)
             QVERIFY2(href.startsWith("http://quotes.test/q?s=UCASETICK&amp;d="), qPrintable(href));
+    }
+
+    void tickerStaysInsideItsAddresses_data() {
+        QTest::addColumn<QString>("ticker");
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("src");
+        const QString quote = "http://quotes.test/q?s=";
+        const QString chart = "http://charts.test/c/0b/";
+        QTest::newRow("ScriptClosingAttribute")
+            << "\"><script>fetch('x')</script>"
+            << quote + "%22%3E%3CSCRIPT%3EFETCH(&#39;X&#39;)%3C/SCRIPT%3E&amp;d=1y"
+            << chart + "%22/%22%3E%3Cscript%3Efetch(&#39;x&#39;)%3C/script%3E.gif";
+        QTest::newRow("Tag") << "<b>" << quote + "%3CB%3E&amp;d=1y" << chart + "%3C/%3Cb%3E.gif";
+        QTest::newRow("Ampersand")
+            << "A&B" << quote + "A&amp;B&amp;d=1y" << chart + "a/a&amp;b.gif";
+        QTest::newRow("Apostrophe") << "'" << quote + "&#39;&amp;d=1y" << chart + "&#39;/&#39;.gif";
+    }
+    void tickerStaysInsideItsAddresses() {
+        QFETCH(QString, ticker);
+        const QString page = ChartPage::page(ChartPage::SmallCharts, forTicker(ticker), Bases);
+        QCOMPARE(skeleton(page), skeleton(ChartPage::page(ChartPage::SmallCharts, Msft, Bases)));
+        QTEST(attributeValues(page, "href").value(1), "href");
+        QTEST(attributeValues(page, "src").value(1), "src");
     }
 
     void otherIndexHasNoPage() {

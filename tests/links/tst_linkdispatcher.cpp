@@ -7,9 +7,13 @@
 
 #include "base/apppaths.h"
 #include "base/siteconfig.h"
+#include "links/chartpage.h"
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QWebEngineScript>
 #include <memory>
 
 /// Catches what the program hands to the desktop's own browser.
@@ -41,6 +45,27 @@ private:
         if (!server.waitForRequest(path))
             return "(no request for " + path + ")";
         return server.requestsFor(path).first().target;
+    }
+    /// The company-site lookup runs on after its click, under the busy pointer.
+    void waitForSiteLookup() {
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_VERIFY(!QApplication::overrideCursor());
+    }
+    /// What the page in the current tab finds for a selector, counted in its own
+    /// DOM; -1 when the page does not answer.
+    int countInPage(const QString &selector) {
+        auto count = std::make_shared<int>(-1);
+        tab()->page()->runJavaScript(
+            QString("document.querySelectorAll('%1').length").arg(selector),
+            QWebEngineScript::ApplicationWorld, [count](const QVariant &n) { *count = n.toInt(); });
+        return QTest::qWaitFor([&] { return *count >= 0; }, 10000) ? *count : -1;
+    }
+    /// Sends a request from the page in the current tab and waits for it:
+    /// whatever the page asked for while it loaded has arrived by then.
+    void waitForPageRequests() {
+        tab()->page()->runJavaScript("fetch('" + server.base() + "/after')",
+                                     QWebEngineScript::ApplicationWorld);
+        QVERIFY(server.waitForRequest("/after"));
     }
     void openFirstPage() {
         tab()->navigate(server.hostPort() + "/start");
@@ -136,19 +161,23 @@ private slots:
                             << "/cgi-bin/co_search?which=ticker&query_string=MSFT";
         QTest::newRow("QuickThroughRedirect")
             << 32 << "/bfast/click/mid1234567"
-            << "/bfast/click/mid1234567?siteid=12345678&bfpage=quotes&symbol=msft&button=Go";
+            << "/bfast/click/"
+               "mid1234567?siteid=12345678&bfpage=quotes&symbol=msft&button=Go";
         QTest::newRow("NewsInLetterFolder") << 38 << "/n/m/msft.html"
                                             << "/n/m/msft.html";
-        QTest::newRow("TickerTwice")
-            << 71 << "/search/bbs"
-            << "/search/bbs?p=MSFT&r=Business+and+Finance%02Stocks%02Technology%02Software+and+"
-               "Programming%02MSFT&r=y&M=g";
+        QTest::newRow("TickerTwice") << 71 << "/search/bbs"
+                                     << "/search/"
+                                        "bbs?p=MSFT&r=Business+and+Finance%"
+                                        "02Stocks%02Technology%02Software+and+"
+                                        "Programming%02MSFT&r=y&M=g";
         QTest::newRow("LYC") << 185 << "/bfast/click/mid1234567"
                              << "/bfast/click/mid1234567?siteid=12345678&bfpage=stock_look&"
                                 "company=MSFT&x=58&y=9";
         QTest::newRow("MonthlyVolume")
             << 198 << "/asp/TDResp.asp"
-            << "/asp/TDResp.asp?TradeType=1&TotalType=m&SymbolType=1&Issue=msft&SortBy=1&Month=" +
+            << "/asp/"
+               "TDResp.asp?TradeType=1&TotalType=m&SymbolType=1&Issue=msft&SortBy="
+               "1&Month=" +
                    FirstOfLastMonth;
         QTest::newRow("DividendsOnChartServer") << 207 << "/t"
                                                 << "/t?a=01&b=01&c=96&" + Today + "&g=v&s=msft";
@@ -256,6 +285,7 @@ private slots:
         server.setPage("/p/m/msft.html", profile);
         panel->txtStock->setText("msft");
         click(28);
+        waitForSiteLookup();
         QCOMPARE(server.requestsFor("/p/m/msft.html").size(), 1);
         if (found) {
             QCOMPARE(requested("/company"), "/company");
@@ -267,6 +297,123 @@ private slots:
             QCOMPARE(title(), "MSFT - Finding Website");
             QVERIFY(!tab()->busy());
         }
+    }
+
+    void companySiteFollowsOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Script") << "javascript:fetch('@base/beacon')"
+                                << "";
+        QTest::newRow("LocalFile") << "file:///etc/hostname"
+                                   << "";
+        QTest::newRow("DataPage") << "data:text/html,<script>fetch('@base/beacon')</script>"
+                                  << "";
+        QTest::newRow("DesktopScheme") << "tgx://x"
+                                       << "";
+        QTest::newRow("PathOnProfileSite") << "/home"
+                                           << "@base/home";
+        QTest::newRow("Https") << "https://@closed/secure"
+                               << "https://@closed/secure";
+    }
+    void companySiteFollowsOnlyWebAddresses() {
+        QFETCH(QString, href);
+        QFETCH(QString, opened);
+        // A port nothing listens on: the https page fails at once instead of waiting for an
+        // answer the plain fixture server cannot give.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString closedHost = "127.0.0.1:" + QString::number(closed.serverPort());
+        closed.close();
+        for (QString *text : {&href, &opened})
+            text->replace("@base", server.base()).replace("@closed", closedHost);
+        DesktopCatcher otherSchemes({"tgx", "sftp", "data", "javascript"});
+        server.setPage("/home", "<html><body>home</body></html>");
+        server.setPage("/p/m/msft.html",
+                       "<html><body><a href=\"" + href.toUtf8() + "\">Home Page</A></body></html>");
+        openFirstPage();
+        QStringList navigations;
+        connect(tab(), &Browser::beforeNavigate, this,
+                [&](const QString &address) { navigations << address; });
+        panel->txtStock->setText("msft");
+        click(28);
+        waitForSiteLookup();
+        if (opened.isEmpty()) {
+            QCOMPARE(prompts->messages(), QStringList{"Website Not Found"});
+            QCOMPARE(title(), "MSFT - Finding Website");
+            QVERIFY(navigations.isEmpty());
+            QVERIFY(tab()->currentAddress().endsWith("/start"));
+        } else {
+            QVERIFY(prompts->asked().isEmpty());
+            QCOMPARE(title(), "MSFT - " + opened);
+            QCOMPARE(navigations, QStringList{opened});
+            if (opened.startsWith("http:"))
+                QCOMPARE(requested("/home"), "/home");
+        }
+        QVERIFY(tab()->waitUntilComplete());
+        waitForPageRequests();
+        QVERIFY(server.requestsFor("/beacon").isEmpty());
+        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(otherSchemes.opened.isEmpty());
+    }
+
+    void secondClickDuringSiteLookup_data() {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("secondTicker");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("notOpened");
+        QTest::addColumn<QString>("finalTitle");
+        // The lookup goes on and opens the site after the research page.
+        QTest::newRow("ResearchLinkMeanwhile") << 3 << "msft" << QStringList{"/q", "/company"}
+                                               << QStringList() << "MSFT - @base/company";
+        // A newer lookup replaces the one under way, whose page, though it comes first, opens
+        // nothing.
+        QTest::newRow("SiteAgainMeanwhile") << 28 << "ibm" << QStringList{"/ibmsite"}
+                                            << QStringList{"/company"} << "IBM - @base/ibmsite";
+    }
+    void secondClickDuringSiteLookup() {
+        QFETCH(int, second);
+        QFETCH(QString, secondTicker);
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, notOpened);
+        QFETCH(QString, finalTitle);
+        FixtureServer::Page msft;
+        msft.body = HomeAnchor.arg(server.base()).toUtf8();
+        msft.delayMs = 300;
+        server.setPage("/p/m/msft.html", msft);
+        FixtureServer::Page ibm;
+        ibm.body = "<a href=\"/ibmsite\">Home Page</A>";
+        ibm.delayMs = 1000;
+        server.setPage("/p/i/ibm.html", ibm);
+        for (const char *page : {"/company", "/ibmsite", "/q"})
+            server.setPage(page, "<html><body>page</body></html>");
+
+        bool firstRunning = false;
+        bool secondInsideFirst = false;
+        QObject whileClicking; // ends the connection however the test ends
+        connect(&server, &FixtureServer::requestReceived, &whileClicking,
+                [&](const FixtureServer::Request &request) {
+                    if (request.path != "/p/m/msft.html")
+                        return;
+                    secondInsideFirst = firstRunning;
+                    panel->txtStock->setText(secondTicker);
+                    QTest::mouseClick(panel->labels[second], Qt::LeftButton);
+                });
+        panel->txtStock->setText("msft");
+        firstRunning = true;
+        QTest::mouseClick(panel->labels[28], Qt::LeftButton);
+        firstRunning = false;
+        QVERIFY(server.waitForRequest("/p/m/msft.html"));
+        QVERIFY(!secondInsideFirst);
+
+        waitForSiteLookup();
+        for (const QString &page : opened)
+            QVERIFY2(server.waitForRequest(page), qPrintable(page));
+        QTRY_VERIFY(tab()->currentAddress().endsWith(opened.last()));
+        QVERIFY(tab()->waitUntilComplete());
+        for (const QString &page : notOpened)
+            QVERIFY2(server.requestsFor(page).isEmpty(), qPrintable(page));
+        QCOMPARE(title(), finalTitle.replace("@base", server.base()));
+        QVERIFY(prompts->asked().isEmpty());
     }
 
     void realtimeNoticeOnFirstUse_data() {
@@ -302,7 +449,8 @@ private slots:
         QCOMPARE(prompts->asked().first().title, "Ferncastle");
         QVERIFY(prompts->asked().first().text.startsWith(
             index == 59 ? "To use Raging Bull's Realtime quotes, you need"
-                        : "To use rt.example, you need to setup an account with their service.  "
+                        : "To use rt.example, you need to setup an account with "
+                          "their service.  "
                           "If you need to setup an account, click Yes."));
         QCOMPARE(settings().text(index == 59 ? Setting::RBRT() : Setting::FRT()), "Done");
 
@@ -327,6 +475,48 @@ private slots:
         QVERIFY(server.waitForRequest("/c/1y/m/msft.gif"));
         QCOMPARE(tab()->url(), QUrl::fromLocalFile(AppPaths::programFile("ycl.htm")));
         QCOMPARE(title(), "MSFT - 4L");
+    }
+
+    void chartPageTickerStaysText_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("ticker");
+        const QString script = "\"><script>fetch('@base/beacon')</script>";
+        QTest::newRow("ScriptSmallCharts") << 6 << script;
+        QTest::newRow("ScriptLargeCharts") << 175 << script;
+        QTest::newRow("Tag") << 6 << "<b>";
+        QTest::newRow("Ampersand") << 6 << "A&B";
+        QTest::newRow("Apostrophe") << 6 << "'";
+    }
+    void chartPageTickerStaysText() {
+        QFETCH(int, index);
+        QFETCH(QString, ticker);
+        ticker.replace("@base", server.base());
+        panel->txtStock->setText(ticker);
+        click(index);
+        QVERIFY(tab()->waitUntilComplete());
+        QCOMPARE(tab()->url(),
+                 QUrl::fromLocalFile(AppPaths::programFile(ChartPage::fileName(index))));
+
+        QFile file(AppPaths::programFile(ChartPage::fileName(index)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        const QRegularExpression value("\"([^\"]*)\"");
+        // With the attribute values emptied, the page is an ordinary ticker's: no
+        // markup added.
+        const QString ordinary =
+            ChartPage::page(index, {"MSFT", "msft", "m"}, ChartPage::Bases::configured());
+        QCOMPARE(QString(page).replace(value, "\"\""), QString(ordinary).replace(value, "\"\""));
+        for (auto it = value.globalMatch(page); it.hasNext();) {
+            const QString text = it.next().captured(1);
+            QVERIFY2(!text.contains(QRegularExpression("[<>']|&(?!amp;|#39;)")), qPrintable(text));
+        }
+
+        const int charts = index == ChartPage::LargeCharts ? 5 : 4;
+        QCOMPARE(countInPage("img"), charts);
+        QCOMPARE(countInPage("a"), charts);
+        QCOMPARE(countInPage("script, b, h3 *"), 0);
+        waitForPageRequests();
+        QVERIFY(server.requestsFor("/beacon").isEmpty());
     }
 
     void chartPageIsReplaced() {
@@ -477,7 +667,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, newWindowCustom);
         settings().setText(Setting::Calculator(), "/nonexistent/calculator");
-        settings().setText(Setting::EWin(120), newWindowCustom ? "1" : "0");
+        settings().setNumber(Setting::EWin(120), newWindowCustom ? 1 : 0);
         panel->txtStock->setText("msft");
         panel->tabs.bringBrokerToFront();
         click(index);

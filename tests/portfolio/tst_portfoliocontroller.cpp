@@ -329,8 +329,8 @@ void TestPortfolioController::switchRestoresSelectedRow() {
 }
 
 void TestPortfolioController::switchSwapsSelectorColours() {
-    settings().setText(Setting::ColorFore("PN"), "255");
-    settings().setText(Setting::ColorBack("PN"), "65280");
+    settings().setNumber(Setting::ColorFore("PN"), 255);
+    settings().setNumber(Setting::ColorBack("PN"), 65280);
     StockColumn column(1);
 
     QTest::mouseClick(column.lblListNum[9], Qt::LeftButton);
@@ -397,12 +397,12 @@ void TestPortfolioController::viewPortfolioLabels() {
     labels->trigger();
     QVERIFY(!labels->isChecked());
     QVERIFY(!column.lblPort->isVisible());
-    QCOMPARE(settings().text(Setting::PortLabels()), QString("False"));
+    QCOMPARE(settings().read(Setting::PortLabels()), QString("False"));
     QCOMPARE(column.relayouts, 1);
 
     labels->trigger();
     QVERIFY(column.lblPort->isVisible());
-    QCOMPARE(settings().text(Setting::PortLabels()), QString("True"));
+    QCOMPARE(settings().read(Setting::PortLabels()), QString("True"));
 }
 
 void TestPortfolioController::selectorHints() {
@@ -449,7 +449,7 @@ void TestPortfolioController::fontSize() {
     QCOMPARE(prompts.asked().first().text, QString("Enter a new font size (6-12)"));
     QCOMPARE(prompts.asked().first().defaultText, QString("8"));
     QCOMPARE(column.List1->font().pointSizeF(), size);
-    QTEST(settings().text(Setting::FontSize()), "storedSize");
+    QTEST(settings().read(Setting::FontSize()), "storedSize");
     QTEST(prompts.messages(), "messages");
     QTEST(column.relayouts, "relayouts");
     QCOMPARE(column.state.ListRowHeight, RowHeightFor(size, false, 210));
@@ -463,11 +463,11 @@ void TestPortfolioController::fontBold() {
 
     QVERIFY(bold->isChecked());
     QVERIFY(column.List1->font().bold());
-    QCOMPARE(settings().text(Setting::FontBold()), QString("True"));
+    QCOMPARE(settings().read(Setting::FontBold()), QString("True"));
     QCOMPARE(column.relayouts, 1);
     bold->trigger();
     QVERIFY(!column.List1->font().bold());
-    QCOMPARE(settings().text(Setting::FontBold()), QString("False"));
+    QCOMPARE(settings().read(Setting::FontBold()), QString("False"));
 }
 
 void TestPortfolioController::popupStates_data() {

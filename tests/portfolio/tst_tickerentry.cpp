@@ -19,6 +19,8 @@ void TestTickerEntry::parse_data() {
     QTest::newRow("TypedTwice") << "ibm ibm" << QStringList{"IBM", "IBM"};
     QTest::newRow("OnlySeparators") << " ,, , " << QStringList{};
     QTest::newRow("EmptyString") << "" << QStringList{};
+    QTest::newRow("BarSeparates") << "a|b" << QStringList{"A", "B"};
+    QTest::newRow("BarsCommasAndBlanks") << "|a||b, |c|" << QStringList{"A", "B", "C"};
     QTest::newRow("DotsKept") << "brk.b" << QStringList{"BRK.B"};
 }
 

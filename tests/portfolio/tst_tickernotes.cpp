@@ -11,7 +11,10 @@ private slots:
 
     void stampDate_data();
     void stampDate();
+    void stampDateLooksOnlyAtRecords();
     void replaceKeepsOneNote();
+    void noteRoundTrip_data();
+    void noteRoundTrip();
     void storable_data();
     void storable();
 };
@@ -35,6 +38,15 @@ void TestTickerNotes::stampDate() {
     QTEST(TickerNotes::note("AOL"), "note");
 }
 
+void TestTickerNotes::stampDateLooksOnlyAtRecords() {
+    TickerNotes::replace("AOL", "MSFT");
+
+    TickerNotes::stampDate("MSFT", QDate(2024, 3, 7));
+
+    QCOMPARE(TickerNotes::note("MSFT"), QString("03/07/2024"));
+    QCOMPARE(TickerNotes::note("AOL"), QString("MSFT"));
+}
+
 void TestTickerNotes::replaceKeepsOneNote() {
     TickerNotes::replace("AOL", "first");
     TickerNotes::replace("AOL", "second");
@@ -42,6 +54,31 @@ void TestTickerNotes::replaceKeepsOneNote() {
 
     TickerNotes::replace("AOL", QString());
     QVERIFY(!TickerNotes::hasRecord("AOL"));
+}
+
+void TestTickerNotes::noteRoundTrip_data() {
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("EndsInBar") << "buy <20|";
+    QTest::newRow("OnlyABar") << "|";
+    QTest::newRow("NamesAnotherTicker") << "MSFT";
+    QTest::newRow("Emoji") << QString::fromUtf8("\xf0\x9f\x9a\x80 soon");
+}
+
+// Reads back as typed, and removing it leaves the file as it was before, bar the blank line
+// every removal ends with.
+void TestTickerNotes::noteRoundTrip() {
+    QFETCH(QString, note);
+    const QString path = AppPaths::programFile(TickerNotes::FileName);
+    TickerNotes::replace("MSFT", "hold");
+    TickerNotes::replace("AOL", "first");
+
+    TickerNotes::replace("AOL", note);
+    QCOMPARE(TickerNotes::note("AOL"), note);
+    QCOMPARE(TickerNotes::note("MSFT"), QString("hold"));
+
+    TickerNotes::remove("AOL");
+    QCOMPARE(ReadWholeFile(path), QString("||MSFT||hold|||||\r\n\r\n"));
 }
 
 void TestTickerNotes::storable_data() {

@@ -20,8 +20,14 @@ private slots:
     void errorStatusGivesNoText();
     void silentServerTimesOut();
     void slowServerWithinLimit();
+    void resultComesAfterFetchReturns_data();
+    void resultComesAfterFetchReturns();
+    void newerFetchReplacesOlder();
 
 private:
+    /// Gathers every result `fetcher` hands over into `results`, which outlives it.
+    static void collect(PageFetcher &fetcher, QList<FetchedPage> &results);
+
     FixtureServer server_;
     QTemporaryDir files_;
 };
@@ -122,6 +128,66 @@ void tst_PageFetcher::slowServerWithinLimit() {
     server_.setPage("/slow.html", slow);
     QCOMPARE(FetchPageHtml(server_.base() + "/slow.html", 10000),
              QString("<body>first part, second part, third part</body>"));
+}
+
+void tst_PageFetcher::collect(PageFetcher &fetcher, QList<FetchedPage> &results) {
+    connect(&fetcher, &PageFetcher::fetched,
+            [&results](const FetchedPage &page) { results.append(page); });
+}
+
+void tst_PageFetcher::resultComesAfterFetchReturns_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("finalPath");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("Page") << "/here.html"
+                          << "/here.html"
+                          << "<body>here</body>";
+    QTest::newRow("RedirectGivesFinalAddress") << "/moved.html"
+                                               << "/here.html"
+                                               << "<body>here</body>";
+    QTest::newRow("ErrorStatus") << "/missing.html" << QString() << QString();
+    QTest::newRow("InvalidAddress") << "http://[::1/x" << QString() << QString();
+}
+
+void tst_PageFetcher::resultComesAfterFetchReturns() {
+    QFETCH(QString, address);
+    QFETCH(QString, finalPath);
+    FixtureServer::Page moved;
+    moved.status = 302;
+    moved.location = "/here.html";
+    server_.setPage("/moved.html", moved);
+    server_.setPage("/here.html", "<html><body>here</body></html>");
+    QList<FetchedPage> results;
+    PageFetcher fetcher;
+    collect(fetcher, results);
+    fetcher.fetch(address.startsWith("/") ? server_.hostPort() + address : address);
+    QVERIFY(fetcher.busy());
+    QVERIFY(results.isEmpty());
+    QTRY_COMPARE(results.size(), 1);
+    QVERIFY(!fetcher.busy());
+    QCOMPARE(results.first().url, finalPath.isEmpty() ? QUrl() : QUrl(server_.base() + finalPath));
+    QTEST(results.first().body, "body");
+}
+
+void tst_PageFetcher::newerFetchReplacesOlder() {
+    // The older page answers first: its result would come before the newer one's.
+    FixtureServer::Page older;
+    older.body = "<body>older</body>";
+    older.delayMs = 100;
+    server_.setPage("/older.html", older);
+    FixtureServer::Page newer;
+    newer.body = "<body>newer</body>";
+    newer.delayMs = 500;
+    server_.setPage("/newer.html", newer);
+    QList<FetchedPage> results;
+    PageFetcher fetcher;
+    collect(fetcher, results);
+    fetcher.fetch(server_.base() + "/older.html");
+    QVERIFY(server_.waitForRequest("/older.html"));
+    fetcher.fetch(server_.base() + "/newer.html");
+    QTRY_VERIFY(!fetcher.busy());
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().body, QString("<body>newer</body>"));
 }
 
 TALLYGLASS_CORE_TEST_MAIN(tst_PageFetcher)

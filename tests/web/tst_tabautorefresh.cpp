@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, active);
         if (!stored.isEmpty())
-            settings().setText(Setting::AutoRefresh(4), stored);
+            settings().write(Setting::AutoRefresh(4), stored);
         refresh->load();
         QCOMPARE(refresh->timer()->isActive(), active);
         QCOMPARE(refresh->isOn(4), active);
@@ -62,7 +62,7 @@ private slots:
         refresh->setOn(2, true);
         tick(2);
         refresh->setOn(2, false);
-        QCOMPARE(settings().text(Setting::AutoRefresh(2)), "False");
+        QCOMPARE(settings().read(Setting::AutoRefresh(2)), "False");
         tick(2);
         QVERIFY(refresh->timer()->isActive());
         tick(1);
@@ -75,7 +75,7 @@ private slots:
         refresh->setOn(0, true);
         tick(3);
         refresh->setOn(4, true);
-        QCOMPARE(settings().text(Setting::AutoRefresh(4)), "True");
+        QCOMPARE(settings().read(Setting::AutoRefresh(4)), "True");
         QCOMPARE(refresh->counter(), 3);
         tick(2);
         QCOMPARE(refreshed, QList<int>({0, 4}));

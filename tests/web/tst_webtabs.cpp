@@ -19,7 +19,7 @@ private:
     std::unique_ptr<WebWorkspaceFixture> fx;
 
     QAction *menuItem(const char *name) { return fx->TabWeb->findChild<QAction *>(name); }
-    QString stored(const SettingKey &key) { return settings().text(key); }
+    QString stored(const SettingKey &key) { return settings().read(key); }
 
 private slots:
     void initTestCase() {
@@ -65,7 +65,7 @@ private slots:
     void storedTabsAreRestored() {
         settings().setNumber(Setting::TabLoc(), 2);
         settings().setText(Setting::TabName(3), "Charts");
-        settings().setText(Setting::AutoRefresh(1), "True");
+        settings().setFlag(Setting::AutoRefresh(1), true);
         settings().setText(Setting::DefaultWeb(2), fx->address("/a"));
         fx->TabWeb->setCurrentIndex(1);
         fx->tabs().restore();
@@ -165,7 +165,7 @@ private slots:
     }
 
     void rightPressShowsMenuNamingCurrentTab() {
-        settings().setText(Setting::AutoRefresh(1), "True");
+        settings().setFlag(Setting::AutoRefresh(1), true);
         fx->tabs().restore();
         fx->TabWeb->setCurrentIndex(1);
         QTest::mousePress(fx->tabRow(), Qt::RightButton, {}, fx->tabCentre(1));
@@ -200,7 +200,7 @@ private slots:
     }
 
     void autoRefreshReloadsFlaggedTabsOnFifthTick() {
-        settings().setText(Setting::AutoRefresh(3), "True");
+        settings().setFlag(Setting::AutoRefresh(3), true);
         fx->tabs().restore();
         QVERIFY(fx->open(fx->TWeb[3], "/b"));
         server.clearRequests();
