@@ -114,6 +114,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(tabs, &WebTabs::tabRowPressed, edges, &ActiveEdges::foldAndStopTimer);
     connect(webArea->hook(), &NavigationHook::foldRequested, edges, &ActiveEdges::fold);
     connect(commands, &BrowserCommands::linkClickRequested, this, &frmMain::lbllink_Click);
+    connect(commands, &BrowserCommands::titleRequested, this, &frmMain::setWindowTitle);
     connect(picNavBar, &NavButtonBar::clicked, commands, &BrowserCommands::picNav_Click);
     connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
     connect(edges, &ActiveEdges::relayoutRequested, this, &frmMain::Form_Resize);

@@ -41,7 +41,7 @@ bool BrowserCommands::runBrowserCommand(int index) {
         CopyToClipboard(target->currentAddress());
         return true;
     case 222:
-        tabs.tabWidget()->window()->setWindowTitle("Ferncastle Help");
+        emit titleRequested("Ferncastle Help");
         tabs.sendBrokerBehind();
         tabs.currentBrowser()->navigate(SiteConfig::instance().value("OwnSiteBase") + "help.html");
         return true;
@@ -75,5 +75,5 @@ void BrowserCommands::navigateLink() {
     if (state.NavigateTarget.isEmpty())
         return;
     tabs.currentBrowser()->navigate(state.NavigateTarget);
-    tabs.tabWidget()->window()->setWindowTitle(state.NavigateTarget);
+    emit titleRequested(state.NavigateTarget);
 }

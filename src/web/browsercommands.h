@@ -27,6 +27,8 @@ public:
 signals:
     /// A button asks the link-click operation to run its link.
     void linkClickRequested(int index);
+    /// Help and Smart Navigate name what they open in the window's title.
+    void titleRequested(const QString &title);
 
 private:
     WebTabs &tabs;

@@ -44,6 +44,8 @@ struct WebWorkspaceFixture {
         // The window's link-click operation ends in the browser command of the button's link.
         QObject::connect(&commands(), &BrowserCommands::linkClickRequested, &commands(),
                          &BrowserCommands::runBrowserCommand);
+        QObject::connect(&commands(), &BrowserCommands::titleRequested, &window,
+                         &QWidget::setWindowTitle);
         QObject::connect(&tabs(), &WebTabs::hintRequested, &window,
                          [this](const QString &tip) { tips << tip; });
         QObject::connect(activeEdges, &ActiveEdges::relayoutRequested, &window,
