@@ -68,8 +68,8 @@ void BrowserCommands::picNav_Click(int button) {
 void BrowserCommands::navigateLink() {
     state.NavigateTarget.clear();
     {
-        frmNav dialog(
-            state, [this] { tabs.sendBrokerBehind(); }, tabs.tabWidget()->window());
+        frmNav dialog(state, tabs.tabWidget()->window());
+        connect(&dialog, &frmNav::brokerBehindRequested, &tabs, &WebTabs::sendBrokerBehind);
         dialog.exec();
     }
     if (state.NavigateTarget.isEmpty())
