@@ -32,7 +32,7 @@ WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);
-    autoRefresh_->setRefresher([this](int tab) {
+    connect(autoRefresh_, &TabAutoRefresh::refreshDue, this, [this](int tab) {
         if (Browser *b = browser(tab))
             b->refresh();
     });
