@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testmain.h"
+
 #include "base/clicklabel.h"
 #include "base/programstate.h"
 #include "base/settingsstore.h"
@@ -82,11 +84,11 @@ public:
     QWidget window;
     ProgramState state;
     StockColumnWidget *column = new StockColumnWidget(state, &window);
-    QLineEdit *txtStock = column->txtStock();
-    QListWidget *List1 = column->List1();
+    QLineEdit *txtStock = TestSupport::named<QLineEdit>(column, "txtStock");
+    QListWidget *List1 = TestSupport::named<QListWidget>(column, "List1");
     WebAreaWidget *area = new WebAreaWidget(state, &window);
     WebTabs &tabs = *area->tabs();
-    Browser *WebB = area->WebB();
+    Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QMap<int, ClickLabel *> labels;
     LinkDispatcher dispatcher;
     LinkPanelMouse mouse;

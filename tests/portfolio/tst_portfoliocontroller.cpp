@@ -58,11 +58,12 @@ struct StockColumn {
     explicit StockColumn(int current = 1) {
         state.CurrentPortfolio = current;
         part = new StockColumnWidget(state, &window);
-        txtStock = part->txtStock();
-        List1 = part->List1();
-        lblPort = part->lblPort();
-        lblListNum = part->lblListNum();
-        Label1 = part->Label1();
+        txtStock = TestSupport::named<QLineEdit>(part, "txtStock");
+        List1 = TestSupport::named<QListWidget>(part, "List1");
+        lblPort = TestSupport::named<ClickLabel>(part, "lblPort");
+        for (int index = 0; index < 10; ++index)
+            lblListNum << TestSupport::named<ClickLabel>(part, QString("lblListNum%1").arg(index));
+        Label1 = TestSupport::named<ClickLabel>(part, "Label1");
         controller = part->portfolios();
         part->enableControls();
         part->arrange(QRect(-15, 240, 1125, 880), 1120, 1330);

@@ -65,6 +65,12 @@ struct WebWorkspaceFixture {
         return browser->waitUntilComplete();
     }
     QTabBar *tabRow() { return TabWeb->tabBar(); }
+    QVector<Browser *> browsers() const {
+        QVector<Browser *> found;
+        for (int tab = 0; tab < WebTabs::Count; ++tab)
+            found << TestSupport::named<Browser>(area, QString("TWeb%1").arg(tab));
+        return found;
+    }
     QPoint tabCentre(int tab) { return tabRow()->tabRect(tab).center(); }
 
     const FixtureServer &server;
@@ -75,9 +81,9 @@ struct WebWorkspaceFixture {
     QFrame *fraRight = new QFrame(&window);
     NavButtonBar *picNav = new NavButtonBar(&window);
     WebAreaWidget *area = new WebAreaWidget(state, &window);
-    QTabWidget *TabWeb = area->TabWeb();
-    const QVector<Browser *> &TWeb = area->TWeb();
-    Browser *WebB = area->WebB();
+    QTabWidget *TabWeb = TestSupport::named<QTabWidget>(area, "TabWeb");
+    QVector<Browser *> TWeb = browsers();
+    Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QLabel *WebStatus = new QLabel(&window);
     QLabel *lblStat = new QLabel(&window);
     QLabel *padlock = new QLabel("lock", &window);
