@@ -129,6 +129,7 @@ private:
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
+    void keepEntryFocusThroughStartPages();
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;

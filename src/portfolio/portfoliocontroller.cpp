@@ -322,6 +322,10 @@ void PortfolioController::applyRowHeight() {
 }
 
 void PortfolioController::applyListFont(double pointSize, bool bold) {
+    // A stored size the font command would refuse (a hand-edited or imported file) gives the
+    // default, so the list stays usable.
+    if (pointSize < FontSizeAnswer::Smallest || pointSize > FontSizeAnswer::Largest)
+        pointSize = Setting::FontSize().defaultValue;
     QFont font = c_.List1->font();
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -379,7 +383,7 @@ void PortfolioController::mnuTickNotes_Click() {
     }
     TickerNotes::replace(ticker, answer);
     if (!answer.isEmpty())
-        listMenu_->noteItem()->setText(answer);
+        listMenu_->setNoteCaption(answer);
 }
 
 // Removing and clearing

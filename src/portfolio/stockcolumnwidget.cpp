@@ -45,7 +45,7 @@ StockColumnWidget::StockColumnWidget(ProgramState &state, QWidget *parent)
     List1_->setFont(listFont);
 
     lblPort_->setObjectName("lblPort");
-    lblPort_->setAccessibleName("Selected portfolio");
+    lblPort_->setAccessibleDescription("Selected portfolio");
     lblPort_->setAlignment(Qt::AlignCenter);
 
     for (int i = 0; i < PortfolioCount; ++i) {

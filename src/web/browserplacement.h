@@ -15,4 +15,6 @@ struct BrowserPlacement {
 };
 
 /// Fits the browser into the tab control at `tabWebRect` (in its parent) for the tab placement.
-BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement);
+/// `tabRow` is the row of tabs' thickness across the side it sits on (its height on top or at
+/// the bottom, its width on the left or right), as the tab control lays it out.
+BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement, int tabRow);

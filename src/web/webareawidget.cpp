@@ -7,14 +7,18 @@
 #include "web/navigationhook.h"
 #include "web/webtabs.h"
 
+#include <QEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
     : QWidget(parent)
     , TabWeb_(new QTabWidget(this))
+    , tabRow_(TabWeb_->tabBar())
     , WebB_(nullptr) {
     setObjectName("webArea");
     TabWeb_->setObjectName("TabWeb");
+    tabRow_->installEventFilter(this);
     TabWeb_->setAccessibleName("Web tabs");
     TabWeb_->setEnabled(false);
     // The tab pages stay empty: each tab's browser lies on the tab control itself, placed by
@@ -41,10 +45,35 @@ void WebAreaWidget::resizeEvent(QResizeEvent *event) {
     SizeWebs();
 }
 
+// The row's last events come while the tab control around it is already half destroyed, so
+// the filter compares pointers only.
+bool WebAreaWidget::eventFilter(QObject *watched, QEvent *event) {
+    // The tab control lays its row out when shown, placed or given other captions.
+    if (watched == tabRow_ && tabs_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        SizeWebs();
+    return QWidget::eventFilter(watched, event);
+}
+
+int WebAreaWidget::tabRowThickness() const {
+    const QRect row = tabRow_->geometry();
+    switch (tabs_->placement()) {
+    case TabsAtBottom:
+        return TabWeb_->height() - row.top();
+    case TabsOnLeft:
+        return row.right() + 1;
+    case TabsOnRight:
+        return TabWeb_->width() - row.left();
+    default:
+        return row.bottom() + 1;
+    }
+}
+
 void WebAreaWidget::SizeWebs() {
     // The area's own size is current even while its resize event is still pending.
     const BrowserPlacement place =
-        ComputeBrowserPlacement(Twips::fromPixels(QRect(QPoint(), size())), tabs_->placement());
+        ComputeBrowserPlacement(Twips::fromPixels(QRect(QPoint(), size())), tabs_->placement(),
+                                Twips::fromPixels(tabRowThickness()));
     Browser *current = tabs_->currentBrowser();
     for (Browser *browser : std::as_const(TWeb_))
         if (browser != current)

@@ -8,6 +8,7 @@
 class Browser;
 class BrowserCommands;
 class NavigationHook;
+class QTabBar;
 class QTabWidget;
 class WebTabs;
 
@@ -28,18 +29,23 @@ public:
     NavigationHook *hook() const { return hook_; }
     BrowserCommands *commands() const { return commands_; }
 
-    /// Fits the current tab's browser to the tab control by the tab placement, hides the other
-    /// tab browsers and puts `WebB` exactly over the current one.
+    /// Fits the current tab's browser to the tab control by the tab placement, below its row of
+    /// tabs, hides the other tab browsers and puts `WebB` exactly over the current one.
     void SizeWebs();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// The row of tabs' thickness across its side, in pixels, as the tab control laid it out.
+    int tabRowThickness() const;
+
     QTabWidget *TabWeb_;
+    QTabBar *tabRow_;
     QVector<Browser *> TWeb_;
     Browser *WebB_;
-    WebTabs *tabs_;
-    NavigationHook *hook_;
-    BrowserCommands *commands_;
+    WebTabs *tabs_ = nullptr;
+    NavigationHook *hook_ = nullptr;
+    BrowserCommands *commands_ = nullptr;
 };

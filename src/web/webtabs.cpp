@@ -1,5 +1,6 @@
 #include "web/webtabs.h"
 
+#include "base/literalcaption.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
 #include "base/siteconfig.h"
@@ -32,6 +33,7 @@ WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);
+    captions_ = names_;
     connect(autoRefresh_, &TabAutoRefresh::refreshDue, this, [this](int tab) {
         if (Browser *b = browser(tab))
             b->refresh();
@@ -73,7 +75,7 @@ void WebTabs::restore() {
     applyPlacement(store.number(Setting::TabLoc()));
     for (int tab = 0; tab < Count; ++tab) {
         names_[tab] = store.text(Setting::TabName(tab));
-        TabWeb->setTabText(tab, names_[tab]);
+        showTabName(tab);
         if (Browser *b = browser(tab))
             b->setTopLevel(true);
     }
@@ -127,8 +129,12 @@ bool WebTabs::isInFront(int tab) const {
 }
 
 void WebTabs::setTabCaption(int tab, const QString &caption) {
-    if (TabWeb->tabText(tab) != caption)
-        TabWeb->setTabText(tab, caption);
+    if (tab < 0 || tab >= captions_.size())
+        return;
+    captions_[tab] = caption;
+    const QString shown = LiteralCaption(caption);
+    if (TabWeb->tabText(tab) != shown)
+        TabWeb->setTabText(tab, shown);
 }
 
 int WebTabs::placement() const {
@@ -166,6 +172,9 @@ void WebTabs::TabWeb_Click(int tab) {
     area.SizeWebs();
     emit statusLineReset("Done");
     showTabName(tab);
+    // A press on the tab row is seen before the row switches tabs, so the padlock follows the
+    // page that ends up in front here.
+    emit padlockUpdateRequested(frontBrowser());
 }
 
 void WebTabs::TabWeb_DblClick() {
@@ -182,7 +191,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
         showTabName(tab);
     }
     if (button == Qt::RightButton) {
-        const QString number = QString::number(tab + 1);
+        const QString number = "#" + QString::number(tab + 1);
         mnuRefresh->setChecked(autoRefresh_->isOn(tab));
         mnuRefresh->setText("Refresh Tab " + number);
         mnuRenTab->setText("Rename Tab " + number);
@@ -196,7 +205,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
 }
 
 void WebTabs::TabWeb_MouseMove() {
-    emit hintRequested("Web Tabs -- Current Tab : " + TabWeb->tabText(currentIndex()) +
+    emit hintRequested("Web Tabs -- Current Tab : " + tabCaption(currentIndex()) +
                        " -- Right click for Options");
 }
 
@@ -214,12 +223,11 @@ void WebTabs::mnuRefresh_Click() {
 
 void WebTabs::mnuRenTab_Click() {
     const int tab = currentIndex();
-    const QString answer =
-        prompts().inputText("Enter a new name:", "Rename Tab", TabWeb->tabText(tab));
+    const QString answer = prompts().inputText("Enter a new name:", "Rename Tab", tabCaption(tab));
     if (answer.trimmed().isEmpty())
         return;
     names_[tab] = answer;
-    TabWeb->setTabText(tab, answer);
+    showTabName(tab);
     settings().setText(Setting::TabName(tab), answer);
 }
 

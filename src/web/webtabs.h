@@ -50,6 +50,8 @@ public:
     bool isInFront(int tab) const;
 
     QString tabName(int tab) const { return names_.value(tab); }
+    /// What tab `tab` says: its name, or a loading percentage. Shown as written ("R&D").
+    QString tabCaption(int tab) const { return captions_.value(tab); }
     void setTabCaption(int tab, const QString &caption);
     void showTabName(int tab) { setTabCaption(tab, tabName(tab)); }
 
@@ -92,6 +94,7 @@ private:
     ProgramState &state;
     bool BrokerInFront = false;
     QStringList names_;
+    QStringList captions_;
     TabAutoRefresh *autoRefresh_;
     QMenu *mnuTabS = nullptr;
     QAction *mnuRefresh = nullptr;

@@ -95,6 +95,15 @@ void TestMainLayout::leftColumn_data() {
     QTest::newRow("TenBoldNineRows") << 10000 << 240 << 10 << true << 3130 << 2440 << 2680 << 2890;
     QTest::newRow("OneSmallRow") << 8000 << 120 << 1 << true << 850 << 160 << 400 << 610;
     QTest::newRow("OneSmallRowTall") << 8300 << 120 << 1 << true << 870 << 180 << 420 << 630;
+    QTest::newRow("TwentyRows") << 8000 << 210 << 20 << true << 4930 << 4240 << 4480 << 4690;
+    // Stored values out of range keep four rows, and the arithmetic stays within an int.
+    QTest::newRow("TwentyOneRowsCountAsFour")
+        << 8000 << 210 << 21 << true << 1570 << 880 << 1120 << 1330;
+    QTest::newRow("HugeCountsAsFour")
+        << 8000 << 210 << 30000000 << true << 1570 << 880 << 1120 << 1330;
+    QTest::newRow("NegativeCountsAsFour")
+        << 8000 << 210 << -50 << true << 1570 << 880 << 1120 << 1330;
+    QTest::newRow("ZeroCountsAsFour") << 8000 << 210 << 0 << true << 1570 << 880 << 1120 << 1330;
 }
 
 void TestMainLayout::leftColumn() {

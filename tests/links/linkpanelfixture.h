@@ -29,6 +29,7 @@ public:
         , mouse(dispatcher, *this, state) {
         window.resize(900, 600);
         column->enableControls();
+        area->TabWeb()->setEnabled(true);
         area->setGeometry(0, 40, 900, 560);
         QObject::connect(&mouse, &LinkPanelMouse::tipRequested, &window,
                          [this](int index) { tips << index; });

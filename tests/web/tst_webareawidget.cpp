@@ -1,11 +1,14 @@
 #include "uitestmain.h"
 
+#include "fittedbrowser.h"
+
 #include "base/programstate.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
 #include <QAction>
+#include <QTabBar>
 #include <QTabWidget>
 #include <memory>
 
@@ -38,27 +41,18 @@ private slots:
     void sizeWebsPlacesTabBrowserAndBroker_data() {
         QTest::addColumn<QString>("placement");
         QTest::addColumn<QRect>("areaRect");
-        QTest::addColumn<QRect>("browser");
-        QTest::addColumn<QRect>("broker");
 
         const QRect firstStart(74, 27, 519, 510);
-        // The browser in the tab control; the broker browser in the window.
-        QTest::newRow("TabsOnTop")
-            << "mnuTabsLoc1" << firstStart << QRect(2, 16, 515, 492) << QRect(76, 43, 515, 492);
-        QTest::newRow("TabsAtBottom")
-            << "mnuTabsLoc2" << firstStart << QRect(2, 2, 515, 492) << QRect(76, 29, 515, 492);
-        QTest::newRow("TabsOnLeft")
-            << "mnuTabsLoc3" << firstStart << QRect(16, 2, 501, 506) << QRect(90, 29, 501, 506);
-        QTest::newRow("TabsOnRight")
-            << "mnuTabsLoc4" << firstStart << QRect(2, 2, 501, 506) << QRect(76, 29, 501, 506);
+        QTest::newRow("TabsOnTop") << "mnuTabsLoc1" << firstStart;
+        QTest::newRow("TabsAtBottom") << "mnuTabsLoc2" << firstStart;
+        QTest::newRow("TabsOnLeft") << "mnuTabsLoc3" << firstStart;
+        QTest::newRow("TabsOnRight") << "mnuTabsLoc4" << firstStart;
         // Both panels folded away: the area starts 60 twips from the edge and takes their room.
-        QTest::newRow("PanelsFolded") << "mnuTabsLoc1" << QRect(4, 27, 659, 510)
-                                      << QRect(2, 16, 655, 492) << QRect(6, 43, 655, 492);
+        QTest::newRow("PanelsFolded") << "mnuTabsLoc1" << QRect(4, 27, 659, 510);
     }
     void sizeWebsPlacesTabBrowserAndBroker() {
         QFETCH(QString, placement);
         QFETCH(QRect, areaRect);
-        QFETCH(QRect, broker);
         constexpr int Current = 3;
         area->TabWeb()->setCurrentIndex(Current);
         area->TabWeb()->findChild<QAction *>(placement)->trigger();
@@ -66,7 +60,8 @@ private slots:
 
         QCOMPARE(area->TabWeb()->geometry(), QRect(QPoint(), areaRect.size()));
         Browser *current = area->TWeb().at(Current);
-        QTEST(current->geometry(), "browser");
+        QTRY_COMPARE(current->geometry(), FittedBrowser(area->TabWeb()));
+        QVERIFY(!current->geometry().intersects(area->TabWeb()->tabBar()->geometry()));
         QVERIFY(current->isVisible());
         for (Browser *other : area->TWeb())
             if (other != current)
@@ -75,7 +70,7 @@ private slots:
         QVERIFY(!area->WebB()->isVisible());
         area->tabs()->bringBrokerToFront();
         QVERIFY(area->WebB()->isVisible());
-        QCOMPARE(inWindow(area->WebB()), broker);
+        QCOMPARE(inWindow(area->WebB()), current->geometry().translated(areaRect.topLeft()));
         QCOMPARE(inWindow(area->WebB()), inWindow(current));
     }
 };

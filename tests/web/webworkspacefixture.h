@@ -32,6 +32,8 @@ struct WebWorkspaceFixture {
         fraLeft->setGeometry(0, 60, 75, 600);
         fraRight->setGeometry(925, 0, 75, 660);
         area->setGeometry(80, 30, 840, 600);
+        // As start-up enables it.
+        TabWeb->setEnabled(true);
         WebStatus->setGeometry(80, 632, 840, 14);
         lblStat->setGeometry(80, 650, 0, 16);
         activeEdges->watchSurface(&window);
