@@ -102,9 +102,10 @@ void PortfolioController::connectEntryAndList() {
 
     c_.List1->setContextMenuPolicy(Qt::PreventContextMenu);
     c_.List1->setMouseTracking(true);
-    c_.List1->viewport()->setMouseTracking(true);
+    listViewport_ = c_.List1->viewport();
+    listViewport_->setMouseTracking(true);
     c_.List1->installEventFilter(this);
-    c_.List1->viewport()->installEventFilter(this);
+    listViewport_->installEventFilter(this);
 }
 
 void PortfolioController::connectStockListMenu() {
@@ -124,6 +125,8 @@ void PortfolioController::connectStockListMenu() {
     connect(menu, &StockListMenu::fontBoldToggled, this, &PortfolioController::mnuFontBold_Click);
 }
 
+// Only compares pointers before it knows the event is input: the viewport's last events come
+// while the list around it is already half destroyed, so no call into the list may come first.
 bool PortfolioController::eventFilter(QObject *watched, QEvent *event) {
     if (watched == c_.txtStock) {
         if (event->type() == QEvent::MouseMove) {
@@ -138,7 +141,7 @@ bool PortfolioController::eventFilter(QObject *watched, QEvent *event) {
     } else if (watched == c_.List1) {
         if (event->type() == QEvent::KeyPress)
             return listKeyPressed(static_cast<QKeyEvent *>(event)->key());
-    } else if (watched == c_.List1->viewport()) {
+    } else if (watched == listViewport_) {
         switch (event->type()) {
         case QEvent::MouseMove:
             List1_MouseMove(int(static_cast<QMouseEvent *>(event)->position().y()));

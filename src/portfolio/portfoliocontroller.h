@@ -116,6 +116,7 @@ private:
     Controls c_;
     ProgramState &state_;
     StockListView list_;
+    QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;
     StockRowDelegate *rowDelegate_;
     QMenu *mnuPortOptions_ = nullptr;

@@ -1,6 +1,5 @@
 #include "web/address.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -20,7 +19,8 @@ QUrl AddressToUrl(const QString &address) {
         return QUrl();
     if (beginsWithScheme(text))
         return QUrl(text, QUrl::TolerantMode);
-    if (QDir::isAbsolutePath(text) && !text.startsWith("//"))
+    // A path from the root; QDir::isAbsolutePath would also take ":name", a Qt resource.
+    if (text.startsWith('/') && !text.startsWith("//"))
         return QUrl::fromLocalFile(text);
     return QUrl("http://" + text, QUrl::TolerantMode);
 }

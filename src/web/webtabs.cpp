@@ -27,6 +27,7 @@ WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
     : QObject(parent)
     , area(area)
     , TabWeb(area.TabWeb())
+    , tabBar_(TabWeb->tabBar())
     , TWeb(area.TWeb())
     , WebB(area.WebB())
     , state(state)
@@ -39,8 +40,8 @@ WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
             b->refresh();
     });
     buildMenu();
-    TabWeb->tabBar()->setMouseTracking(true);
-    TabWeb->tabBar()->installEventFilter(this);
+    tabBar_->setMouseTracking(true);
+    tabBar_->installEventFilter(this);
     connect(TabWeb, &QTabWidget::currentChanged, this, &WebTabs::TabWeb_Click);
 }
 
@@ -147,8 +148,10 @@ void WebTabs::applyPlacement(int location) {
     TabWeb->setTabPosition(Placements[qBound(0, location, 3)]);
 }
 
+// The tab row's last events come while the tab widget around it is already half destroyed, so
+// the filter compares pointers only and never asks the tab widget for its row.
 bool WebTabs::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == TabWeb->tabBar()) {
+    if (watched == tabBar_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto *press = static_cast<QMouseEvent *>(event);

@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QTabBar;
 class QTabWidget;
 class TabAutoRefresh;
 class WebAreaWidget;
@@ -89,6 +90,7 @@ private:
 
     WebAreaWidget &area;
     QTabWidget *TabWeb;
+    QTabBar *tabBar_;
     QVector<Browser *> TWeb;
     Browser *WebB;
     ProgramState &state;
