@@ -14,8 +14,7 @@
 WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
     : QWidget(parent)
     , TabWeb_(new QTabWidget(this))
-    , tabRow_(TabWeb_->tabBar())
-    , WebB_(nullptr) {
+    , tabRow_(TabWeb_->tabBar()) {
     setObjectName("webArea");
     TabWeb_->setObjectName("TabWeb");
     tabRow_->installEventFilter(this);

@@ -44,7 +44,7 @@ private:
     QTabWidget *TabWeb_;
     QTabBar *tabRow_;
     QVector<Browser *> TWeb_;
-    Browser *WebB_;
+    Browser *WebB_ = nullptr;
     WebTabs *tabs_ = nullptr;
     NavigationHook *hook_ = nullptr;
     BrowserCommands *commands_ = nullptr;
