@@ -2,6 +2,7 @@
 
 #include "web/address.h"
 #include "web/browserpage.h"
+#include "web/navigationpolicy.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -44,15 +45,6 @@ Browser::Browser(QWidget *parent)
     links.setRunsOnSubFrames(true);
     page_->scripts().insert(links);
 
-    connect(page_, &BrowserPage::navigationRequested, this, [this](const QUrl &url, bool *cancel) {
-        emit beforeNavigate(url.toString(), cancel);
-        if (!*cancel && !IsWebScheme(url)) {
-            QDesktopServices::openUrl(url);
-            *cancel = true;
-        }
-        if (*cancel)
-            QTimer::singleShot(0, this, &Browser::endCancelledLoad);
-    });
     connect(page_, &QWebEnginePage::linkHovered, this, &Browser::statusTextChanged);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         wake();
@@ -96,16 +88,26 @@ void Browser::endCancelledLoad() {
         onLoadFinished(false);
 }
 
+bool Browser::admitNavigation(const QUrl &url) {
+    const QString address = url.toString();
+    const bool accepted = !policy_ || policy_->allowNavigation(*this, address);
+    if (accepted)
+        emit navigationAccepted(address);
+    if (accepted && IsWebScheme(url))
+        return true;
+    if (accepted)
+        QDesktopServices::openUrl(url);
+    QTimer::singleShot(0, this, &Browser::endCancelledLoad);
+    return false;
+}
+
 void Browser::navigate(const QString &address) {
     const QUrl url = AddressToUrl(address);
     if (!url.isValid())
         return;
     if (!IsWebScheme(url)) {
         // Handed to the desktop without waking the page for it.
-        bool cancel = false;
-        emit beforeNavigate(url.toString(), &cancel);
-        if (!cancel)
-            QDesktopServices::openUrl(url);
+        admitNavigation(url);
         return;
     }
     wake();
@@ -211,6 +213,10 @@ bool Browser::isEncrypted() const {
 
 void Browser::setTopLevel(bool topLevel) {
     page_->setTopLevel(topLevel);
+}
+
+void Browser::setNavigationPolicy(NavigationPolicy *policy) {
+    policy_ = policy;
 }
 
 void Browser::openStandaloneWindow(const QString &address) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWebEngineView>
 
 class BrowserPage;
+class NavigationPolicy;
 
 /// The embedded browser: a web view with the operations and events the program needs of it.
 /// It keeps its own busy flag from a load's start to its end, since the view still reports the
@@ -20,7 +22,7 @@ public:
     ~Browser() override;
 
     /// Loads an address as the program builds it (no scheme means http; a path is a file).
-    /// The before-navigation hook runs for it like for any other navigation. Addresses of other
+    /// The navigation policy is asked for it like for any other navigation. Addresses of other
     /// schemes ("mailto:") go to the desktop and are never loaded.
     void navigate(const QString &address);
     void goBack();
@@ -45,6 +47,10 @@ public:
     /// Lets pages that open a named or new window show it in this browser.
     void setTopLevel(bool topLevel);
 
+    /// Asked before every navigation of this browser, the program's own included; unset, every
+    /// navigation goes ahead.
+    void setNavigationPolicy(NavigationPolicy *policy);
+
     /// Waits (processing events) until the current load ends; false on time-out.
     bool waitUntilComplete(int timeoutMs = DefaultWaitMs);
 
@@ -57,8 +63,8 @@ signals:
     void statusTextChanged(const QString &text);
     /// Progress as (done, maximum); a maximum of 0 means the load has ended.
     void progressChanged(int progress, int maximum);
-    /// Before any main-frame navigation; set *cancel to stop it.
-    void beforeNavigate(const QString &address, bool *cancel);
+    /// A navigation the policy let through is going ahead (in this browser, or to the desktop).
+    void navigationAccepted(const QString &address);
     void focusGained();
     /// The browser's load ended (ok is false for errors and cancelled navigations). A load
     /// replaced by a newer one does not end the browser's load.
@@ -72,6 +78,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class BrowserPage;
+    /// Whether the page may go to `url`: asks the policy, hands desktop addresses on.
+    bool admitNavigation(const QUrl &url);
     /// Brings the page to life: from now on it follows the view's visibility.
     void wake();
     void onLoadFinished(bool ok);
@@ -80,6 +89,7 @@ private:
     void watchFocusProxy();
 
     BrowserPage *page_;
+    QPointer<NavigationPolicy> policy_;
     bool awake_ = false;
     bool busy_ = false;
     bool everLoaded_ = false;

@@ -1,5 +1,6 @@
 #include "web/browserpage.h"
 
+#include "web/browser.h"
 #include "web/webprofile.h"
 
 namespace {
@@ -25,15 +26,14 @@ private:
 };
 } // namespace
 
-BrowserPage::BrowserPage(QObject *parent)
-    : QWebEnginePage(WebProfile::instance(), parent) {}
+BrowserPage::BrowserPage(Browser *browser)
+    : QWebEnginePage(WebProfile::instance(), browser)
+    , browser_(browser) {}
 
 bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) {
     if (!isMainFrame)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    bool cancel = false;
-    emit navigationRequested(url, &cancel);
-    return !cancel;
+    return browser_->admitNavigation(url);
 }
 
 QWebEnginePage *BrowserPage::createWindow(WebWindowType) {

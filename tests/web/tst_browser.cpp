@@ -3,6 +3,7 @@
 #include "uitestmain.h"
 
 #include "web/browser.h"
+#include "web/navigationpolicy.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +16,20 @@
 
 namespace {
 constexpr int LoadWaitMs = 20000;
+
+/// Answers every navigation as told and records what it was asked.
+class ScriptedPolicy : public NavigationPolicy {
+public:
+    explicit ScriptedPolicy(bool allow)
+        : allow(allow) {}
+    bool allowNavigation(Browser &, const QString &address) override {
+        asked << address;
+        return allow;
+    }
+
+    bool allow;
+    QStringList asked;
+};
 
 /// A local port that nothing listens on.
 quint16 closedPort() {
@@ -93,7 +108,8 @@ void tst_Browser::pressLink(Browser &browser, const QString &id,
     // a key that did arrive ends the presses.
     for (int press = 0; press < 3 && !arrived(); ++press) {
         QTest::keyClick(browser.focusProxy(), Qt::Key_Return);
-        QTest::qWaitFor(arrived, 4000);
+        if (QTest::qWaitFor(arrived, 4000))
+            break;
     }
 }
 
@@ -339,18 +355,16 @@ void tst_Browser::beforeNavigateCancels_data() {
 void tst_Browser::beforeNavigateCancels() {
     QFETCH(bool, fromPage);
     QVERIFY(open(*browser_, page("/a.html")));
-    QStringList asked;
-    connect(browser_.get(), &Browser::beforeNavigate, this,
-            [&asked](const QString &address, bool *cancel) {
-                asked << address;
-                *cancel = true;
-            });
+    ScriptedPolicy policy(false);
+    browser_->setNavigationPolicy(&policy);
+    QSignalSpy accepted(browser_.get(), &Browser::navigationAccepted);
     QSignalSpy ended(browser_.get(), &Browser::loadEnded);
     if (fromPage)
         browser_->page()->runJavaScript("document.getElementById('b').click()");
     else
         browser_->navigate(server_.hostPort() + "/b.html");
-    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList{page("/b.html")}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(policy.asked, QStringList{page("/b.html")}, 10000);
+    QVERIFY(accepted.isEmpty());
     if (!fromPage) {
         // The program's own navigation was busy; its refusal ends the load.
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LoadWaitMs);
@@ -374,12 +388,10 @@ void tst_Browser::mailtoGoesToDesktop() {
     QFETCH(bool, cancel);
     if (fromPage)
         QVERIFY(open(*browser_, page("/mail.html")));
-    QStringList asked;
-    connect(browser_.get(), &Browser::beforeNavigate, this,
-            [&asked, cancel](const QString &address, bool *cancelled) {
-                asked << address;
-                *cancelled = cancel;
-            });
+    ScriptedPolicy policy(!cancel);
+    browser_->setNavigationPolicy(&policy);
+    QSignalSpy accepted(browser_.get(), &Browser::navigationAccepted);
+    const QStringList &asked = policy.asked;
     const QString mail = "mailto:someone@example.com";
     if (fromPage)
         pressLink(*browser_, "m", [this] { return !desktop_.opened.isEmpty(); });
@@ -389,11 +401,13 @@ void tst_Browser::mailtoGoesToDesktop() {
     if (cancel) {
         QCOMPARE(asked, QStringList{mail});
         QVERIFY(desktop_.opened.isEmpty());
+        QVERIFY(accepted.isEmpty());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!desktop_.opened.isEmpty(), 10000);
         // One address per key that got through, each handed on once and never loaded.
         QCOMPARE(desktop_.opened, QList<QUrl>(asked.size(), QUrl(mail)));
         QCOMPARE(asked, QStringList(asked.size(), mail));
+        QCOMPARE(accepted.count(), asked.size());
     }
     // A refused in-page navigation ends a moment after it started.
     QTRY_VERIFY_WITH_TIMEOUT(!browser_->busy(), 10000);
