@@ -7,6 +7,3 @@
 /// Text without "://" is an http address, an absolute path is a local file (a generated page),
 /// and a few schemes that never have "//" (mailto:, about:, javascript:, data:) stand as they are.
 QUrl AddressToUrl(const QString &address);
-
-/// True for the schemes a web tab shows itself; others (mailto: and the like) go to the desktop.
-bool IsWebScheme(const QUrl &url);

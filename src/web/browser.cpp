@@ -3,6 +3,7 @@
 #include "web/address.h"
 #include "web/browserpage.h"
 #include "web/navigationpolicy.h"
+#include "web/navigationrule.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -89,24 +90,31 @@ void Browser::endCancelledLoad() {
 }
 
 bool Browser::admitNavigation(const QUrl &url) {
-    const QString address = url.toString();
-    const bool accepted = !policy_ || policy_->allowNavigation(*this, address);
-    if (accepted)
-        emit navigationAccepted(address);
-    if (accepted && IsWebScheme(url))
-        return true;
-    if (accepted)
-        QDesktopServices::openUrl(url);
-    QTimer::singleShot(0, this, &Browser::endCancelledLoad);
-    return false;
+    const NavigationRule::Verdict verdict = NavigationRule::forProgram().verdict(url);
+    bool load = false;
+    if (verdict == NavigationRule::Refuse) {
+        emit statusTextChanged(QString("Not opened: %1: address").arg(url.scheme()));
+    } else if (!policy_ || policy_->allowNavigation(*this, url.toString())) {
+        emit navigationAccepted(url.toString());
+        load = verdict == NavigationRule::Show;
+        if (!load)
+            QDesktopServices::openUrl(url);
+    }
+    if (!load)
+        QTimer::singleShot(0, this, &Browser::endCancelledLoad);
+    return load;
 }
 
 void Browser::navigate(const QString &address) {
     const QUrl url = AddressToUrl(address);
-    if (!url.isValid())
-        return;
-    if (!IsWebScheme(url)) {
-        // Handed to the desktop without waking the page for it.
+    if (url.isValid())
+        open(url);
+}
+
+void Browser::open(const QUrl &url) {
+    // Addresses that are not shown are settled without waking the page; loaded, a javascript:
+    // address would run in the page without a navigation to refuse.
+    if (NavigationRule::forProgram().verdict(url) != NavigationRule::Show) {
         admitNavigation(url);
         return;
     }

@@ -22,8 +22,9 @@ public:
     ~Browser() override;
 
     /// Loads an address as the program builds it (no scheme means http; a path is a file).
-    /// The navigation policy is asked for it like for any other navigation. Addresses of other
-    /// schemes ("mailto:") go to the desktop and are never loaded.
+    /// The browser's address rule and its navigation policy decide on it like on any other
+    /// navigation: "mailto:" goes to the desktop, a refused address leaves a line in the status
+    /// text and nothing else.
     void navigate(const QString &address);
     void goBack();
     void goForward();
@@ -79,8 +80,10 @@ protected:
 
 private:
     friend class BrowserPage;
-    /// Whether the page may go to `url`: asks the policy, hands desktop addresses on.
+    /// Whether the page may go to `url`, by the address rule and the policy; hands the
+    /// desktop's addresses on.
     bool admitNavigation(const QUrl &url);
+    void open(const QUrl &url);
     /// Brings the page to life: from now on it follows the view's visibility.
     void wake();
     void onLoadFinished(bool ok);

@@ -2,6 +2,7 @@
 #include "fixtureserver.h"
 #include "uitestmain.h"
 
+#include "base/apppaths.h"
 #include "web/browser.h"
 #include "web/navigationpolicy.h"
 
@@ -66,18 +67,21 @@ private slots:
     void mailtoGoesToDesktop();
     void focusGained();
     void namedWindowOpensInPlace();
+    void refusedAtTopLevel_data();
+    void refusedAtTopLevel();
+    void otherSchemeDropped();
 
 private:
     bool open(Browser &browser, const QString &address);
     void pressLink(Browser &browser, const QString &id, const std::function<bool()> &arrived);
-    /// A page in the test's folder; its path, empty when it cannot be written.
+    /// A generated page in the program folder; its path, empty when it cannot be written.
     QString writeFile(const QString &name, const QByteArray &markup);
     QString page(const QString &path) const { return server_.base() + path; }
 
     FixtureServer server_;
     FixtureServer otherOrigin_;
-    QTemporaryDir files_;
-    DesktopCatcher desktop_{{"mailto"}};
+    QTemporaryDir outside_;
+    DesktopCatcher desktop_{{"mailto", "tel", "news"}};
     std::unique_ptr<Browser> browser_;
 };
 
@@ -88,7 +92,7 @@ bool tst_Browser::open(Browser &browser, const QString &address) {
 }
 
 QString tst_Browser::writeFile(const QString &name, const QByteArray &markup) {
-    QFile file(files_.filePath(name));
+    QFile file(AppPaths::programFile(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(markup) != markup.size())
         return QString();
     return file.fileName();
@@ -123,6 +127,8 @@ void tst_Browser::initTestCase() {
     server_.setPage("/mail.html",
                     "<html><body><a id=\"m\" href=\"mailto:someone@example.com\">mail</a>"
                     "</body></html>");
+    server_.setPage("/tel.html", "<html><body><a id=\"t\" href=\"tel:+15551234\">call</a>"
+                                 "</body></html>");
     server_.setPage("/target.html", "<html><body><a id=\"t\" target=\"quotes\" "
                                     "href=\"/b.html\">B elsewhere</a></body></html>");
     FixtureServer::Page slow;
@@ -209,8 +215,8 @@ void tst_Browser::navigateAddress() {
     const auto expand = [this](QString text) {
         return text.replace("@host", server_.hostPort())
             .replace("@base", server_.base())
-            .replace("@dir", files_.path())
-            .replace("@fileurl", QUrl::fromLocalFile(files_.path()).toString());
+            .replace("@dir", AppPaths::programFolder())
+            .replace("@fileurl", QUrl::fromLocalFile(AppPaths::programFolder()).toString());
     };
 
     QVERIFY(open(*browser_, expand(address)));
@@ -451,6 +457,86 @@ void tst_Browser::namedWindowOpensInPlace() {
     QVERIFY(open(*browser_, page("/target.html")));
     browser_->page()->runJavaScript("document.getElementById('t').click()");
     QTRY_COMPARE_WITH_TIMEOUT(browser_->currentAddress(), page("/b.html"), LoadWaitMs);
+}
+
+void tst_Browser::refusedAtTopLevel_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("byPage");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("ProgramJavascript")
+        << "@base/a.html" << false << "javascript:document.body.innerHTML='Secret'"
+        << "javascript";
+    QTest::newRow("ProgramData") << "@base/a.html" << false << "data:text/html,<p>Secret</p>"
+                                 << "data";
+    QTest::newRow("ProgramQrc") << "@base/a.html" << false << "qrc:///data/sites.json"
+                                << "qrc";
+    QTest::newRow("ProgramOutsideFile") << "@base/a.html" << false << "@outside/secret.html"
+                                        << "file";
+    QTest::newRow("ProgramNews") << "@base/a.html" << false << "news:comp.lang"
+                                 << "news";
+    QTest::newRow("PageSetsQrc") << "@base/a.html" << true << "qrc:/data/sites.json"
+                                 << "qrc";
+    QTest::newRow("PageSetsOutsideFile") << "@home/start.html" << true << "@outsideurl/secret.html"
+                                         << "file";
+    QTest::newRow("PageSetsLinkOut") << "@home/start.html" << true << "@homeurl/link.html"
+                                     << "file";
+    QTest::newRow("PageSetsDotDotOut") << "@home/start.html" << true << "@homeurl/@up"
+                                       << "file";
+}
+
+void tst_Browser::refusedAtTopLevel() {
+    QFETCH(QString, start);
+    QFETCH(bool, byPage);
+    QFETCH(QString, target);
+    QFETCH(QString, scheme);
+    QFile secret(outside_.filePath("secret.html"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("<html><body>Secret</body></html>");
+    secret.close();
+    QFile::remove(AppPaths::programFile("link.html"));
+    QVERIFY(QFile::link(secret.fileName(), AppPaths::programFile("link.html")));
+    QVERIFY(!writeFile("start.html", "<html><body><p>Alpha</p></body></html>").isEmpty());
+    const QString home = AppPaths::programFolder();
+    const auto expand = [&](QString text) {
+        return text.replace("@base", server_.base())
+            .replace("@homeurl", QUrl::fromLocalFile(home).toString())
+            .replace("@home", home)
+            .replace("@outsideurl", QUrl::fromLocalFile(outside_.path()).toString())
+            .replace("@outside", outside_.path())
+            .replace("@up", QDir(home).relativeFilePath(secret.fileName()));
+    };
+    QVERIFY(open(*browser_, expand(start)));
+    const QString shown = browser_->currentAddress();
+    QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
+    QSignalSpy urls(browser_->page(), &QWebEnginePage::urlChanged);
+
+    if (byPage)
+        browser_->page()->runJavaScript(QString("location.href = '%1'").arg(expand(target)));
+    else
+        browser_->navigate(expand(target));
+    const QString line = "Not opened: " + scheme + ": address";
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QCOMPARE(status.last().value(0).toString(), line);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser_->busy(), 10000);
+    QCOMPARE(browser_->currentAddress(), shown);
+    QVERIFY(urls.isEmpty());
+    const QString body = browser_->bodyInnerHtml();
+    QVERIFY(body.contains("Alpha"));
+    QVERIFY(!body.contains("Secret"));
+    QVERIFY(desktop_.opened.isEmpty());
+}
+
+void tst_Browser::otherSchemeDropped() {
+    QVERIFY(open(*browser_, page("/tel.html")));
+    const QString line = "Not opened: tel: address";
+    QStringList lines;
+    connect(browser_.get(), &Browser::statusTextChanged, this,
+            [&lines](const QString &text) { lines << text; });
+    pressLink(*browser_, "t", [&] { return lines.contains(line); });
+    QTRY_VERIFY_WITH_TIMEOUT(lines.contains(line), 10000);
+    QVERIFY(desktop_.opened.isEmpty());
+    QCOMPARE(browser_->currentAddress(), page("/tel.html"));
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_Browser)
