@@ -66,6 +66,7 @@ private slots:
     void mailtoGoesToDesktop_data();
     void mailtoGoesToDesktop();
     void focusGained();
+    void namedWindowOpensInPlace_data();
     void namedWindowOpensInPlace();
     void refusedAtTopLevel_data();
     void refusedAtTopLevel();
@@ -452,42 +453,64 @@ void tst_Browser::focusGained() {
     }
 }
 
+void tst_Browser::namedWindowOpensInPlace_data() {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("NamedTarget") << "document.getElementById('t').click()";
+    QTest::newRow("BlankThenAddress") << "window.open('').location = '/b.html'";
+}
+
 void tst_Browser::namedWindowOpensInPlace() {
+    QFETCH(QString, script);
     browser_->setTopLevel(true);
     QVERIFY(open(*browser_, page("/target.html")));
-    browser_->page()->runJavaScript("document.getElementById('t').click()");
+    browser_->page()->runJavaScript(script);
     QTRY_COMPARE_WITH_TIMEOUT(browser_->currentAddress(), page("/b.html"), LoadWaitMs);
 }
 
 void tst_Browser::refusedAtTopLevel_data() {
+    // A script of the page, or the program's own navigation when empty.
     QTest::addColumn<QString>("start");
-    QTest::addColumn<bool>("byPage");
+    QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("scheme");
+    const QString program;
+    const QString setLocation = "location.href = '@target'";
     QTest::newRow("ProgramJavascript")
-        << "@base/a.html" << false << "javascript:document.body.innerHTML='Secret'"
+        << "@base/a.html" << program << "javascript:document.body.innerHTML='Secret'"
         << "javascript";
-    QTest::newRow("ProgramData") << "@base/a.html" << false << "data:text/html,<p>Secret</p>"
+    QTest::newRow("ProgramData") << "@base/a.html" << program << "data:text/html,<p>Secret</p>"
                                  << "data";
-    QTest::newRow("ProgramQrc") << "@base/a.html" << false << "qrc:///data/sites.json"
+    QTest::newRow("ProgramQrc") << "@base/a.html" << program << "qrc:///data/sites.json"
                                 << "qrc";
-    QTest::newRow("ProgramOutsideFile") << "@base/a.html" << false << "@outside/secret.html"
+    QTest::newRow("ProgramOutsideFile") << "@base/a.html" << program << "@outside/secret.html"
                                         << "file";
-    QTest::newRow("ProgramNews") << "@base/a.html" << false << "news:comp.lang"
+    QTest::newRow("ProgramNews") << "@base/a.html" << program << "news:comp.lang"
                                  << "news";
-    QTest::newRow("PageSetsQrc") << "@base/a.html" << true << "qrc:/data/sites.json"
+    QTest::newRow("PageSetsQrc") << "@base/a.html" << setLocation << "qrc:/data/sites.json"
                                  << "qrc";
-    QTest::newRow("PageSetsOutsideFile") << "@home/start.html" << true << "@outsideurl/secret.html"
-                                         << "file";
-    QTest::newRow("PageSetsLinkOut") << "@home/start.html" << true << "@homeurl/link.html"
+    QTest::newRow("PageSetsOutsideFile")
+        << "@home/start.html" << setLocation << "@outsideurl/secret.html"
+        << "file";
+    QTest::newRow("PageSetsLinkOut") << "@home/start.html" << setLocation << "@homeurl/link.html"
                                      << "file";
-    QTest::newRow("PageSetsDotDotOut") << "@home/start.html" << true << "@homeurl/@up"
+    QTest::newRow("PageSetsDotDotOut") << "@home/start.html" << setLocation << "@homeurl/@up"
                                        << "file";
+    // What a new window was to show is the page's own navigation.
+    QTest::newRow("BlankTargetData")
+        << "@base/a.html"
+        << "var a = document.createElement('a'); a.href = '@target'; a.target = '_blank';"
+           "document.body.appendChild(a); a.click()"
+        << "data:text/html;base64,PHA+U2VjcmV0PC9wPg=="
+        << "data";
+    QTest::newRow("PopupSetsQrc") << "@base/a.html"
+                                  << "window.open('').location = '@target'"
+                                  << "qrc:/data/sites.json"
+                                  << "qrc";
 }
 
 void tst_Browser::refusedAtTopLevel() {
     QFETCH(QString, start);
-    QFETCH(bool, byPage);
+    QFETCH(QString, script);
     QFETCH(QString, target);
     QFETCH(QString, scheme);
     QFile secret(outside_.filePath("secret.html"));
@@ -506,15 +529,16 @@ void tst_Browser::refusedAtTopLevel() {
             .replace("@outside", outside_.path())
             .replace("@up", QDir(home).relativeFilePath(secret.fileName()));
     };
+    browser_->setTopLevel(true);
     QVERIFY(open(*browser_, expand(start)));
     const QString shown = browser_->currentAddress();
     QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
     QSignalSpy urls(browser_->page(), &QWebEnginePage::urlChanged);
 
-    if (byPage)
-        browser_->page()->runJavaScript(QString("location.href = '%1'").arg(expand(target)));
-    else
+    if (script.isEmpty())
         browser_->navigate(expand(target));
+    else
+        browser_->page()->runJavaScript(expand(script.replace("@target", target)));
     const QString line = "Not opened: " + scheme + ": address";
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
     QCOMPARE(status.last().value(0).toString(), line);
