@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/framelinkreports.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWebEngineView>
@@ -37,9 +39,11 @@ public:
     /// The address of the current page; empty while the browser has shown nothing.
     QString currentAddress() const;
     /// The body element's markup as the browser renders it; empty on failure or time-out.
+    /// Reads of the page wait without taking user input, which comes after them.
     QString bodyOuterHtml(int timeoutMs = DefaultWaitMs);
     QString bodyInnerHtml(int timeoutMs = DefaultWaitMs);
     /// Every link of the page, with its frames' links (any origin) spliced in at their places.
+    /// What a frame of another origin holds never reaches a script of the page.
     QStringList links(int timeoutMs = DefaultWaitMs);
     /// True when the current page came over an encrypted connection: loaded over https without
     /// a certificate error (the program never overrides one, so such a load fails).
@@ -52,7 +56,8 @@ public:
     /// navigation goes ahead.
     void setNavigationPolicy(NavigationPolicy *policy);
 
-    /// Waits (processing events) until the current load ends; false on time-out.
+    /// Waits (processing events, user input included) until the current load ends; false on
+    /// time-out.
     bool waitUntilComplete(int timeoutMs = DefaultWaitMs);
 
     /// The user's own browser, opened on an address and left to the user.
@@ -70,6 +75,8 @@ signals:
     /// The browser's load ended (ok is false for errors and cancelled navigations). A load
     /// replaced by a newer one does not end the browser's load.
     void loadEnded(bool ok);
+    /// A frame reported its links to a gathering under way.
+    void frameLinksReported(QPrivateSignal);
 
 protected:
     bool event(QEvent *event) override;
@@ -84,6 +91,11 @@ private:
     /// desktop's addresses on.
     bool admitNavigation(const QUrl &url);
     void open(const QUrl &url);
+    /// Keeps a frame's report of its links; false when the console message is none.
+    bool takeFrameReport(const QString &message);
+    /// Runs events, user input left out, until a frame reports, a load starts or the time is
+    /// up; true for a report.
+    bool waitForFrameReport(int timeoutMs);
     /// Brings the page to life: from now on it follows the view's visibility.
     void wake();
     void onLoadFinished(bool ok);
@@ -93,6 +105,9 @@ private:
 
     BrowserPage *page_;
     QPointer<NavigationPolicy> policy_;
+    FrameLinkReports frameReports_;
+    int gatherings_ = 0;
+    int loadsStarted_ = 0;
     bool awake_ = false;
     bool busy_ = false;
     bool everLoaded_ = false;

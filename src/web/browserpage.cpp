@@ -36,3 +36,11 @@ QWebEnginePage *BrowserPage::createWindow(WebWindowType) {
     waiting_ << catcher;
     return catcher;
 }
+
+void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                           const QString &message, int lineNumber,
+                                           const QString &sourceId) {
+    // Frames' reports of their links are the program's, not the log's.
+    if (!browser_->takeFrameReport(message))
+        QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceId);
+}

@@ -57,6 +57,7 @@ private slots:
     void stopEndsBusy();
     void bodyMarkup();
     void linksOfPageAndFrames();
+    void framesLinksHiddenFromPage();
     void encrypted_data();
     void encrypted();
     void statusTextFromLink();
@@ -154,6 +155,27 @@ void tst_Browser::initTestCase() {
         "/inner.html", "<html><body><a href=\"/x\">x</a>"
                        "<iframe src=\"/deeper.html\"></iframe><a href=\"/y\">y</a></body></html>");
     otherOrigin_.setPage("/deeper.html", "<html><body><a href=\"/z\">z</a></body></html>");
+    // A page that hears every message sent to it, over a frame of another origin and a frame of
+    // a third that tells its server what it hears and passes it on to the other frames.
+    const QByteArray third = "http://127.0.0.1:" + QByteArray::number(otherOrigin_.port());
+    server_.setPage("/listening.html", "<html><body><a href=\"/mine\">mine</a><iframe src=\"" +
+                                           other + "/account.html\"></iframe><iframe src=\"" +
+                                           third +
+                                           "/relay.html\"></iframe><script>var heard = [];"
+                                           "window.addEventListener('message', function (event) {"
+                                           "  heard.push(JSON.stringify(event.data));"
+                                           "}, true);</script></body></html>");
+    otherOrigin_.setPage("/account.html",
+                         "<html><body><a href=\"/account?session=SECRET123\">account</a>"
+                         "</body></html>");
+    otherOrigin_.setPage("/relay.html", R"(<html><body><script>
+window.addEventListener('message', function (event) {
+    new Image().src = '/heard?' + encodeURIComponent(JSON.stringify(event.data));
+    for (var i = 0; i < parent.frames.length; ++i)
+        if (parent.frames[i] !== window)
+            parent.frames[i].postMessage(event.data, '*');
+}, true);
+</script></body></html>)");
     server_.setPage("/same.html", "<html><body><a href=\"/s\">s</a></body></html>");
 }
 
@@ -307,6 +329,26 @@ void tst_Browser::linksOfPageAndFrames() {
 
     QVERIFY(open(*browser_, page("/a.html")));
     QCOMPARE(browser_->links(), QStringList{page("/b.html")});
+}
+
+void tst_Browser::framesLinksHiddenFromPage() {
+    QVERIFY(open(*browser_, page("/listening.html")));
+    const QString other = "http://localhost:" + QString::number(otherOrigin_.port());
+    const QStringList expected = {page("/mine"), other + "/account?session=SECRET123"};
+    QCOMPARE(browser_->links(), expected);
+    QCOMPARE(browser_->links(), expected);
+
+    QVERIFY(otherOrigin_.waitForRequest("/heard"));
+    for (const FixtureServer::Request &told : otherOrigin_.requestsFor("/heard"))
+        QVERIFY2(!told.query.contains("SECRET123"), qPrintable(told.query));
+    QString heard;
+    bool read = false;
+    browser_->page()->runJavaScript("JSON.stringify(heard)", [&](const QVariant &value) {
+        heard = value.toString();
+        read = true;
+    });
+    QTRY_VERIFY(read);
+    QVERIFY2(!heard.contains("SECRET123"), qPrintable(heard));
 }
 
 void tst_Browser::encrypted_data() {
