@@ -257,7 +257,9 @@ void Browser::setNavigationPolicy(NavigationPolicy *policy) {
 }
 
 void Browser::openStandaloneWindow(const QString &address) {
-    QDesktopServices::openUrl(AddressToUrl(address));
+    const QUrl url = AddressToUrl(address);
+    if (NavigationRule::forProgram().verdict(url) != NavigationRule::Refuse)
+        QDesktopServices::openUrl(url);
 }
 
 void Browser::showEvent(QShowEvent *event) {

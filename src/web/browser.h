@@ -60,7 +60,8 @@ public:
     /// time-out.
     bool waitUntilComplete(int timeoutMs = DefaultWaitMs);
 
-    /// The user's own browser, opened on an address and left to the user.
+    /// The user's own browser, opened on an address and left to the user; only addresses the
+    /// address rule lets a browser show (or hand to the desktop) are opened.
     static void openStandaloneWindow(const QString &address);
 
     static constexpr int DefaultWaitMs = 30000;

@@ -72,6 +72,8 @@ private slots:
     void refusedAtTopLevel_data();
     void refusedAtTopLevel();
     void otherSchemeDropped();
+    void standaloneWindowOpens_data();
+    void standaloneWindowOpens();
 
 private:
     bool open(Browser &browser, const QString &address);
@@ -603,6 +605,30 @@ void tst_Browser::otherSchemeDropped() {
     QTRY_VERIFY_WITH_TIMEOUT(lines.contains(line), 10000);
     QVERIFY(desktop_.opened.isEmpty());
     QCOMPARE(browser_->currentAddress(), page("/tel.html"));
+}
+
+void tst_Browser::standaloneWindowOpens_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("NoScheme") << "example.com/q?s=msft" << true;
+    QTest::newRow("Https") << "https://example.com/" << true;
+    QTest::newRow("GeneratedPage") << "@home/report.htm" << true;
+    QTest::newRow("OutsideFile") << "@outside/secret.html" << false;
+    QTest::newRow("Data") << "data:text/html,<p>x</p>" << false;
+    QTest::newRow("Qrc") << "qrc:///data/sites.json" << false;
+}
+
+void tst_Browser::standaloneWindowOpens() {
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QVERIFY(!writeFile("report.htm", "<html><body>Report</body></html>").isEmpty());
+    QFile secret(outside_.filePath("secret.html"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    DesktopCatcher desktop({"http", "https", "file", "data", "qrc"});
+    Browser::openStandaloneWindow(
+        address.replace("@home", AppPaths::programFolder()).replace("@outside", outside_.path()));
+    QCOMPARE(desktop.opened.size(), opened ? 1 : 0);
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_Browser)
