@@ -231,19 +231,19 @@ private slots:
         panel->txtStock->setText("msft");
         click(87);
         QVERIFY(server.waitForRequest("/broker"));
-        QVERIFY(panel->state.BrokerInFront);
+        QVERIFY(panel->tabs.brokerInFront());
         QVERIFY(panel->WebB->isVisible());
         QCOMPARE(panel->state.BrokerCaption, "MyBroker");
         QVERIFY(panel->WebB->waitUntilComplete());
 
         click(3);
-        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->tabs.brokerInFront());
         QVERIFY(!panel->WebB->isVisible());
         QVERIFY(server.waitForRequest("/q"));
 
         click(87);
         QVERIFY(!panel->WebB->busy());
-        QVERIFY(panel->state.BrokerInFront);
+        QVERIFY(panel->tabs.brokerInFront());
         QVERIFY(panel->WebB->isVisible());
         QCOMPARE(server.requestsFor("/broker").size(), 1);
     }
@@ -255,7 +255,7 @@ private slots:
         click(90);
         QTRY_COMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().path(), "/broker");
-        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->tabs.brokerInFront());
         QVERIFY(panel->state.BrokerCaption.isEmpty());
     }
 
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(panel->calls, QStringList{"showBrokerMenu:90"});
         QCOMPARE(panel->state.BrokerSlot, 90);
         QVERIFY(!panel->WebB->busy());
-        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->tabs.brokerInFront());
     }
 
     void companySite_data() {
@@ -332,7 +332,7 @@ private slots:
                        "<html><body><a href=\"" + href.toUtf8() + "\">Home Page</A></body></html>");
         openFirstPage();
         QStringList navigations;
-        connect(tab(), &Browser::beforeNavigate, this,
+        connect(tab(), &Browser::navigationAccepted, this,
                 [&](const QString &address) { navigations << address; });
         panel->txtStock->setText("msft");
         click(28);
@@ -671,8 +671,8 @@ private slots:
         panel->txtStock->setText("msft");
         panel->tabs.bringBrokerToFront();
         click(index);
-        QTEST(!panel->state.BrokerInFront, "behind");
-        QCOMPARE(panel->WebB->isVisible(), panel->state.BrokerInFront);
+        QTEST(!panel->tabs.brokerInFront(), "behind");
+        QCOMPARE(panel->WebB->isVisible(), panel->tabs.brokerInFront());
     }
 
     void busyTabIsStopped() {
