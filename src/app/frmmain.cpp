@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/indexquotebar.h"
 #include "app/linklabelrow.h"
 #include "app/mainlayout.h"
 #include "app/mainwindowlinkhost.h"
@@ -78,9 +79,9 @@ void frmMain::createControls() {
     createStockColumn();
     createLinkPanels();
     createWebArea();
-    createTimers();
     createPortfolios();
     createWorkspace();
+    createQuoteBar();
     createDispatch();
 }
 
@@ -305,11 +306,14 @@ void frmMain::createWebArea() {
     StatusPanel = new StatusPanelBar(this);
 }
 
-void frmMain::createTimers() {
-    // The index quote bar's timer; the other three belong to the parts they drive.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1);
+void frmMain::createQuoteBar() {
+    quoteBar = new IndexQuoteBar(StatusPanel, {}, this);
+    Timer1 = quoteBar->timer();
+    connect(quoteBar, &IndexQuoteBar::hintRequested, this, &frmMain::ShowTip);
+    connect(quoteBar, &IndexQuoteBar::fullQuoteRequested, this, [this](const QString &address) {
+        sendBrokerBehind();
+        currentBrowser()->navigate(address);
+    });
 }
 
 QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
@@ -551,6 +555,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     }
     step(3000);
 
+    quoteBar->start();
     ShowNormalCursor();
     sendBrokerBehind();
     show();

@@ -11,6 +11,7 @@
 
 class Browser;
 class ClickLabel;
+class IndexQuoteBar;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,8 @@ public:
     WebWorkspace *workspace = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The six index quotes on the status bar, fetched by Timer1.
+    IndexQuoteBar *quoteBar = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -113,7 +116,7 @@ private:
     void createLinkPanels();
     ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
-    void createTimers();
+    void createQuoteBar();
     void createPortfolios();
     void createWorkspace();
     void createDispatch();

@@ -4,6 +4,7 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/indexquotebar.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "web/browser.h"
@@ -86,6 +87,9 @@ void MainWindowLinksTest::start() {
     window->Form_Load();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    // The index quote bar fetches once at start-up; the tests count what the links ask.
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->quoteBar->fetching(), WaitMs);
     server.clearRequests();
 }
 
