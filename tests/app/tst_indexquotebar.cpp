@@ -167,9 +167,21 @@ void tst_IndexQuoteBar::silentServerEndsAtTheTimeLimit() {
     server.setPage("/q", silent);
     server.setPage("/other", "<html><body>other</body></html>");
     createBar({20, 100, LimitMs});
+    // What the server has seen when the silent fetch gives up; the next fetch gets a page.
+    qint64 waitedAtEnd = -1;
+    qsizetype requestsAtEnd = -1;
+    QStringList panelsAtEnd;
+    QElapsedTimer waited;
+    connect(bar, &IndexQuoteBar::fetchEnded, this, [&] {
+        if (requestsAtEnd >= 0)
+            return;
+        waitedAtEnd = waited.elapsed();
+        requestsAtEnd = server.requestsFor("/q").size();
+        panelsAtEnd = panelTexts();
+        server.setPage("/q", fixture("fontwrapped.html"));
+    });
     bar->start();
     QVERIFY(server.waitForRequest("/q", WaitMs));
-    QElapsedTimer waited;
     waited.start();
     QVERIFY(bar->fetching());
 
@@ -183,14 +195,13 @@ void tst_IndexQuoteBar::silentServerEndsAtTheTimeLimit() {
     QCOMPARE(typed->text(), QString("msft"));
     QVERIFY(bar->fetching());
 
-    QTRY_COMPARE_WITH_TIMEOUT(ended->count(), 1, WaitMs);
-    QVERIFY2(waited.elapsed() >= LimitMs * 9 / 10, qPrintable(QString::number(waited.elapsed())));
-    // No other fetch started while the first one waited.
-    QCOMPARE(server.requestsFor("/q").size(), 1);
-    QCOMPARE(panelTexts(), QStringList(StatusPanelBar::TextPanels, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(requestsAtEnd >= 0, WaitMs);
+    QVERIFY2(waitedAtEnd >= LimitMs * 9 / 10, qPrintable(QString::number(waitedAtEnd)));
+    // No other fetch started while the first one waited, and it wrote nothing.
+    QCOMPARE(requestsAtEnd, 1);
+    QCOMPARE(panelsAtEnd, QStringList(StatusPanelBar::TextPanels, QString()));
 
     // The next fetch starts as usual and fills the panels.
-    server.setPage("/q", fixture("fontwrapped.html"));
     QTRY_COMPARE_WITH_TIMEOUT(panelTexts(), Quotes, WaitMs);
     QCOMPARE(server.requestsFor("/q").size(), 2);
 }
