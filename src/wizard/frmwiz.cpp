@@ -15,15 +15,13 @@
 #include <QVBoxLayout>
 
 namespace {
-// Outer measures as designed, in twips; the designed frame takes 120 of the width and 405 of
-// the height. The browser is 840 twips less high than the window and 120 less wide, so it fills
-// the client area below the row of controls, and the address box runs to the client's edge.
+// Outer measures as designed, in twips. The browser is 840 twips less high than the window and
+// 120 less wide, so it fills the client area below the row of controls; the address box runs to
+// the client area's edge.
 constexpr int LeastOuterWidth = 4400;
 constexpr int LeastOuterHeight = 1600;
-constexpr int FrameWidth = 120;
-constexpr int FrameHeight = 405;
 constexpr int BrowserShortfall = 840;
-constexpr int ControlsHeight = BrowserShortfall - FrameHeight;
+constexpr int ControlsHeight = BrowserShortfall - DesignedFrameHeight;
 } // namespace
 
 frmWiz::frmWiz(int secondMs, QWidget *parent)
@@ -31,8 +29,8 @@ frmWiz::frmWiz(int secondMs, QWidget *parent)
     , secondMs_(secondMs) {
     setObjectName("frmWiz");
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(Twips::toPixels(LeastOuterWidth - FrameWidth),
-                   Twips::toPixels(LeastOuterHeight - FrameHeight));
+    setMinimumSize(Twips::toPixels(LeastOuterWidth - DesignedFrameWidth),
+                   Twips::toPixels(LeastOuterHeight - DesignedFrameHeight));
 
     auto *controls = new QWidget(this);
     controls->setFixedHeight(Twips::toPixels(ControlsHeight));

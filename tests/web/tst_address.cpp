@@ -37,6 +37,28 @@ void tst_Address::addressToUrl_data() {
                             << "mailto:support@example.com";
     QTest::newRow("AboutBlank") << "about:blank"
                                 << "about:blank";
+    // A scheme counts only at the start; "://" inside the query is part of the address.
+    QTest::newRow("UrlInQuery") << "www.x.com/go?u=http://y.com"
+                                << "http://www.x.com/go?u=http://y.com";
+    QTest::newRow("HostPortWithUrlInQuery") << "127.0.0.1:8080/a?u=http://b"
+                                            << "http://127.0.0.1:8080/a?u=http://b";
+    QTest::newRow("BareHost") << "x.com"
+                              << "http://x.com";
+    QTest::newRow("HttpsKept") << "https://x.com"
+                               << "https://x.com";
+    QTest::newRow("MailtoKept") << "mailto:a@b"
+                                << "mailto:a@b";
+    QTest::newRow("FileKept") << "file:///tmp/a"
+                              << "file:///tmp/a";
+    // A name followed by digits only up to the path is a host and its port, not a scheme.
+    QTest::newRow("NamedHostWithPort") << "localhost:8080"
+                                       << "http://localhost:8080";
+    QTest::newRow("DomainWithPortAndPath") << "x.com:80/a"
+                                           << "http://x.com:80/a";
+    QTest::newRow("HostPortThenQuery") << "localhost:8080?u=http://y.com"
+                                       << "http://localhost:8080?u=http://y.com";
+    QTest::newRow("OtherSchemeKept") << "news:comp.lang"
+                                     << "news:comp.lang";
     QTest::newRow("Empty") << ""
                            << "";
     QTest::newRow("OnlySpace") << "   "
@@ -60,6 +82,8 @@ void tst_Address::webScheme_data() {
     QTest::newRow("MailtoUpperCase") << "MAILTO:someone@example.com" << false;
     QTest::newRow("News") << "news:comp.lang" << false;
     QTest::newRow("Ftp") << "ftp://ftp.example.com/" << false;
+    QTest::newRow("UrlInQuery") << "www.x.com/go?u=ftp://y.com" << true;
+    QTest::newRow("HostPort") << "localhost:8080/a" << true;
 }
 
 void tst_Address::webScheme() {

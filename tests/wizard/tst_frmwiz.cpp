@@ -3,6 +3,7 @@
 
 #include "base/settingsstore.h"
 #include "base/twips.h"
+#include "base/windowposition.h"
 #include "web/browser.h"
 #include "wizard/frmwiz.h"
 
@@ -221,15 +222,18 @@ void tst_frmWiz::closingDuringAWaitStopsAtOnce() {
     // Its place and size are stored for the next wizard.
     QCOMPARE(settings().number(Setting::WindowLeft("frmWiz")), Twips::fromPixels(40));
     QCOMPARE(settings().number(Setting::WindowTop("frmWiz")), Twips::fromPixels(60));
-    QCOMPARE(settings().number(Setting::WindowWidth("frmWiz")), Twips::fromPixels(500));
-    QCOMPARE(settings().number(Setting::WindowHeight("frmWiz")), Twips::fromPixels(300));
+    // Sizes are stored as outer sizes, with the frame the windows were designed with.
+    QCOMPARE(settings().number(Setting::WindowWidth("frmWiz")),
+             Twips::fromPixels(500) + DesignedFrameWidth);
+    QCOMPARE(settings().number(Setting::WindowHeight("frmWiz")),
+             Twips::fromPixels(300) + DesignedFrameHeight);
 }
 
 void tst_frmWiz::placeAndSizeSharedUnderFrmWiz() {
     frmWiz *first = open("AAA", "/a");
     // 50 twips from the top and left, 10000 wide and 8500 high by default.
     QCOMPARE(first->pos(), QPoint(3, 3));
-    QCOMPARE(first->size(), QSize(667, 567));
+    QCOMPARE(OuterSize(first), QSizeF(10000, 8500));
 
     settings().setNumber(Setting::WindowLeft("frmWiz"), 1500);
     settings().setNumber(Setting::WindowTop("frmWiz"), 750);
@@ -239,7 +243,8 @@ void tst_frmWiz::placeAndSizeSharedUnderFrmWiz() {
     frmWiz *third = open("CCC", "/c");
     for (frmWiz *wizard : {second, third}) {
         QCOMPARE(wizard->pos(), QPoint(100, 50));
-        QCOMPARE(wizard->size(), QSize(400, 300));
+        QCOMPARE(OuterSize(wizard), QSizeF(6000, 4500));
+        QCOMPARE(wizard->size(), QSize(392, 273));
     }
     // The main window's place is its own.
     QCOMPARE(settings().number(Setting::WindowWidth("frmMain")), 10000);
@@ -251,10 +256,10 @@ void tst_frmWiz::resizeKeepsTheLeastSizeAndFillsTheWindow() {
     const int controls = Twips::toPixels(435);
     for (const QSize &asked : {QSize(900, 600), QSize(50, 20), QSize(300, 81)}) {
         wizard->resize(asked);
-        // 4400 by 1600 twips at least, outside measures with the designed frame.
-        QVERIFY(wizard->width() >= Twips::toPixels(4400 - 120));
-        QVERIFY(wizard->height() >= Twips::toPixels(1600 - 405));
-        QCOMPARE(wizard->width(), qMax(asked.width(), Twips::toPixels(4400 - 120)));
+        // 4400 by 1600 twips at least, outer measures with the designed frame.
+        const QSize least(Twips::toPixels(4400 - DesignedFrameWidth),
+                          Twips::toPixels(1600 - DesignedFrameHeight));
+        QCOMPARE(wizard->size(), asked.expandedTo(least));
         QTRY_COMPARE(wizard->Web->geometry(),
                      QRect(0, controls, wizard->width(), wizard->height() - controls));
         const QPoint addressEnd = wizard->Text1->mapTo(wizard, QPoint(wizard->Text1->width(), 0));
