@@ -92,7 +92,7 @@ int runProgram(const QString &page) {
     QTemporaryDir home;
     qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
     // The index quote bar fetches at start-up; here it finds nothing, without going online.
-    QFile sites(QDir(home.path()).filePath("sites.json"));
+    QFile sites(home.filePath("sites.json"));
     if (sites.open(QIODevice::WriteOnly))
         sites.write(QString(R"({"QuoteServiceBase": "%1"})")
                         .arg(QUrl::fromLocalFile(home.path()).toString())
@@ -101,7 +101,11 @@ int runProgram(const QString &page) {
     SettingsStore &store = settings();
     store.setText(Setting::First(), "OK");
     store.setText(Setting::LastUpd(), UpdateCheck::dateText(QDate::currentDate()));
-    store.setText(Setting::DefaultWeb(0), page);
+    // Local pages are shown from the program folder only.
+    const QString shown = home.filePath("quotes.html");
+    if (!QFile::copy(page, shown))
+        return 1;
+    store.setText(Setting::DefaultWeb(0), shown);
     int code = 0;
     {
         frmMain window;

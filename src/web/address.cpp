@@ -24,9 +24,3 @@ QUrl AddressToUrl(const QString &address) {
         return QUrl::fromLocalFile(text);
     return QUrl("http://" + text, QUrl::TolerantMode);
 }
-
-bool IsWebScheme(const QUrl &url) {
-    static const QStringList Schemes = {"http", "https", "file", "about",
-                                        "data", "qrc",   "blob", "javascript"};
-    return Schemes.contains(url.scheme().toLower());
-}

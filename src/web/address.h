@@ -8,6 +8,3 @@
 /// "://" later in the query is none either); an absolute path is a local file (a generated page);
 /// text that begins with a scheme (https:, file:, mailto:, about:) stands as it is.
 QUrl AddressToUrl(const QString &address);
-
-/// True for the schemes a web tab shows itself; others (mailto: and the like) go to the desktop.
-bool IsWebScheme(const QUrl &url);

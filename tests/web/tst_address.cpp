@@ -7,8 +7,6 @@ class tst_Address : public QObject {
 private slots:
     void addressToUrl_data();
     void addressToUrl();
-    void webScheme_data();
-    void webScheme();
 };
 
 void tst_Address::addressToUrl_data() {
@@ -69,27 +67,6 @@ void tst_Address::addressToUrl() {
     QFETCH(QString, address);
     QFETCH(QString, expected);
     QCOMPARE(AddressToUrl(address).toString(QUrl::FullyEncoded), expected);
-}
-
-void tst_Address::webScheme_data() {
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("web");
-    QTest::newRow("NoScheme") << "example.com" << true;
-    QTest::newRow("Https") << "https://example.com" << true;
-    QTest::newRow("LocalPath") << "/tmp/page.html" << true;
-    QTest::newRow("AboutBlank") << "about:blank" << true;
-    QTest::newRow("Mailto") << "mailto:someone@example.com" << false;
-    QTest::newRow("MailtoUpperCase") << "MAILTO:someone@example.com" << false;
-    QTest::newRow("News") << "news:comp.lang" << false;
-    QTest::newRow("Ftp") << "ftp://ftp.example.com/" << false;
-    QTest::newRow("UrlInQuery") << "www.x.com/go?u=ftp://y.com" << true;
-    QTest::newRow("HostPort") << "localhost:8080/a" << true;
-}
-
-void tst_Address::webScheme() {
-    QFETCH(QString, address);
-    QFETCH(bool, web);
-    QCOMPARE(IsWebScheme(AddressToUrl(address)), web);
 }
 
 TALLYGLASS_CORE_TEST_MAIN(tst_Address)
