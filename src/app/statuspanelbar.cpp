@@ -28,6 +28,8 @@ StatusPanelBar::StatusPanelBar(QWidget *parent)
     setObjectName("StatusPanel");
     setMouseTracking(true);
     setAccessibleName("Index quote bar");
+    // It lies over the foot of the side panels; what is under it must not show through.
+    setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(2);

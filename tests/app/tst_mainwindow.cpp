@@ -71,6 +71,7 @@ private slots:
     void indexQuoteTimerRunsFromTheEndOfLoad();
     void quoteBarHintGoesToTheStatusLine();
     void quoteBarClickOpensTheFullPageInFront();
+    void quoteBarHidesThePanelsUnderIt();
     void removingATickerKeepsNotesThatNameIt();
     void browserLeavesTheTabRowUncovered_data();
     void browserLeavesTheTabRowUncovered();
@@ -301,6 +302,29 @@ void MainWindowTest::quoteBarClickOpensTheFullPageInFront() {
     QCOMPARE(window->currentBrowser()->currentAddress(),
              server.base() + "/q?s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t");
     server.removePage("/q");
+}
+
+void MainWindowTest::quoteBarHidesThePanelsUnderIt() {
+    // The link panels run down under the bar; none of their colours may show through it.
+    StatusPanelBar *bar = window->StatusPanel;
+    QList<ClickLabel *> under;
+    for (ClickLabel *label : std::as_const(window->lbllink)) {
+        const QRect place(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+        if (label->isVisible() && place.intersects(bar->geometry()))
+            under << label;
+    }
+    QVERIFY(!under.isEmpty());
+    for (int number = 1; number <= StatusPanelBar::TextPanels; ++number)
+        bar->panel(number)->clear();
+    const QImage shown = window->grab().toImage();
+    for (ClickLabel *label : std::as_const(under)) {
+        const QRect place = QRect(label->mapTo(window.get(), QPoint(0, 0)), label->size())
+                                .intersected(bar->geometry());
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                QVERIFY2(shown.pixelColor(x, y) != label->backColor(),
+                         qPrintable(label->objectName()));
+    }
 }
 
 void MainWindowTest::browserLeavesTheTabRowUncovered_data() {
