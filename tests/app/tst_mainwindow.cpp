@@ -12,10 +12,12 @@
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "scriptedprompts.h"
+#include "web/activeedges.h"
 #include "web/browser.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
-#include "web/webworkspace.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -77,6 +79,7 @@ private slots:
     void browserLeavesTheTabRowUncovered();
     void belowTheMinimumLaysOutTheSnappedSize_data();
     void belowTheMinimumLaysOutTheSnappedSize();
+    void leftEdgeOverTheFoldedStockColumnBringsItBack();
 
 private:
     std::unique_ptr<frmMain> window;
@@ -287,13 +290,13 @@ void MainWindowTest::quoteBarClickOpensTheFullPageInFront() {
     server.setPage("/q", "<html><body>Indices</body></html>");
     QVERIFY(window->currentBrowser()->waitUntilComplete());
     QTRY_VERIFY(!window->quoteBar->fetching());
-    window->workspace->tabs()->bringBrokerToFront();
-    QVERIFY(window->state.BrokerInFront);
+    window->webArea->tabs()->bringBrokerToFront();
+    QVERIFY(window->webArea->tabs()->brokerInFront());
     server.clearRequests();
 
     QTest::mouseClick(window->StatusPanel, Qt::LeftButton, Qt::NoModifier,
                       window->StatusPanel->panel(5)->geometry().center());
-    QVERIFY(!window->state.BrokerInFront);
+    QVERIFY(!window->webArea->tabs()->brokerInFront());
     QVERIFY(!window->WebB->isVisible());
     QVERIFY(server.waitForRequest("/q"));
     QCOMPARE(server.requestsFor("/q").first().query,
@@ -391,6 +394,21 @@ void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
     QCOMPARE(window->TabWeb->width(), tabWidth);
     QCOMPARE(window->TabWeb->height(), tabHeight);
     QCOMPARE(window->fraTop->width(), topBarWidth);
+}
+
+void MainWindowTest::leftEdgeOverTheFoldedStockColumnBringsItBack() {
+    window->state.ActiveEdge = true;
+    window->edges->fold();
+    QVERIFY(!window->List1->isVisible());
+    // The window's left edge, where the folded list was: the column's bare surface lies there.
+    const QPoint edge(2, window->List1->geometry().center().y());
+    QCOMPARE(window->childAt(edge), window->stockColumn);
+
+    QTest::mouseMove(window.get(), edge);
+
+    QTRY_VERIFY(window->List1->isVisible());
+    QVERIFY(window->fraLeft->isVisible());
+    QVERIFY(window->timAE->isActive());
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)
