@@ -66,15 +66,17 @@ void MainWindowLinkHost::showReminders() {
     window_.showReminders();
 }
 
-// The site menus, the broker list, the portfolio query menu, custom links, Multi Links, the
-// Watch Wizard and Browser Setup come with their own features; until then their links open
-// nothing.
+void MainWindowLinkHost::openWatchWizard() {
+    wizards_.CreateWiz(window_.state.WizardTarget);
+}
+
+// The site menus, the broker list, the portfolio query menu, custom links, Multi Links and
+// Browser Setup come with their own features; until then their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
-void MainWindowLinkHost::openWatchWizard() {}
 void MainWindowLinkHost::showBrowserSetup() {}
 void MainWindowLinkHost::customSlotRightButton(int) {}
 void MainWindowLinkHost::startCustomDrag(int) {}
