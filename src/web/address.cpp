@@ -28,3 +28,15 @@ bool IsWebScheme(const QUrl &url) {
                                         "data", "qrc",   "blob", "javascript"};
     return Schemes.contains(url.scheme().toLower());
 }
+
+QUrl FollowableUrl(const QString &href, const QUrl &page) {
+    const QString text = href.trimmed();
+    const QUrl link(text, QUrl::TolerantMode);
+    if (text.isEmpty() || !link.isValid())
+        return QUrl();
+    const QUrl url = page.resolved(link);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
+        return QUrl();
+    return url;
+}
