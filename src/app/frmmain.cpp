@@ -540,6 +540,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     workspace->edges()->foldAtStartup();
     step(2400);
     step(2700);
+    linkHost->newSites().GetNewSites(state.UsedFallbackServer ? "Local" : "Server");
     EnableLinks();
     portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
     LoadTipz();

@@ -12,7 +12,16 @@
 #include <QListWidget>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
-    : window_(window) {}
+    : window_(window)
+    , siteMenus_(*this, window.state, &window)
+    , brokers_(*this, window.state, &window)
+    , newSites_(*this, &window) {
+    QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
+                     [&window](int slot, const QString &caption) {
+                         if (ClickLabel *label = window.lbllink.value(slot))
+                             label->setText(caption);
+                     });
+}
 
 QString MainWindowLinkHost::entryText() const {
     return window_.txtStock->text();
@@ -75,11 +84,19 @@ void MainWindowLinkHost::restartEdgeTimer() {
     window_.workspace->edges()->restartEdgeTimer();
 }
 
-// The site menus, the broker list, the portfolio query menu, custom links, Multi Links, the
-// reminders, the Watch Wizard and Browser Setup come with their own features; until then
-// their links open nothing.
-void MainWindowLinkHost::showSiteMenu(const QString &) {}
-void MainWindowLinkHost::showBrokerMenu(int) {}
+void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
+    if (menuName == QLatin1String(NewSitesMenu::Name))
+        newSites_.popUp();
+    else
+        siteMenus_.popUp(menuName);
+}
+
+void MainWindowLinkHost::showBrokerMenu(int) {
+    brokers_.popUp();
+}
+
+// The portfolio query menu, custom links, Multi Links, the reminders, the Watch Wizard and
+// Browser Setup come with their own features; until then their links open nothing.
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}

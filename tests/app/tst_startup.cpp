@@ -107,7 +107,12 @@ void tst_Startup::firstStart() {
     Browser *current = window->currentBrowser();
     QVERIFY(current->waitUntilComplete(LoadWaitMs));
     QCOMPARE(current->currentAddress(), server_.base() + "/thankyou.html");
-    QCOMPARE(pagesRequested(), (QStringList{"/upd.html", "/thankyou.html"}));
+    // The new-sites feed is fetched beside the first page, in no fixed order with it.
+    QVERIFY(server_.waitForRequest("/newsites.html", LoadWaitMs));
+    QStringList pages = pagesRequested();
+    QCOMPARE(pages.takeFirst(), QString("/upd.html"));
+    pages.sort();
+    QCOMPARE(pages, (QStringList{"/newsites.html", "/thankyou.html"}));
     // No other browser opened anything, nor started a renderer for nothing.
     QList<Browser *> others = {window->WebB};
     for (Browser *tab : window->TWeb)
@@ -121,7 +126,12 @@ void tst_Startup::firstStart() {
 }
 
 void tst_Startup::secondStartSameDay() {
-    start()->close();
+    {
+        auto first = start();
+        // The day's feed download is over before the window closes.
+        QTRY_VERIFY_WITH_TIMEOUT(!stored(Setting::NewLinks()).isEmpty(), LoadWaitMs);
+        first->close();
+    }
     SettingsStore::resetInstance();
     server_.clearRequests();
 
