@@ -145,7 +145,9 @@ void tst_Startup::firstStart() {
 void tst_Startup::secondStartSameDay() {
     {
         auto first = start();
-        // The day's feed download is over before the window closes.
+        // The first start's page and the day's feed download are over before it closes, so
+        // no request of theirs is still on its way.
+        QVERIFY(first->currentBrowser()->waitUntilComplete(LoadWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(!stored(Setting::NewLinks()).isEmpty(), LoadWaitMs);
         first->close();
     }
