@@ -3,13 +3,12 @@
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
 #include "links/linkcatalogue.h"
-#include "web/activeedges.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browsercommands.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
-#include "web/webworkspace.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     : window_(window)
@@ -28,15 +27,11 @@ QString MainWindowLinkHost::entryText() const {
 }
 
 int MainWindowLinkHost::selectedRow() const {
-    const QList<QListWidgetItem *> selected = window_.List1->selectedItems();
-    return selected.isEmpty() ? -1 : window_.List1->row(selected.first());
+    return window_.portfolios->selectedRow();
 }
 
 QStringList MainWindowLinkHost::listRows() const {
-    QStringList rows;
-    for (int row = 0; row < window_.List1->count(); ++row)
-        rows << window_.List1->item(row)->text();
-    return rows;
+    return window_.portfolios->rows();
 }
 
 Browser *MainWindowLinkHost::currentBrowser() {
@@ -48,7 +43,7 @@ Browser *MainWindowLinkHost::brokerBrowser() {
 }
 
 void MainWindowLinkHost::bringBrokerToFront() {
-    window_.workspace->tabs()->bringBrokerToFront();
+    window_.webArea->tabs()->bringBrokerToFront();
 }
 
 void MainWindowLinkHost::sendBrokerBehind() {
@@ -69,19 +64,15 @@ void MainWindowLinkHost::repaintWindow() {
 }
 
 void MainWindowLinkHost::runBrowserCommand(int index) {
-    BrowserCommands *commands = window_.workspace->commands();
+    BrowserCommands *commands = window_.webArea->commands();
     if (index == LinkCatalogue::Navigate)
         commands->navigateLink();
     else
         commands->runBrowserCommand(index);
 }
 
-void MainWindowLinkHost::showTip(int index) {
-    window_.ShowTip(window_.LinkTips.value(index));
-}
-
-void MainWindowLinkHost::restartEdgeTimer() {
-    window_.workspace->edges()->restartEdgeTimer();
+void MainWindowLinkHost::openWatchWizard() {
+    wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
 void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
@@ -95,13 +86,12 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu, custom links, Multi Links, the reminders, the Watch Wizard and
-// Browser Setup come with their own features; until then their links open nothing.
+// The portfolio query menu, custom links, Multi Links, the reminders and Browser Setup come
+// with their own features; until then their links open nothing.
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
 void MainWindowLinkHost::showReminders() {}
-void MainWindowLinkHost::openWatchWizard() {}
 void MainWindowLinkHost::showBrowserSetup() {}
 void MainWindowLinkHost::customSlotRightButton(int) {}
 void MainWindowLinkHost::startCustomDrag(int) {}

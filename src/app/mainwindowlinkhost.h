@@ -4,13 +4,14 @@
 #include "menus/newsitesmenu.h"
 #include "menus/onlinebrokermenu.h"
 #include "menus/sitemenupopup.h"
+#include "wizard/watchwizards.h"
 
 class frmMain;
 
 /// The main window as the link panel sees it: the ticker sources, the web area, the title and
-/// the commands, menus and dialogs a link reaches. It holds the site menus, the online-broker
-/// menu and the new-sites menu. Menus and dialogs whose features are not in the program yet
-/// show nothing.
+/// the commands, menus and dialogs a link reaches, and the Watch Wizards it opens. It holds the
+/// site menus, the online-broker menu and the new-sites menu. Menus and dialogs whose features
+/// are not in the program yet show nothing.
 class MainWindowLinkHost : public LinkDispatchHost {
 public:
     explicit MainWindowLinkHost(frmMain &window);
@@ -28,8 +29,6 @@ public:
     void setWindowTitle(const QString &title) override;
     void repaintWindow() override;
     void runBrowserCommand(int index) override;
-    void showTip(int index) override;
-    void restartEdgeTimer() override;
 
     void showSiteMenu(const QString &menuName) override;
     void showBrokerMenu(int slot) override;
@@ -44,6 +43,7 @@ public:
 
 private:
     frmMain &window_;
+    WatchWizards wizards_;
     SiteMenuPopup siteMenus_;
     OnlineBrokerMenu brokers_;
     NewSitesMenu newSites_;

@@ -9,6 +9,8 @@
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "web/browser.h"
+#include "web/webareawidget.h"
+#include "web/webtabs.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -255,7 +257,7 @@ void MainWindowMenusTest::fillingASlotOpensTheBroker() {
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
     QCOMPARE(window->state.BrokerSlot, 0);
     QCOMPARE(window->state.BrokerCaption, QString("Schwab"));
-    QVERIFY(window->state.BrokerInFront);
+    QVERIFY(window->webArea->tabs()->brokerInFront());
     QVERIFY(window->WebB->isVisible());
     QVERIFY(server.waitForRequest("/schwab", WaitMs));
     QVERIFY(window->WebB->waitUntilComplete(WaitMs));
@@ -269,7 +271,7 @@ void MainWindowMenusTest::sameBrokerAgainIsNotReloaded() {
     window->sendBrokerBehind();
     server.clearRequests();
     choose(SchwabSlot, {"Charles Schwab"}, Qt::RightButton);
-    QVERIFY(window->state.BrokerInFront);
+    QVERIFY(window->webArea->tabs()->brokerInFront());
     QVERIFY(window->WebB->isVisible());
     QVERIFY(!window->WebB->busy());
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
@@ -289,7 +291,7 @@ void MainWindowMenusTest::rightButtonOnAFilledSlotOnlyChangesIt() {
 
     choose(OtherSlot, {QString()}, Qt::RightButton);
     QVERIFY(!window->WebB->busy());
-    QVERIFY(!window->state.BrokerInFront);
+    QVERIFY(!window->webArea->tabs()->brokerInFront());
     QCOMPARE(window->state.BrokerCaption, QString("Schwab"));
     QCOMPARE(window->state.BrokerSlot, OtherSlot);
 
@@ -311,7 +313,7 @@ void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/schwab");
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/schwab");
-    QVERIFY(!window->state.BrokerInFront);
+    QVERIFY(!window->webArea->tabs()->brokerInFront());
     QVERIFY(!window->WebB->isVisible());
     QVERIFY(window->state.BrokerCaption.isEmpty());
     QVERIFY(!window->state.OpenInNewWindow);
