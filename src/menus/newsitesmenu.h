@@ -23,8 +23,6 @@ public:
     void GetNewSites(const QString &source);
     /// Pops the menu up at the pointer and waits for the choice.
     void popUp();
-    QMenu *menu() const { return mnuNewSites; }
-    NewSitesFeed *feed() { return &feed_; }
 
     /// Opens entry `index` (1-based); an index without an address opens nothing.
     void mnuNewSite_Click(int index);

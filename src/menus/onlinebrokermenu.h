@@ -20,7 +20,6 @@ public:
 
     /// Pops the menu up at the pointer and waits for the choice.
     void popUp();
-    QMenu *menu() const { return mnuOLBrokers; }
 
     /// The choice of entry `index` (1-based).
     void mnuOLBs_Click(int index);

@@ -99,8 +99,6 @@ const SiteMenu *SiteMenuCatalogue::read(const QJsonObject &object, const QString
 
     if (!menu.name.isEmpty())
         byName_.insert(menu.name, &menu);
-    if (!menu.array.isEmpty())
-        byArray_.insert(menu.array, &menu);
     return &menu;
 }
 
@@ -113,8 +111,4 @@ QList<const SiteMenu *> SiteMenuCatalogue::allMenus() const {
 
 const SiteMenu *SiteMenuCatalogue::menu(const QString &name) const {
     return byName_.value(name);
-}
-
-const SiteMenu *SiteMenuCatalogue::menuOfArray(const QString &array) const {
-    return byArray_.value(array);
 }

@@ -28,8 +28,6 @@ public:
     QList<const SiteMenu *> allMenus() const;
     /// The menu of that name, at any level; nullptr when none has it.
     const SiteMenu *menu(const QString &name) const;
-    /// The menu whose items form the item array `array`; nullptr when none does.
-    const SiteMenu *menuOfArray(const QString &array) const;
 
     /// The rule named in the table ("full", "prefixed", "composite"); false for another name.
     static bool ruleFromName(const QString &name, AddressRule *rule);
@@ -40,5 +38,4 @@ private:
     std::deque<SiteMenu> menus_; ///< stable addresses: items point at their submenus
     QList<const SiteMenu *> topLevel_;
     QHash<QString, const SiteMenu *> byName_;
-    QHash<QString, const SiteMenu *> byArray_;
 };

@@ -24,10 +24,10 @@ public:
     /// Pops up the site menu `name` (top level or a submenu) at the pointer and waits for the
     /// choice.
     void popUp(const QString &name);
-    /// The popup of `name`; nullptr for a name no site menu has.
-    QMenu *menu(const QString &name);
 
 private:
+    /// The popup of `name`, built on first use; nullptr for a name no site menu has.
+    QMenu *menu(const QString &name);
     QMenu *build(const SiteMenu &menu, QWidget *parent);
     /// The click of any site item: its array's handler.
     void itemChosen(const SiteMenu &menu, const SiteMenuItem &item);

@@ -4,6 +4,7 @@
 #include "menus/sitemenucatalogue.h"
 #include "web/address.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -56,6 +57,14 @@ const SiteMenuCatalogue &catalogue() {
     return SiteMenuCatalogue::instance();
 }
 
+/// The menu whose items form the item array `array`; nullptr when none does.
+const SiteMenu *menuOfArray(const QString &array) {
+    for (const SiteMenu *menu : catalogue().allMenus())
+        if (menu->array == array)
+            return menu;
+    return nullptr;
+}
+
 } // namespace
 
 /// The site menus held against their documented lists: every menu, submenu and item array with
@@ -76,8 +85,7 @@ private slots:
 
 // The lists below are read by a small reader of their own; it must get them right.
 void TestSiteMenuCatalogue::parsesTheListsAsWritten() {
-    const QList<Listed> list =
-        parseListed("1 \"A, B\", 2 \"-\", 5 \"E\", 3DBare, \"C && D (E)\"");
+    const QList<Listed> list = parseListed("1 \"A, B\", 2 \"-\", 5 \"E\", 3DBare, \"C && D (E)\"");
     QCOMPARE(list.size(), 5);
     QCOMPARE(list[0].index, 1);
     QCOMPARE(list[0].text, QString("A, B"));
@@ -221,7 +229,7 @@ void TestSiteMenuCatalogue::submenus() {
     QFETCH(QString, caption);
     QFETCH(QString, name);
     QFETCH(QString, array);
-    const SiteMenu *menu = catalogue().menuOfArray(parent);
+    const SiteMenu *menu = menuOfArray(parent);
     if (!menu)
         menu = catalogue().menu(parent);
     QVERIFY(menu);
@@ -386,7 +394,7 @@ void TestSiteMenuCatalogue::itemArrays() {
     QFETCH(int, count);
     QFETCH(QString, rule);
     QFETCH(QString, captions);
-    const SiteMenu *menu = catalogue().menuOfArray(array);
+    const SiteMenu *menu = menuOfArray(array);
     QVERIFY(menu);
     QCOMPARE(menu->rule, ::rule(rule));
     QCOMPARE(menu->items.size(), count);
@@ -447,6 +455,8 @@ void TestSiteMenuCatalogue::everySiteHasAnAddress() {
             // The pages of the program's own site are files where it ships them.
             QVERIFY2(url.isValid() && (url.isLocalFile() || !url.host().isEmpty()),
                      qPrintable(where + ": " + address));
+            if (url.isLocalFile())
+                QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(where + ": " + address));
             QVERIFY2(!address.contains('{'), qPrintable(where + ": " + address));
         }
     }
