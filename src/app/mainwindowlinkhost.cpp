@@ -71,6 +71,10 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
         commands->runBrowserCommand(index);
 }
 
+void MainWindowLinkHost::showReminders() {
+    window_.showReminders();
+}
+
 void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
@@ -86,12 +90,11 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu, custom links, Multi Links, the reminders and Browser Setup come
-// with their own features; until then their links open nothing.
+// The portfolio query menu, custom links, Multi Links and Browser Setup come with their own
+// features; until then their links open nothing.
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
-void MainWindowLinkHost::showReminders() {}
 void MainWindowLinkHost::showBrowserSetup() {}
 void MainWindowLinkHost::customSlotRightButton(int) {}
 void MainWindowLinkHost::startCustomDrag(int) {}
