@@ -39,6 +39,7 @@
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -294,6 +295,15 @@ QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
     return places;
 }
 
+void frmMain::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // The window's name is its title, which Qt 6.4 changes without telling screen readers.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+}
+
 void frmMain::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     Form_Resize();
@@ -360,6 +370,8 @@ void frmMain::LoadTipz() {
             LinkTips[it.key()] = label->text();
         } else {
             LinkTips[it.key()] = label->toolTip();
+            // The tip leaves the pop-up but stays what a screen reader tells of the link.
+            label->setAccessibleDescription(LinkTips[it.key()]);
             label->setToolTip(QString());
         }
     }
