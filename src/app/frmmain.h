@@ -140,6 +140,7 @@ private:
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
+    void paintOnceStartPagesAsk();
     void keepEntryFocusThroughStartPages();
     void Form_QueryUnload();
 
