@@ -1,20 +1,57 @@
+#include "app/commandline.h"
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
 #include "base/promptservice.h"
 #include "web/webprofile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
+namespace {
+QStringList argumentList(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+/// Answers --help, --version or a wrong command line; no window, no display needed.
+int answer(const CommandLine &line, int argc, char **argv) {
+    const QCoreApplication app(argc, argv);
+    const bool fault = line.action() == CommandLine::Action::UsageError;
+    std::fputs(qPrintable(line.text()), fault ? stderr : stdout);
+    return fault ? CommandLine::UsageErrorStatus : 0;
+}
+} // namespace
+
 int main(int argc, char **argv) {
+    QCoreApplication::setApplicationName("Tallyglass");
+    QCoreApplication::setApplicationVersion(TALLYGLASS_VERSION);
+    const CommandLine line(argumentList(argc, argv));
+    if (line.action() != CommandLine::Action::Run)
+        return answer(line, argc, argv);
+    // Before anything asks where the program folder is.
+    if (!line.home().isEmpty())
+        qputenv("TALLYGLASS_HOME", QFile::encodeName(line.home()));
+
     // Chromium refuses to start as root with its sandbox on; a user's run keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    app.setApplicationName("Tallyglass");
     app.setQuitOnLastWindowClosed(false);
+    // The launcher's name, so the desktop puts the window under the program's own entry.
+    QGuiApplication::setDesktopFileName(TALLYGLASS_APP_ID);
+    QIcon icon;
+    const QDir icons(":/icons");
+    for (const QString &size : icons.entryList())
+        icon.addFile(icons.filePath(size));
+    QApplication::setWindowIcon(icon);
 
     int result = 0;
     {

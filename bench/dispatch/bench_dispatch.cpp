@@ -1,12 +1,13 @@
 // The program's own work for a click on a ticker link: from lbllink_Click to the address handed
-// to the browser, and from the click to the browser's before-navigation event (which adds the
-// web engine's round trip). Every navigation is cancelled there, so nothing is loaded.
+// to the browser, and from the click to the browser's navigation policy (which adds the web
+// engine's round trip). Every navigation is cancelled there, so nothing is loaded.
 
 #include "linkpanelfixture.h"
 #include "testmain.h"
 
 #include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
+#include "web/navigationpolicy.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -53,6 +55,21 @@ QByteArray closedHosts() {
     return (json + "}").toUtf8();
 }
 
+/// Runs the panel's own hook, tells when it was asked and cancels the navigation.
+class CancellingPolicy : public NavigationPolicy {
+public:
+    explicit CancellingPolicy(NavigationPolicy &hook)
+        : hook(hook) {}
+    bool allowNavigation(Browser &browser, const QString &address) override {
+        hook.allowNavigation(browser, address);
+        asked();
+        return false;
+    }
+
+    NavigationPolicy &hook;
+    std::function<void()> asked;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -71,10 +88,14 @@ int main(int argc, char **argv) {
         Browser *tab = panel.tabs.currentBrowser();
         QElapsedTimer clock;
         double reached = -1;
-        QObject::connect(tab, &Browser::beforeNavigate, [&](const QString &, bool *cancel) {
+        QEventLoop *waiting = nullptr;
+        CancellingPolicy policy(panel.hook);
+        policy.asked = [&] {
             reached = clock.nsecsElapsed() / 1e6;
-            *cancel = true;
-        });
+            if (waiting)
+                waiting->quit();
+        };
+        tab->setNavigationPolicy(&policy);
 
         for (const LinkEntry *entry : LinkCatalogue::instance().entries()) {
             if (!LinkCatalogue::isTickerLink(entry->index))
@@ -91,10 +112,10 @@ int main(int argc, char **argv) {
                 const double own = clock.nsecsElapsed() / 1e6;
                 if (reached < 0) {
                     QEventLoop wait;
+                    waiting = &wait;
                     QTimer::singleShot(WaitMs, &wait, &QEventLoop::quit);
-                    QObject::connect(tab, &Browser::beforeNavigate, &wait, &QEventLoop::quit,
-                                     Qt::QueuedConnection);
                     wait.exec();
+                    waiting = nullptr;
                 }
                 tab->waitUntilComplete(WaitMs);
                 for (Figures *figures : {kind, &all}) {

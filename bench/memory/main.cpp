@@ -93,7 +93,11 @@ int runProgram(const QString &page) {
     SettingsStore &store = settings();
     store.setText(Setting::First(), "OK");
     store.setText(Setting::LastUpd(), UpdateCheck::dateText(QDate::currentDate()));
-    store.setText(Setting::DefaultWeb(0), page);
+    // Local pages are shown from the program folder only.
+    const QString shown = home.filePath("quotes.html");
+    if (!QFile::copy(page, shown))
+        return 1;
+    store.setText(Setting::DefaultWeb(0), shown);
     int code = 0;
     {
         frmMain window;

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -46,11 +47,10 @@
 namespace {
 /// The update notice must never hold start-up up for long.
 constexpr int UpdateFetchTimeoutMs = 4500;
-// The arithmetic of the layout counts the window's outer size with the frame it was designed
-// with, so the panels fit the same on every window manager (and on none).
-constexpr int DesignedFrameWidth = 120;
-constexpr int DesignedFrameHeight = 405;
 constexpr int StatusBarHeight = 225;
+// The status line's own ground: dark enough for its light text ("fWS"; white reads at 6:1),
+// light and grey enough for the dark blue progress bar ("bWS") to stand out over it.
+const QColor StatusLineBackground(0x60, 0x60, 0x60);
 // Top-bar custom slots: nine to a row, 960 twips apart, ending where the window's own three
 // (at 19080, 20040 and 21000) begin.
 constexpr int CustomStep = 960;
@@ -162,7 +162,7 @@ void frmMain::createStockColumn() {
 
     lblPort = new ClickLabel(QString(), this);
     lblPort->setObjectName("lblPort");
-    lblPort->setAccessibleName("Selected portfolio");
+    lblPort->setAccessibleDescription("Selected portfolio");
     lblPort->setAlignment(Qt::AlignCenter);
 
     for (int i = 0; i < 10; ++i) {
@@ -190,7 +190,9 @@ ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
     label->setObjectName(QString("lbllink%1").arg(index));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(caption.isEmpty() && entry ? entry->roleName : caption);
+    // A captioned label is named by its caption, which may change (custom links, brokers).
+    if (caption.isEmpty() && entry)
+        label->setAccessibleName(entry->roleName);
     if (entry && !LinkCatalogue::isCustomSlot(index))
         label->setToolTip(entry->tip);
     label->setEnabled(false);
@@ -279,6 +281,7 @@ void frmMain::createLinkPanels() {
 void frmMain::createWebArea() {
     TabWeb = new QTabWidget(this);
     TabWeb->setObjectName("TabWeb");
+    TabWeb->tabBar()->installEventFilter(this);
     TabWeb->setAccessibleName("Web tabs");
     TabWeb->setEnabled(false);
     // The tab pages stay empty: each tab's browser lies on the tab control itself, placed by
@@ -300,8 +303,15 @@ void frmMain::createWebArea() {
     lblStat->resize(0, Twips::toPixels(240));
     WebStatus = new QLabel(this);
     WebStatus->setObjectName("WebStatus");
-    WebStatus->setAccessibleName("Status line");
+    // The name is left to the text, so a screen reader reads the hint or status shown.
+    WebStatus->setAccessibleDescription("Status line");
     WebStatus->setTextFormat(Qt::PlainText);
+    WebStatus->setAutoFillBackground(true);
+    QPalette ground = WebStatus->palette();
+    ground.setColor(QPalette::Window, StatusLineBackground);
+    WebStatus->setPalette(ground);
+    // The progress bar runs over the status line's left part.
+    WebStatus->stackUnder(lblStat);
     StatusPanel = new StatusPanelBar(this);
 }
 
@@ -330,11 +340,14 @@ void frmMain::resizeEvent(QResizeEvent *event) {
 void frmMain::Form_Resize() {
     if (isMinimized() || !TabWeb)
         return;
+    // The arithmetic counts the window's outer size with the frame it was designed with, so
+    // the panels fit the same on every window manager.
+    const QSizeF outer = OuterSize(this);
     LayoutInput input;
-    input.clientWidth = Twips::fromPixels(width());
-    input.clientHeight = Twips::fromPixels(height());
-    input.outerWidth = input.clientWidth + DesignedFrameWidth;
-    input.outerHeight = input.clientHeight + DesignedFrameHeight;
+    input.outerWidth = qRound(outer.width());
+    input.outerHeight = qRound(outer.height());
+    input.clientWidth = input.outerWidth - DesignedFrameWidth;
+    input.clientHeight = input.outerHeight - DesignedFrameHeight;
     input.rowHeight = state.ListRowHeight;
     input.minPortSize = state.MinPortSize;
     input.portLabels = state.PortLabels;
@@ -343,12 +356,10 @@ void frmMain::Form_Resize() {
     input.fraRightWidth = Twips::fromPixels(fraRight->width());
     input.topBarCustomLinks = customLinkPlaces();
     const LayoutResult layout = ComputeMainLayout(input);
-    if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight) {
-        // Snapping to the minimum size comes back here through the resize event.
-        resize(Twips::toPixels(layout.outerWidth - DesignedFrameWidth),
-               Twips::toPixels(layout.outerHeight - DesignedFrameHeight));
-        return;
-    }
+    // The snapped size may be the pixel size the window has already, so no resize event would
+    // follow: the layout below is for the snapped size in any case.
+    if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight)
+        SetOuterSize(this, QSizeF(layout.outerWidth, layout.outerHeight));
     TabWeb->setGeometry(Twips::toPixels(layout.tabWeb));
     fraTop->setGeometry(Twips::toPixels(layout.fraTop));
     WebStatus->setGeometry(Twips::toPixels(layout.webStatus));
@@ -371,9 +382,24 @@ void frmMain::Form_Resize() {
     SizeWebs();
 }
 
+int frmMain::tabRowThickness() const {
+    const QRect row = TabWeb->tabBar()->geometry();
+    switch (workspace->tabs()->placement()) {
+    case TabsAtBottom:
+        return TabWeb->height() - row.top();
+    case TabsOnLeft:
+        return row.right() + 1;
+    case TabsOnRight:
+        return TabWeb->width() - row.left();
+    default:
+        return row.bottom() + 1;
+    }
+}
+
 void frmMain::SizeWebs() {
     const BrowserPlacement place = ComputeBrowserPlacement(Twips::fromPixels(TabWeb->geometry()),
-                                                           workspace->tabs()->placement());
+                                                           workspace->tabs()->placement(),
+                                                           Twips::fromPixels(tabRowThickness()));
     Browser *current = currentBrowser();
     for (Browser *browser : std::as_const(TWeb))
         if (browser != current)
@@ -418,6 +444,10 @@ void frmMain::ShowTip(const QString &text) {
 bool frmMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == fraTop && event->type() == QEvent::MouseMove)
         ShowTip(QString());
+    // The tab control lays its row out when shown, placed or given other captions.
+    if (workspace && watched == TabWeb->tabBar() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        SizeWebs();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -527,7 +557,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
     state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
-    state.MinPortSize = store.number(Setting::MinPortSize());
+    state.MinPortSize = MinPortSizeOrDefault(store.number(Setting::MinPortSize()));
     step(900);
 
     DailyUpdateCheck(step);
@@ -554,8 +584,28 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     ShowNormalCursor();
     sendBrokerBehind();
     show();
-    if (txtStock->isVisible() && txtStock->isEnabled())
+    if (txtStock->isVisible() && txtStock->isEnabled()) {
         txtStock->setFocus();
+        keepEntryFocusThroughStartPages();
+    }
+}
+
+void frmMain::keepEntryFocusThroughStartPages() {
+    // The user types a ticker first: a start page that pulls the focus into its view while it
+    // loads gives it back when its load ends. Pages loaded later keep what they take.
+    for (Browser *browser : std::as_const(TWeb)) {
+        if (!browser->busy())
+            continue;
+        connect(
+            browser, &Browser::loadEnded, txtStock,
+            [this, browser] {
+                const QWidget *focused = focusWidget();
+                if (focused && (focused == browser || browser->isAncestorOf(focused)) &&
+                    txtStock->isVisible() && txtStock->isEnabled())
+                    txtStock->setFocus();
+            },
+            Qt::SingleShotConnection);
+    }
 }
 
 void frmMain::restoreCustomLinks() {
@@ -563,7 +613,6 @@ void frmMain::restoreCustomLinks() {
     for (int slot = LinkCatalogue::FirstCustomSlot; slot <= LinkCatalogue::LastCustomSlot; ++slot) {
         ClickLabel *label = lbllink.value(slot);
         label->setText(store.text(Setting::CustomT(slot)));
-        label->setAccessibleName(label->text());
         if (const int fore = store.number(Setting::CustomF(slot)))
             label->setForeColor(ColorFromValue(fore));
         if (const int back = store.number(Setting::CustomB(slot)))

@@ -122,6 +122,9 @@ private:
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
+    void keepEntryFocusThroughStartPages();
+    /// The row of tabs' thickness across its side, in pixels, as the tab control laid it out.
+    int tabRowThickness() const;
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;

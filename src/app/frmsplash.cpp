@@ -28,7 +28,6 @@ QPixmap splashPicture() {
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmSplash");
-    setFixedSize(Twips::toPixels(4200), Twips::toPixels(2700));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 255, 192));
@@ -46,7 +45,12 @@ frmSplash::frmSplash(QWidget *parent)
     font.setPointSize(22);
     font.setBold(true);
     sr->setFont(font);
-    sr->setGeometry(124, 36, width() - 136, 48);
+    // The name is as wide as its type needs, and the window grows to hold it where the
+    // desktop's fonts run wide.
+    sr->adjustSize();
+    sr->move(124, qMax(16, 64 - sr->height() / 2));
+    setFixedSize(qMax(Twips::toPixels(4200), sr->geometry().right() + 1 + 16),
+                 Twips::toPixels(2700));
 
     status = new QLabel(this);
     status->setObjectName("status");

@@ -10,7 +10,14 @@ constexpr int TabTop = 410;
 constexpr int FraTopHeight = 405;
 constexpr int WebStatusHeight = 195;
 constexpr int LinkRightMargin = 20;
+constexpr int FewestRows = 1;
+constexpr int MostRows = 20;
+constexpr int DefaultRows = 4;
 } // namespace
+
+int MinPortSizeOrDefault(int stored) {
+    return stored >= FewestRows && stored <= MostRows ? stored : DefaultRows;
+}
 
 LayoutResult ComputeMainLayout(const LayoutInput &input) {
     LayoutResult result;
@@ -37,7 +44,7 @@ LayoutResult ComputeMainLayout(const LayoutInput &input) {
     result.lblStatTop = clientHeight - 460;
     result.fraRightLeft = clientWidth - 1100;
 
-    const int minimumList = input.rowHeight * input.minPortSize;
+    const int minimumList = input.rowHeight * MinPortSizeOrDefault(input.minPortSize);
     const int room = clientHeight - (input.portLabels ? 6630 : 6410);
     if (room < minimumList + 1500) {
         result.fraLeftTop = minimumList + (input.portLabels ? 730 : 510);
@@ -61,20 +68,27 @@ LayoutResult ComputeMainLayout(const LayoutInput &input) {
     return result;
 }
 
-BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement) {
+BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement, int tabRow) {
+    // The row of tabs takes its own thickness of the side it sits on; the frame takes 30 of the
+    // other sides, 55 across the row.
+    constexpr int Frame = 30;
+    constexpr int FrameAcross = 55;
+    const int width = tabWebRect.width();
+    const int height = tabWebRect.height();
     QRect browser;
-    if (tabPlacement == TabsOnTop)
-        browser.moveTo(30, 240);
-    else if (tabPlacement == TabsOnLeft)
-        browser.moveTo(240, 30);
-    else
-        browser.moveTo(30, 30);
-
-    // The tab strip takes 240 of the one side it sits on; the frame 55 of the other direction.
-    if (tabPlacement == TabsOnLeft || tabPlacement == TabsOnRight)
-        browser.setSize(QSize(tabWebRect.width() - 270, tabWebRect.height() - 55));
-    else
-        browser.setSize(QSize(tabWebRect.width() - 55, tabWebRect.height() - 270));
-
+    switch (tabPlacement) {
+    case TabsOnLeft:
+        browser = QRect(tabRow, Frame, width - tabRow - Frame, height - FrameAcross);
+        break;
+    case TabsOnRight:
+        browser = QRect(Frame, Frame, width - tabRow - Frame, height - FrameAcross);
+        break;
+    case TabsAtBottom:
+        browser = QRect(Frame, Frame, width - FrameAcross, height - tabRow - Frame);
+        break;
+    default:
+        browser = QRect(Frame, tabRow, width - FrameAcross, height - tabRow - Frame);
+        break;
+    }
     return {browser, browser.translated(tabWebRect.topLeft())};
 }

@@ -51,6 +51,10 @@ struct LayoutResult {
 inline constexpr int List1Left = -15;
 inline constexpr int List1Top = 240;
 
+/// The fewest list rows kept visible, as stored: 1 to 20, anything else gives the default 4.
+int MinPortSizeOrDefault(int stored);
+
+/// Lays the window out; a minPortSize out of range counts as the default.
 LayoutResult ComputeMainLayout(const LayoutInput &input);
 
 /// Tab positions as the "TabLoc" setting numbers them.
@@ -63,4 +67,6 @@ struct BrowserPlacement {
     QRect broker;
 };
 
-BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement);
+/// `tabRow` is the row of tabs' thickness across the side it sits on (its height on top or at
+/// the bottom, its width on the left or right), as the tab control lays it out.
+BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement, int tabRow);

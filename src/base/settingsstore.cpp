@@ -129,7 +129,11 @@ QString SettingsStore::read(const QString &section, const QString &key,
 }
 
 void SettingsStore::write(const QString &section, const QString &key, const QString &value) {
-    settings_->setValue(section + '/' + key, value);
+    const QString path = section + '/' + key;
+    // Each write rewrites and syncs the whole file; start-up stores several values unchanged.
+    if (settings_->contains(path) && variantText(settings_->value(path)) == value)
+        return;
+    settings_->setValue(path, value);
     settings_->sync();
 }
 

@@ -106,9 +106,10 @@ void PortfolioController::connectEntryAndList() {
 
     c_.List1->setContextMenuPolicy(Qt::PreventContextMenu);
     c_.List1->setMouseTracking(true);
-    c_.List1->viewport()->setMouseTracking(true);
+    listViewport_ = c_.List1->viewport();
+    listViewport_->setMouseTracking(true);
     c_.List1->installEventFilter(this);
-    c_.List1->viewport()->installEventFilter(this);
+    listViewport_->installEventFilter(this);
 }
 
 void PortfolioController::connectStockListMenu() {
@@ -128,6 +129,8 @@ void PortfolioController::connectStockListMenu() {
     connect(menu, &StockListMenu::fontBoldToggled, this, &PortfolioController::mnuFontBold_Click);
 }
 
+// Only compares pointers before it knows the event is input: the viewport's last events come
+// while the list around it is already half destroyed, so no call into the list may come first.
 bool PortfolioController::eventFilter(QObject *watched, QEvent *event) {
     if (watched == c_.txtStock) {
         if (event->type() == QEvent::MouseMove) {
@@ -142,7 +145,7 @@ bool PortfolioController::eventFilter(QObject *watched, QEvent *event) {
     } else if (watched == c_.List1) {
         if (event->type() == QEvent::KeyPress)
             return listKeyPressed(static_cast<QKeyEvent *>(event)->key());
-    } else if (watched == c_.List1->viewport()) {
+    } else if (watched == listViewport_) {
         switch (event->type()) {
         case QEvent::MouseMove:
             List1_MouseMove(int(static_cast<QMouseEvent *>(event)->position().y()));
@@ -322,6 +325,10 @@ void PortfolioController::applyRowHeight() {
 }
 
 void PortfolioController::applyListFont(double pointSize, bool bold) {
+    // A stored size the font command would refuse (a hand-edited or imported file) gives the
+    // default, so the list stays usable.
+    if (pointSize < FontSizeAnswer::Smallest || pointSize > FontSizeAnswer::Largest)
+        pointSize = Setting::FontSize().defaultValue;
     QFont font = c_.List1->font();
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -380,7 +387,7 @@ void PortfolioController::mnuTickNotes_Click() {
     }
     TickerNotes::replace(ticker, answer);
     if (!answer.isEmpty())
-        listMenu_->noteItem()->setText(answer);
+        listMenu_->setNoteCaption(answer);
 }
 
 // Removing and clearing

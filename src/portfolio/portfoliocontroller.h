@@ -57,6 +57,7 @@ public:
     /// Start-up: shows or hides the name label and checks "View Portfolio Labels" to match.
     void setPortLabels(bool shown);
     /// Start-up: the list font, its row height and the "Font Bold" check, without a relayout.
+    /// A size outside 6..12 gives the default size.
     void applyListFont(double pointSize, bool bold);
     /// The row height from the list font, then the window's relayout.
     void CalcListSize();
@@ -108,6 +109,7 @@ private:
     PortfolioControls c_;
     ProgramState &state_;
     StockListView list_;
+    QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;
     StockRowDelegate *rowDelegate_;
     QMenu *mnuPortOptions_ = nullptr;

@@ -1,5 +1,6 @@
 #include "portfolio/stocklistmenu.h"
 
+#include "base/literalcaption.h"
 #include "portfolio/portfoliostore.h"
 
 #include <QMenu>
@@ -71,8 +72,12 @@ void StockListMenu::setPortNames(const QStringList &names) {
     for (QMenu *submenu : {mnuCopyTo_, mnuMoveit_, mnuMoveAll_, mnuCopyAllPorts_}) {
         const QList<QAction *> items = submenu->actions();
         for (int index = 0; index < items.size() && index < names.size(); ++index)
-            items[index]->setText(names[index]);
+            items[index]->setText(LiteralCaption(names[index]));
     }
+}
+
+void StockListMenu::setNoteCaption(const QString &note) {
+    mnuTickNotes_->setText(LiteralCaption(note));
 }
 
 void StockListMenu::offerAllBut(QMenu *menu, int current) {
@@ -102,11 +107,12 @@ void StockListMenu::prepare(int current, bool hasRows, bool hasSelection, const 
         mnuCopyTo_->setTitle("Copy to :");
         return;
     }
-    mnuTickNote_->setTitle("Notes on " + ticker);
-    mnuTickNotes_->setText(note);
-    mnuDeleteTick_->setText("Delete " + ticker);
-    mnuMoveit_->setTitle("Move " + ticker + " to :");
-    mnuCopyTo_->setTitle("Copy " + ticker + " to :");
+    const QString shown = LiteralCaption(ticker);
+    mnuTickNote_->setTitle("Notes on " + shown);
+    setNoteCaption(note);
+    mnuDeleteTick_->setText("Delete " + shown);
+    mnuMoveit_->setTitle("Move " + shown + " to :");
+    mnuCopyTo_->setTitle("Copy " + shown + " to :");
     offerAllBut(mnuMoveit_, current);
     offerAllBut(mnuCopyTo_, current);
 }

@@ -19,7 +19,7 @@ public:
 
     QMenu *menu() const { return mnuRightTick_; }
 
-    /// The portfolio names, 1..10, as the captions of the four submenus.
+    /// The portfolio names, 1..10, as the captions of the four submenus, shown as written.
     void setPortNames(const QStringList &names);
 
     /// What the popup offers, for `current` portfolio: the list-wide commands only when the list
@@ -27,7 +27,8 @@ public:
     void prepare(int current, bool hasRows, bool hasSelection, const QString &ticker,
                  const QString &note);
 
-    QAction *noteItem() const { return mnuTickNotes_; }
+    /// The note of the selected ticker as the caption of its item, shown as written.
+    void setNoteCaption(const QString &note);
     QAction *fontBoldItem() const { return mnuFontBold_; }
     /// Items whose commands are added later; they stay disabled until then.
     QAction *viewReportItem() const { return mnuViewPort_; }

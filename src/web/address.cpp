@@ -1,14 +1,15 @@
 #include "web/address.h"
 
-#include <QDir>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace {
-bool hasOpaqueScheme(const QString &text) {
-    static const char *const Schemes[] = {"mailto:", "about:", "javascript:", "data:", "news:"};
-    for (const char *scheme : Schemes)
-        if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
-            return true;
-    return false;
+/// True when the text begins with a scheme. "host:8080/path" begins like one ("name:"), but
+/// digits alone up to the path make it a host and port.
+bool beginsWithScheme(const QString &text) {
+    static const QRegularExpression Scheme(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9]+(?:[/?#]|$))"));
+    return Scheme.match(text).hasMatch();
 }
 } // namespace
 
@@ -16,15 +17,10 @@ QUrl AddressToUrl(const QString &address) {
     const QString text = address.trimmed();
     if (text.isEmpty())
         return QUrl();
-    if (text.contains("://") || hasOpaqueScheme(text))
+    if (beginsWithScheme(text))
         return QUrl(text, QUrl::TolerantMode);
-    if (QDir::isAbsolutePath(text) && !text.startsWith("//"))
+    // A path from the root; QDir::isAbsolutePath would also take ":name", a Qt resource.
+    if (text.startsWith('/') && !text.startsWith("//"))
         return QUrl::fromLocalFile(text);
     return QUrl("http://" + text, QUrl::TolerantMode);
-}
-
-bool IsWebScheme(const QUrl &url) {
-    static const QStringList Schemes = {"http", "https", "file", "about",
-                                        "data", "qrc",   "blob", "javascript"};
-    return Schemes.contains(url.scheme().toLower());
 }

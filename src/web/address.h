@@ -4,9 +4,7 @@
 #include <QUrl>
 
 /// Addresses as the program builds them mostly carry no scheme: "finance.yahoo.com/q?s=msft".
-/// Text without "://" is an http address, an absolute path is a local file (a generated page),
-/// and a few schemes that never have "//" (mailto:, about:, javascript:, data:) stand as they are.
+/// Text that does not begin with a scheme is an http address ("host:port" is no scheme, and a
+/// "://" later in the query is none either); an absolute path is a local file (a generated page);
+/// text that begins with a scheme (https:, file:, mailto:, about:) stands as it is.
 QUrl AddressToUrl(const QString &address);
-
-/// True for the schemes a web tab shows itself; others (mailto: and the like) go to the desktop.
-bool IsWebScheme(const QUrl &url);

@@ -2,6 +2,8 @@
 
 #include "web/address.h"
 #include "web/browserpage.h"
+#include "web/navigationpolicy.h"
+#include "web/navigationrule.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -16,23 +18,29 @@
 #include <QWebEngineScriptCollection>
 
 namespace {
-/// The frame-links script with this session's token, which pages never see.
+/// Marks the frames' reports of their links; pages never see it.
+const QString &sessionToken() {
+    static const QString token = QUuid::createUuid().toString(QUuid::Id128);
+    return token;
+}
+
 QString frameLinksScript() {
     static const QString source = [] {
         QFile file(":/web/framelinks.js");
         file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll())
-            .replace("@TOKEN@", QUuid::createUuid().toString(QUuid::Id128));
+        return QString::fromUtf8(file.readAll()).replace("@TOKEN@", sessionToken());
     }();
     return source;
 }
 
-constexpr int GatherPollMs = 20;
+/// How long a gathering waits for the next frame's report.
+constexpr int FrameWaitMs = 1500;
 } // namespace
 
 Browser::Browser(QWidget *parent)
     : QWebEngineView(parent)
-    , page_(new BrowserPage(this)) {
+    , page_(new BrowserPage(this))
+    , frameReports_(sessionToken()) {
     setPage(page_);
 
     // Inserted now, applied by the page when it comes to life.
@@ -44,17 +52,9 @@ Browser::Browser(QWidget *parent)
     links.setRunsOnSubFrames(true);
     page_->scripts().insert(links);
 
-    connect(page_, &BrowserPage::navigationRequested, this, [this](const QUrl &url, bool *cancel) {
-        emit beforeNavigate(url.toString(), cancel);
-        if (!*cancel && !IsWebScheme(url)) {
-            QDesktopServices::openUrl(url);
-            *cancel = true;
-        }
-        if (*cancel)
-            QTimer::singleShot(0, this, &Browser::endCancelledLoad);
-    });
     connect(page_, &QWebEnginePage::linkHovered, this, &Browser::statusTextChanged);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+        ++loadsStarted_;
         wake();
         busy_ = true;
         encrypted_ = false;
@@ -96,16 +96,33 @@ void Browser::endCancelledLoad() {
         onLoadFinished(false);
 }
 
+bool Browser::admitNavigation(const QUrl &url) {
+    const NavigationRule::Verdict verdict = NavigationRule::forProgram().verdict(url);
+    bool load = false;
+    if (verdict == NavigationRule::Refuse) {
+        emit statusTextChanged(QString("Not opened: %1: address").arg(url.scheme()));
+    } else if (!policy_ || policy_->allowNavigation(*this, url.toString())) {
+        emit navigationAccepted(url.toString());
+        load = verdict == NavigationRule::Show;
+        if (!load)
+            QDesktopServices::openUrl(url);
+    }
+    if (!load)
+        QTimer::singleShot(0, this, &Browser::endCancelledLoad);
+    return load;
+}
+
 void Browser::navigate(const QString &address) {
     const QUrl url = AddressToUrl(address);
-    if (!url.isValid())
-        return;
-    if (!IsWebScheme(url)) {
-        // Handed to the desktop without waking the page for it.
-        bool cancel = false;
-        emit beforeNavigate(url.toString(), &cancel);
-        if (!cancel)
-            QDesktopServices::openUrl(url);
+    if (url.isValid())
+        open(url);
+}
+
+void Browser::open(const QUrl &url) {
+    // Addresses that are not shown are settled without waking the page; loaded, a javascript:
+    // address would run in the page without a navigation to refuse.
+    if (NavigationRule::forProgram().verdict(url) != NavigationRule::Show) {
+        admitNavigation(url);
         return;
     }
     wake();
@@ -152,6 +169,7 @@ bool Browser::waitUntilComplete(int timeoutMs) {
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     connect(this, &Browser::loadEnded, &loop, &QEventLoop::quit);
+    // A page may take long to load: the window keeps answering the user meanwhile.
     loop.exec();
     return !busy_;
 }
@@ -170,7 +188,8 @@ QVariant Browser::runScript(const QString &script, int timeoutMs) {
                              guard->exit(1);
                          });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    // A short read: a click must not run inside the one that asked for it.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     return result;
 }
 
@@ -183,26 +202,46 @@ QString Browser::bodyInnerHtml(int timeoutMs) {
 }
 
 QStringList Browser::links(int timeoutMs) {
-    // Frames of other origins answer by message, so the result may come some time after the
-    // gathering starts; it is collected until the time limit.
     const QDeadlineTimer deadline(timeoutMs);
-    const QString id = QUuid::createUuid().toString(QUuid::Id128);
-    QVariant gathered =
-        runScript(QString("window.__tallyglassGather ? window.__tallyglassGather('%1') : "
-                          "Array.from(document.links, function (a) { return a.href; })")
-                      .arg(id),
-                  timeoutMs);
-    // A page that went away meanwhile ends the wait with nothing.
-    const QString poll =
-        QString("window.__tallyglassGathered ? window.__tallyglassGathered['%1'] || null : []")
-            .arg(id);
-    while (gathered.isNull() && awake_ && !deadline.hasExpired()) {
-        QEventLoop pause;
-        QTimer::singleShot(GatherPollMs, &pause, &QEventLoop::quit);
-        pause.exec();
-        gathered = runScript(poll, int(deadline.remainingTime()));
+    const int loads = loadsStarted_;
+    ++gatherings_;
+    const QVariantList links =
+        runScript("window.__tallyglassGather ? window.__tallyglassGather() : "
+                  "Array.from(document.links, function (a) { return a.href; })",
+                  timeoutMs)
+            .toList();
+    // Frames of other origins report some time after they are asked; each has a while to.
+    QDeadlineTimer quiet(FrameWaitMs);
+    while (!frameReports_.complete(links) && loadsStarted_ == loads && !deadline.hasExpired() &&
+           !quiet.hasExpired()) {
+        if (waitForFrameReport(int(qMin(deadline.remainingTime(), quiet.remainingTime()))))
+            quiet.setRemainingTime(FrameWaitMs);
     }
-    return gathered.toStringList();
+    // A page that went away meanwhile ends the wait with nothing.
+    const QStringList gathered =
+        loadsStarted_ == loads ? frameReports_.splice(links) : QStringList();
+    if (--gatherings_ == 0)
+        frameReports_.clear();
+    return gathered;
+}
+
+bool Browser::takeFrameReport(const QString &message) {
+    if (!frameReports_.isReport(message))
+        return false;
+    // Reports nobody waits for are dropped, so a page cannot pile them up.
+    if (gatherings_ > 0) {
+        frameReports_.take(message);
+        emit frameLinksReported(QPrivateSignal());
+    }
+    return true;
+}
+
+bool Browser::waitForFrameReport(int timeoutMs) {
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    connect(this, &Browser::frameLinksReported, &loop, [&loop] { loop.exit(1); });
+    connect(page_, &QWebEnginePage::loadStarted, &loop, &QEventLoop::quit);
+    return loop.exec(QEventLoop::ExcludeUserInputEvents) == 1;
 }
 
 bool Browser::isEncrypted() const {
@@ -213,8 +252,14 @@ void Browser::setTopLevel(bool topLevel) {
     page_->setTopLevel(topLevel);
 }
 
+void Browser::setNavigationPolicy(NavigationPolicy *policy) {
+    policy_ = policy;
+}
+
 void Browser::openStandaloneWindow(const QString &address) {
-    QDesktopServices::openUrl(AddressToUrl(address));
+    const QUrl url = AddressToUrl(address);
+    if (NavigationRule::forProgram().verdict(url) != NavigationRule::Refuse)
+        QDesktopServices::openUrl(url);
 }
 
 void Browser::showEvent(QShowEvent *event) {

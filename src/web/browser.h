@@ -1,9 +1,13 @@
 #pragma once
 
+#include "web/framelinkreports.h"
+
+#include <QPointer>
 #include <QStringList>
 #include <QWebEngineView>
 
 class BrowserPage;
+class NavigationPolicy;
 
 /// The embedded browser: a web view with the operations and events the program needs of it.
 /// It keeps its own busy flag from a load's start to its end, since the view still reports the
@@ -20,8 +24,9 @@ public:
     ~Browser() override;
 
     /// Loads an address as the program builds it (no scheme means http; a path is a file).
-    /// The before-navigation hook runs for it like for any other navigation. Addresses of other
-    /// schemes ("mailto:") go to the desktop and are never loaded.
+    /// The browser's address rule and its navigation policy decide on it like on any other
+    /// navigation: "mailto:" goes to the desktop, a refused address leaves a line in the status
+    /// text and nothing else.
     void navigate(const QString &address);
     void goBack();
     void goForward();
@@ -34,9 +39,11 @@ public:
     /// The address of the current page; empty while the browser has shown nothing.
     QString currentAddress() const;
     /// The body element's markup as the browser renders it; empty on failure or time-out.
+    /// Reads of the page wait without taking user input, which comes after them.
     QString bodyOuterHtml(int timeoutMs = DefaultWaitMs);
     QString bodyInnerHtml(int timeoutMs = DefaultWaitMs);
     /// Every link of the page, with its frames' links (any origin) spliced in at their places.
+    /// What a frame of another origin holds never reaches a script of the page.
     QStringList links(int timeoutMs = DefaultWaitMs);
     /// True when the current page came over an encrypted connection: loaded over https without
     /// a certificate error (the program never overrides one, so such a load fails).
@@ -45,10 +52,16 @@ public:
     /// Lets pages that open a named or new window show it in this browser.
     void setTopLevel(bool topLevel);
 
-    /// Waits (processing events) until the current load ends; false on time-out.
+    /// Asked before every navigation of this browser, the program's own included; unset, every
+    /// navigation goes ahead.
+    void setNavigationPolicy(NavigationPolicy *policy);
+
+    /// Waits (processing events, user input included) until the current load ends; false on
+    /// time-out.
     bool waitUntilComplete(int timeoutMs = DefaultWaitMs);
 
-    /// The user's own browser, opened on an address and left to the user.
+    /// The user's own browser, opened on an address and left to the user; only addresses the
+    /// address rule lets a browser show (or hand to the desktop) are opened.
     static void openStandaloneWindow(const QString &address);
 
     static constexpr int DefaultWaitMs = 30000;
@@ -57,12 +70,14 @@ signals:
     void statusTextChanged(const QString &text);
     /// Progress as (done, maximum); a maximum of 0 means the load has ended.
     void progressChanged(int progress, int maximum);
-    /// Before any main-frame navigation; set *cancel to stop it.
-    void beforeNavigate(const QString &address, bool *cancel);
+    /// A navigation the policy let through is going ahead (in this browser, or to the desktop).
+    void navigationAccepted(const QString &address);
     void focusGained();
     /// The browser's load ended (ok is false for errors and cancelled navigations). A load
     /// replaced by a newer one does not end the browser's load.
     void loadEnded(bool ok);
+    /// A frame reported its links to a gathering under way.
+    void frameLinksReported(QPrivateSignal);
 
 protected:
     bool event(QEvent *event) override;
@@ -72,6 +87,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class BrowserPage;
+    /// Whether the page may go to `url`, by the address rule and the policy; hands the
+    /// desktop's addresses on.
+    bool admitNavigation(const QUrl &url);
+    void open(const QUrl &url);
+    /// Keeps a frame's report of its links; false when the console message is none.
+    bool takeFrameReport(const QString &message);
+    /// Runs events, user input left out, until a frame reports, a load starts or the time is
+    /// up; true for a report.
+    bool waitForFrameReport(int timeoutMs);
     /// Brings the page to life: from now on it follows the view's visibility.
     void wake();
     void onLoadFinished(bool ok);
@@ -80,6 +105,10 @@ private:
     void watchFocusProxy();
 
     BrowserPage *page_;
+    QPointer<NavigationPolicy> policy_;
+    FrameLinkReports frameReports_;
+    int gatherings_ = 0;
+    int loadsStarted_ = 0;
     bool awake_ = false;
     bool busy_ = false;
     bool everLoaded_ = false;

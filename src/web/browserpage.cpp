@@ -1,43 +1,46 @@
 #include "web/browserpage.h"
 
+#include "web/browser.h"
 #include "web/webprofile.h"
+#include "web/windowcatcher.h"
 
-namespace {
-/// A short-lived page that catches the first address a new window would show and hands it
-/// to the page that asked for the window.
-class WindowCatcher : public QWebEnginePage {
-public:
-    explicit WindowCatcher(QWebEnginePage *target)
-        : QWebEnginePage(target->profile(), target)
-        , target_(target) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
-        if (isMainFrame && url.isValid() && url.toString() != "about:blank") {
-            target_->load(url);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWebEnginePage *target_;
-};
-} // namespace
-
-BrowserPage::BrowserPage(QObject *parent)
-    : QWebEnginePage(WebProfile::instance(), parent) {}
+BrowserPage::BrowserPage(Browser *browser)
+    : QWebEnginePage(WebProfile::instance(), browser)
+    , browser_(browser) {}
 
 bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) {
     if (!isMainFrame)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    bool cancel = false;
-    emit navigationRequested(url, &cancel);
-    return !cancel;
+    if (!browser_->admitNavigation(url))
+        return false;
+    // The page goes away: so do the windows it opened that never got an address.
+    dropWaitingWindows();
+    return true;
+}
+
+void BrowserPage::dropWaitingWindows() {
+    for (WindowCatcher *catcher : qAsConst(waiting_))
+        if (catcher)
+            catcher->deleteLater();
+    waiting_.clear();
 }
 
 QWebEnginePage *BrowserPage::createWindow(WebWindowType) {
-    if (!topLevel_)
+    waiting_.removeAll(nullptr);
+    if (!topLevel_ || waiting_.size() >= MaxWaitingWindows)
         return nullptr;
-    return new WindowCatcher(this);
+    auto *catcher = new WindowCatcher(this, WindowWaitMs);
+    // Its address is the page's own next navigation, decided like any other.
+    connect(catcher, &WindowCatcher::addressCaught, browser_,
+            [this](const QUrl &url) { browser_->open(url); });
+    waiting_ << catcher;
+    return catcher;
+}
+
+void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                           const QString &message, int lineNumber,
+                                           const QString &sourceId) {
+    // Frames' reports of their links are the program's, not the log's.
+    if (!browser_->takeFrameReport(message))
+        QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceId);
 }

@@ -1,25 +1,37 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWebEnginePage>
 
-/// The page of a Browser: routes every main-frame navigation, the program's own included,
-/// through the browser's before-navigation hook, and opens named-target windows in place.
+class Browser;
+class WindowCatcher;
+
+/// The page of a Browser: has the browser admit every main-frame navigation, the program's own
+/// included, and opens named-target windows in place. A few new windows at most wait for their
+/// address, and none outlives its opener's page.
 class BrowserPage : public QWebEnginePage {
     Q_OBJECT
 public:
-    explicit BrowserPage(QObject *parent = nullptr);
+    explicit BrowserPage(Browser *browser);
 
     /// Pages aiming at a new or named window land in this page when set.
     void setTopLevel(bool topLevel) { topLevel_ = topLevel; }
 
-signals:
-    /// Emitted before the main frame navigates; set *cancel to stop it.
-    void navigationRequested(const QUrl &url, bool *cancel);
+    /// New windows waiting for their address, and how long each may wait.
+    static constexpr int MaxWaitingWindows = 4;
+    static constexpr int WindowWaitMs = 3000;
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage *createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                  int lineNumber, const QString &sourceId) override;
 
 private:
+    void dropWaitingWindows();
+
+    Browser *browser_;
     bool topLevel_ = false;
+    QList<QPointer<WindowCatcher>> waiting_;
 };

@@ -4,34 +4,38 @@
 #include "web/webtabs.h"
 
 NavigationHook::NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent)
-    : QObject(parent)
+    : NavigationPolicy(parent)
     , tabs(tabs)
     , state(state) {
-    for (int tab = 0; tab < tabs.browsers().size(); ++tab)
-        connect(tabs.browser(tab), &Browser::beforeNavigate, this,
-                [this, tab](const QString &address, bool *cancel) {
-                    TWeb_BeforeNavigate(tab, address, cancel);
-                });
-    connect(tabs.broker(), &Browser::beforeNavigate, this, &NavigationHook::WebB_BeforeNavigate);
+    for (Browser *browser : tabs.browsers())
+        browser->setNavigationPolicy(this);
+    tabs.broker()->setNavigationPolicy(this);
 }
 
-void NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address, bool *cancel) {
+bool NavigationHook::allowNavigation(Browser &browser, const QString &address) {
+    if (&browser == tabs.broker())
+        return WebB_BeforeNavigate(address);
+    return TWeb_BeforeNavigate(int(tabs.browsers().indexOf(&browser)), address);
+}
+
+bool NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address) {
+    bool go = true;
     if (tab == tabs.currentIndex() && state.MultiLinkMode) {
         if (captureMultiLinkFrame)
             captureMultiLinkFrame(address);
-        *cancel = true;
+        go = false;
     }
     foldForPage();
     if (state.CaptureNextAddress) {
         state.LastLinkAddress = address;
         state.CaptureNextAddress = false;
     }
-    divertToNewWindow(address, cancel);
+    return !divertToNewWindow(address) && go;
 }
 
-void NavigationHook::WebB_BeforeNavigate(const QString &address, bool *cancel) {
+bool NavigationHook::WebB_BeforeNavigate(const QString &address) {
     foldForPage();
-    divertToNewWindow(address, cancel);
+    return !divertToNewWindow(address);
 }
 
 void NavigationHook::foldForPage() {
@@ -39,10 +43,10 @@ void NavigationHook::foldForPage() {
         emit foldRequested();
 }
 
-void NavigationHook::divertToNewWindow(const QString &address, bool *cancel) {
+bool NavigationHook::divertToNewWindow(const QString &address) {
     if (!state.OpenInNewWindow)
-        return;
+        return false;
     Browser::openStandaloneWindow(address);
-    *cancel = true;
     state.OpenInNewWindow = false;
+    return true;
 }

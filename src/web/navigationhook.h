@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/programstate.h"
+#include "web/navigationpolicy.h"
 
-#include <QObject>
 #include <functional>
 
 class WebTabs;
@@ -10,7 +10,8 @@ class WebTabs;
 /// What happens before a tab browser or the broker browser navigates, in this order: a Multi
 /// Link frame is collected instead (current tab only), the side panels fold, the research
 /// address is remembered (tab browsers only), and the page goes to a standalone window instead.
-class NavigationHook : public QObject {
+/// It is the navigation policy of those six browsers.
+class NavigationHook : public NavigationPolicy {
     Q_OBJECT
 public:
     NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
@@ -18,15 +19,19 @@ public:
     /// Appends a frame line for the address to the Multi Link page being collected.
     std::function<void(const QString &address)> captureMultiLinkFrame;
 
+    bool allowNavigation(Browser &browser, const QString &address) override;
+
 signals:
     /// Active Edges is on and no Multi Link is being collected: the panels should fold.
     void foldRequested();
 
 private:
-    void TWeb_BeforeNavigate(int tab, const QString &address, bool *cancel);
-    void WebB_BeforeNavigate(const QString &address, bool *cancel);
+    /// Each returns false when the navigation is cancelled.
+    bool TWeb_BeforeNavigate(int tab, const QString &address);
+    bool WebB_BeforeNavigate(const QString &address);
     void foldForPage();
-    void divertToNewWindow(const QString &address, bool *cancel);
+    /// True when the address went to a standalone window instead.
+    bool divertToNewWindow(const QString &address);
 
     WebTabs &tabs;
     ProgramState &state;

@@ -1,5 +1,6 @@
 #include "web/webtabs.h"
 
+#include "base/literalcaption.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
 #include "base/siteconfig.h"
@@ -25,19 +26,21 @@ WebTabs::WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *We
                  ProgramState &state, QObject *parent)
     : QObject(parent)
     , TabWeb(TabWeb)
+    , tabBar_(TabWeb->tabBar())
     , TWeb(TWeb)
     , WebB(WebB)
     , state(state)
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);
+    captions_ = names_;
     autoRefresh_->setRefresher([this](int tab) {
         if (Browser *b = browser(tab))
             b->refresh();
     });
     buildMenu();
-    TabWeb->tabBar()->setMouseTracking(true);
-    TabWeb->tabBar()->installEventFilter(this);
+    tabBar_->setMouseTracking(true);
+    tabBar_->installEventFilter(this);
     connect(TabWeb, &QTabWidget::currentChanged, this, &WebTabs::TabWeb_Click);
 }
 
@@ -72,7 +75,7 @@ void WebTabs::restore() {
     applyPlacement(store.number(Setting::TabLoc()));
     for (int tab = 0; tab < Count; ++tab) {
         names_[tab] = store.text(Setting::TabName(tab));
-        TabWeb->setTabText(tab, names_[tab]);
+        showTabName(tab);
         if (Browser *b = browser(tab))
             b->setTopLevel(true);
     }
@@ -126,8 +129,12 @@ bool WebTabs::isInFront(int tab) const {
 }
 
 void WebTabs::setTabCaption(int tab, const QString &caption) {
-    if (TabWeb->tabText(tab) != caption)
-        TabWeb->setTabText(tab, caption);
+    if (tab < 0 || tab >= captions_.size())
+        return;
+    captions_[tab] = caption;
+    const QString shown = LiteralCaption(caption);
+    if (TabWeb->tabText(tab) != shown)
+        TabWeb->setTabText(tab, shown);
 }
 
 int WebTabs::placement() const {
@@ -152,8 +159,10 @@ void WebTabs::sizeWebs() {
     WebB->setGeometry(QRect(topLeft, current->size()));
 }
 
+// The tab row's last events come while the tab widget around it is already half destroyed, so
+// the filter compares pointers only and never asks the tab widget for its row.
 bool WebTabs::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == TabWeb->tabBar()) {
+    if (watched == tabBar_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto *press = static_cast<QMouseEvent *>(event);
@@ -177,6 +186,9 @@ void WebTabs::TabWeb_Click(int tab) {
     sizeWebs();
     emit statusLineReset("Done");
     showTabName(tab);
+    // A press on the tab row is seen before the row switches tabs, so the padlock follows the
+    // page that ends up in front here.
+    emit padlockUpdateRequested(frontBrowser());
 }
 
 void WebTabs::TabWeb_DblClick() {
@@ -193,7 +205,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
         showTabName(tab);
     }
     if (button == Qt::RightButton) {
-        const QString number = QString::number(tab + 1);
+        const QString number = "#" + QString::number(tab + 1);
         mnuRefresh->setChecked(autoRefresh_->isOn(tab));
         mnuRefresh->setText("Refresh Tab " + number);
         mnuRenTab->setText("Rename Tab " + number);
@@ -208,7 +220,7 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
 
 void WebTabs::TabWeb_MouseMove() {
     if (showTip_)
-        showTip_("Web Tabs -- Current Tab : " + TabWeb->tabText(currentIndex()) +
+        showTip_("Web Tabs -- Current Tab : " + tabCaption(currentIndex()) +
                  " -- Right click for Options");
 }
 
@@ -226,12 +238,11 @@ void WebTabs::mnuRefresh_Click() {
 
 void WebTabs::mnuRenTab_Click() {
     const int tab = currentIndex();
-    const QString answer =
-        prompts().inputText("Enter a new name:", "Rename Tab", TabWeb->tabText(tab));
+    const QString answer = prompts().inputText("Enter a new name:", "Rename Tab", tabCaption(tab));
     if (answer.trimmed().isEmpty())
         return;
     names_[tab] = answer;
-    TabWeb->setTabText(tab, answer);
+    showTabName(tab);
     settings().setText(Setting::TabName(tab), answer);
 }
 

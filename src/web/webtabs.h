@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QTabBar;
 class QTabWidget;
 class TabAutoRefresh;
 
@@ -51,6 +52,8 @@ public:
     bool isInFront(int tab) const;
 
     QString tabName(int tab) const { return names_.value(tab); }
+    /// What tab `tab` says: its name, or a loading percentage. Shown as written ("R&D").
+    QString tabCaption(int tab) const { return captions_.value(tab); }
     void setTabCaption(int tab, const QString &caption);
     void showTabName(int tab) { setTabCaption(tab, tabName(tab)); }
 
@@ -86,10 +89,12 @@ private:
     void sizeWebs();
 
     QTabWidget *TabWeb;
+    QTabBar *tabBar_;
     QVector<Browser *> TWeb;
     Browser *WebB;
     ProgramState &state;
     QStringList names_;
+    QStringList captions_;
     TabAutoRefresh *autoRefresh_;
     QMenu *mnuTabS = nullptr;
     QAction *mnuRefresh = nullptr;

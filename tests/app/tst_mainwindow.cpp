@@ -9,17 +9,42 @@
 #include "base/twips.h"
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
+#include "portfolio/portfoliocontroller.h"
 #include "scriptedprompts.h"
 #include "web/browser.h"
 
 #include <QFile>
+#include <QAccessible>
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+namespace {
+/// What a screen reader reads as the control's name.
+QString accessibleName(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+/// The contrast ratio of two colours as accessibility guidelines measure it (1 to 21).
+double Contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+} // namespace
 
 /// The main window's controls as a user meets them after start-up.
 class MainWindowTest : public QObject {
@@ -36,8 +61,14 @@ private slots:
     void customSlotTipIsItsStartUpCaption();
     void topFrameClearsTheHint();
     void everyControlHasAnAccessibleName();
+    void changingLabelsReadTheirText();
+    void statusLineReadsOverItsOwnGround();
     void timersWaitForTheirWork();
     void removingATickerKeepsNotesThatNameIt();
+    void browserLeavesTheTabRowUncovered_data();
+    void browserLeavesTheTabRowUncovered();
+    void belowTheMinimumLaysOutTheSnappedSize_data();
+    void belowTheMinimumLaysOutTheSnappedSize();
 
 private:
     std::unique_ptr<frmMain> window;
@@ -138,11 +169,53 @@ void MainWindowTest::topFrameClearsTheHint() {
 
 void MainWindowTest::everyControlHasAnAccessibleName() {
     for (ClickLabel *label : std::as_const(window->lbllink))
-        QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY2(!accessibleName(label).isEmpty(), qPrintable(label->objectName()));
     for (QToolButton *button : std::as_const(window->picNav))
-        QVERIFY(!button->accessibleName().isEmpty());
+        QVERIFY(!accessibleName(button).isEmpty());
     for (ClickLabel *selector : std::as_const(window->lblListNum))
-        QVERIFY(!selector->accessibleName().isEmpty());
+        QVERIFY(!accessibleName(selector).isEmpty());
+}
+
+void MainWindowTest::changingLabelsReadTheirText() {
+    window->lblStat->resize(0, window->lblStat->height());
+    window->ShowTip("Enter your stock symbols here.");
+    QCOMPARE(accessibleName(window->WebStatus), QString("Enter your stock symbols here."));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window->WebStatus)->text(QAccessible::Description),
+        QString("Status line"));
+
+    // The stock list's hover text goes to the status line too.
+    window->List1->setCurrentRow(-1);
+    window->portfolios->addTicker("MSFT");
+    window->portfolios->List1_MouseMove(1);
+    QVERIFY(window->WebStatus->text().endsWith("MSFT"));
+    QCOMPARE(accessibleName(window->WebStatus), window->WebStatus->text());
+
+    QCOMPARE(accessibleName(window->lblPort), window->lblPort->text());
+    ClickLabel *broker = window->lbllink.value(90);
+    broker->setText("My Broker");
+    QCOMPARE(accessibleName(broker), QString("My Broker"));
+    QCOMPARE(accessibleName(window->lbllink.value(120)), QString("My Site"));
+}
+
+void MainWindowTest::statusLineReadsOverItsOwnGround() {
+    const QPalette colours = window->WebStatus->palette();
+    QVERIFY(window->WebStatus->autoFillBackground());
+    const QColor text = colours.color(QPalette::WindowText);
+    const QColor ground = colours.color(QPalette::Window);
+    QCOMPARE(text, QColor(Qt::white));
+    QVERIFY2(Contrast(text, ground) >= 4.5, qPrintable(QString::number(Contrast(text, ground))));
+    window->WebStatus->setText("Done");
+    QCOMPARE(window->WebStatus->grab().toImage().pixelColor(1, 1), ground);
+
+    // The progress bar keeps its own colour and lies over the status line while it grows.
+    const QColor bar = window->lblStat->palette().color(QPalette::Window);
+    QCOMPARE(bar, QColor(0, 0, 0xC0));
+    QVERIFY(Contrast(bar, ground) > 1.5);
+    window->lblStat->resize(Twips::toPixels(3000), window->lblStat->height());
+    const QPoint onBoth = window->WebStatus->geometry().topLeft() + QPoint(4, 4);
+    QVERIFY(window->lblStat->geometry().contains(onBoth));
+    QCOMPARE(window->childAt(onBoth), window->lblStat);
 }
 
 void MainWindowTest::timersWaitForTheirWork() {
@@ -174,6 +247,72 @@ void MainWindowTest::removingATickerKeepsNotesThatNameIt() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("||AOL||MSFT|||||\r\n||IBM||long term|||||\r\n\r\n"));
     QCOMPARE(RecordFile(notes, "GET", "AOL", QString()), QString("MSFT"));
+}
+
+void MainWindowTest::browserLeavesTheTabRowUncovered_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("captionPoints");
+    QTest::newRow("Top") << "mnuTabsLoc1" << 0;
+    QTest::newRow("Bottom") << "mnuTabsLoc2" << 0;
+    QTest::newRow("Left") << "mnuTabsLoc3" << 0;
+    QTest::newRow("Right") << "mnuTabsLoc4" << 0;
+    QTest::newRow("TopLargeCaptions") << "mnuTabsLoc1" << 16;
+    QTest::newRow("LeftLargeCaptions") << "mnuTabsLoc3" << 16;
+}
+
+void MainWindowTest::browserLeavesTheTabRowUncovered() {
+    QFETCH(QString, item);
+    QFETCH(int, captionPoints);
+    QTabBar *row = window->TabWeb->tabBar();
+    if (captionPoints > 0) {
+        QFont large = row->font();
+        large.setPointSize(captionPoints);
+        row->setFont(large);
+    }
+    window->TabWeb->findChild<QAction *>(item)->trigger();
+    for (int tab : {0, 3}) {
+        window->TabWeb->setCurrentIndex(tab);
+        Browser *browser = window->currentBrowser();
+        QTRY_VERIFY(!browser->geometry().intersects(row->geometry()));
+        QVERIFY(window->TabWeb->rect().contains(browser->geometry()));
+        QVERIFY(browser->isVisible());
+        QCOMPARE(window->WebB->geometry(),
+                 browser->geometry().translated(window->TabWeb->geometry().topLeft()));
+    }
+}
+
+void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize_data() {
+    QTest::addColumn<QSize>("resizedTo");
+    QTest::addColumn<QSize>("snapped");
+    QTest::addColumn<int>("rightPanelLeft");
+    QTest::addColumn<int>("tabWidth");
+    QTest::addColumn<int>("tabHeight");
+    QTest::addColumn<int>("topBarWidth");
+
+    // Outer 8480 by 2000 twips: the right panel at 8360 - 1100, the tabs 8480 - 1116 - 1220
+    // wide and 2000 - 410 - 855 high, the top bar 30 narrower, in pixels of 15 twips.
+    QTest::newRow("NarrowAndLow") << QSize(300, 90) << QSize(557, 106) << 484 << 410 << 49 << 408;
+    // 106 pixels are 1590 twips, 1995 with the frame: the snap asks for the same 106 pixels,
+    // and no resize event follows. 900 pixels are 13500 twips, 13620 with the frame.
+    QTest::newRow("LowByLessThanAPixel")
+        << QSize(900, 106) << QSize(900, 106) << 827 << 752 << 49 << 750;
+    // The height stays the 8500 twips the window was given at start-up.
+    QTest::newRow("NarrowOnly") << QSize(500, 540) << QSize(557, 540) << 484 << 410 << 482 << 408;
+}
+
+void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
+    QFETCH(QSize, resizedTo);
+    QFETCH(QSize, snapped);
+    QFETCH(int, rightPanelLeft);
+    QFETCH(int, tabWidth);
+    QFETCH(int, tabHeight);
+    QFETCH(int, topBarWidth);
+    window->resize(resizedTo);
+    QCOMPARE(window->size(), snapped);
+    QCOMPARE(window->fraRight->x(), rightPanelLeft);
+    QCOMPARE(window->TabWeb->width(), tabWidth);
+    QCOMPARE(window->TabWeb->height(), tabHeight);
+    QCOMPARE(window->fraTop->width(), topBarWidth);
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)

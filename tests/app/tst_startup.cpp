@@ -3,13 +3,22 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/statuspanelbar.h"
 #include "base/apppaths.h"
+#include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "base/siteconfig.h"
+#include "base/twips.h"
+#include "base/windowposition.h"
 #include "web/browser.h"
 
 #include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QTabWidget>
 #include <QWebEnginePage>
 #include <memory>
 
@@ -31,6 +40,12 @@ private slots:
     void closing_data();
     void closing();
     void tickerListNotANumber();
+    void storedValuesOutOfRange_data();
+    void storedValuesOutOfRange();
+    void storedOuterSizeRoundTrip_data();
+    void storedOuterSizeRoundTrip();
+    void typingAfterStartUpReachesTheEntryBox_data();
+    void typingAfterStartUpReachesTheEntryBox();
     void brokenSitesFileIsReportedOnce();
     void unwritableFolderIsReportedOnce();
     void damagedSettingsFileIsCopiedAside_data();
@@ -99,10 +114,12 @@ void tst_Startup::firstStart() {
     QCOMPARE(stored(Setting::Stocks(1)), QString("AOL|YHOO|MSFT|"));
     QCOMPARE(window->state.CurrentPortfolio, 1);
     QCOMPARE(listed(*window), (QStringList{"AOL", "MSFT", "YHOO"}));
-    // 50 twips from the top and left, 10000 wide and 8500 high, at 15 twips a pixel.
+    // 50 twips from the top and left, 10000 wide and 8500 high with the designed frame of 120
+    // by 405, at 15 twips a pixel.
     QVERIFY(window->isVisible());
     QCOMPARE(window->pos(), QPoint(3, 3));
-    QCOMPARE(window->size(), QSize(667, 567));
+    QCOMPARE(OuterSize(window.get()), QSizeF(10000, 8500));
+    QCOMPARE(window->size(), QSize(659, 540));
 
     Browser *current = window->currentBrowser();
     QVERIFY(current->waitUntilComplete(LoadWaitMs));
@@ -215,6 +232,135 @@ void tst_Startup::tickerListNotANumber() {
     auto window = start();
     QVERIFY(window->isVisible());
     QCOMPARE(window->state.CurrentPortfolio, 1);
+}
+
+void tst_Startup::storedValuesOutOfRange_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("MinPortSizeTooLarge") << "Settings"
+                                         << "MinPortSize"
+                                         << "100000";
+    QTest::newRow("MinPortSizeOverflowing") << "Settings"
+                                            << "MinPortSize"
+                                            << "30000000";
+    QTest::newRow("MinPortSizeNegative") << "Settings"
+                                         << "MinPortSize"
+                                         << "-50";
+    QTest::newRow("MinPortSizeNotANumber") << "Settings"
+                                           << "MinPortSize"
+                                           << "abc";
+    QTest::newRow("FontSizeHuge") << "Settings"
+                                  << "FontSize"
+                                  << "1000";
+    QTest::newRow("TopFarBelow") << "frmMain"
+                                 << "Top"
+                                 << "1e12";
+    QTest::newRow("LeftFarLeft") << "frmMain"
+                                 << "Left"
+                                 << "-1e12";
+    QTest::newRow("WidthHuge") << "frmMain"
+                               << "Width"
+                               << "1e12";
+}
+
+void tst_Startup::storedValuesOutOfRange() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    settings().setText(Setting::First(), "OK");
+    settings().write(section, key, value);
+    auto window = start();
+    QVERIFY(window->isVisible());
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(window->geometry().topLeft()));
+    QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
+    QList<QWidget *> controls = {window->txtStock,  window->Label1,     window->List1,
+                                 window->lblPort,   window->TabWeb,     window->fraTop,
+                                 window->WebStatus, window->StatusPanel};
+    for (QWidget *selector : window->lblListNum)
+        controls << selector;
+    // The remove label and the list stand a pixel or two left of the window's edge by design.
+    const QRect room = window->rect().adjusted(-2, 0, 0, 0);
+    for (QWidget *control : controls)
+        QVERIFY2(room.contains(control->geometry()), qPrintable(control->objectName()));
+    // The panels begin on the window; the left one runs on past its foot by design.
+    QVERIFY(window->rect().contains(window->fraLeft->pos()));
+    QVERIFY(window->rect().contains(window->fraRight->geometry().topLeft()));
+    QVERIFY(window->fraRight->geometry().right() <= window->rect().right() + 1);
+    QVERIFY(window->List1->height() >= Twips::toPixels(4 * window->state.ListRowHeight));
+    QCOMPARE(window->state.MinPortSize, 4);
+    QCOMPARE(window->List1->font().pointSizeF(), 8.0);
+}
+
+void tst_Startup::storedOuterSizeRoundTrip_data() {
+    QTest::addColumn<QSize>("resizedTo");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("Unchanged") << QSize() << "10000"
+                               << "8500";
+    QTest::newRow("Resized") << QSize(700, 500) << "10620"
+                             << "7905";
+    // The window snaps to 8480 by 2000 twips, which no whole pixel size gives exactly.
+    QTest::newRow("BelowTheMinimum") << QSize(300, 90) << "8480"
+                                     << "2000";
+}
+
+void tst_Startup::storedOuterSizeRoundTrip() {
+    QFETCH(QSize, resizedTo);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    settings().setText(Setting::First(), "OK");
+    auto window = start();
+    if (resizedTo.isValid())
+        window->resize(resizedTo);
+    const QSize shown = window->size();
+    window->close();
+    QCOMPARE(stored(Setting::WindowWidth("frmMain")), width);
+    QCOMPARE(stored(Setting::WindowHeight("frmMain")), height);
+
+    SettingsStore::resetInstance();
+    window = start();
+    QCOMPARE(window->size(), shown);
+    window->close();
+    QCOMPARE(stored(Setting::WindowWidth("frmMain")), width);
+    QCOMPARE(stored(Setting::WindowHeight("frmMain")), height);
+}
+
+void tst_Startup::typingAfterStartUpReachesTheEntryBox_data() {
+    QTest::addColumn<bool>("pageTakesFocus");
+    QTest::newRow("PageLeavesFocus") << false;
+    // As a view may do while its first page loads.
+    QTest::newRow("PageTakesFocusWhileLoading") << true;
+}
+
+void tst_Startup::typingAfterStartUpReachesTheEntryBox() {
+    QFETCH(bool, pageTakesFocus);
+    settings().setText(Setting::First(), "OK");
+    auto window = start();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Browser *page = window->currentBrowser();
+    QVERIFY(page->busy());
+    if (pageTakesFocus)
+        page->setFocus();
+    QVERIFY(page->waitUntilComplete(LoadWaitMs));
+    QCOMPARE(server_.requestsFor("/q").size(), 1);
+    // Typed into the window, the keys go where its focus is.
+    const auto type = [&window](const QByteArray &keys) {
+        for (char key : keys)
+            QTest::keyClick(window->windowHandle(), key);
+    };
+    type("msft");
+    QCOMPARE(window->txtStock->text(), QString("MSFT"));
+
+    // A page opened later may keep the focus it takes.
+    page->navigate(server_.hostPort() + "/thankyou.html");
+    page->setFocus();
+    QVERIFY(page->waitUntilComplete(LoadWaitMs));
+    QVERIFY(page->isAncestorOf(window->focusWidget()) || window->focusWidget() == page);
+    type("x");
+    QCOMPARE(window->txtStock->text(), QString("MSFT"));
 }
 
 void tst_Startup::brokenSitesFileIsReportedOnce() {

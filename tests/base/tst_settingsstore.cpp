@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace {
 using Pairs = QList<QPair<QString, QString>>;
@@ -41,6 +42,22 @@ class TestSettingsStore : public QObject {
 
 private slots:
     void init() { TestSupport::freshHome(); }
+
+    // An unchanged value leaves the file alone; a changed one replaces it (a new file).
+    void unchangedValueIsNotRewritten() {
+        const auto fileId = [] {
+            struct stat info {};
+            return ::stat(qPrintable(AppPaths::settingsFile()), &info) == 0 ? info.st_ino : 0;
+        };
+        settings().setText(Setting::PortName(3), "Growth");
+        const auto written = fileId();
+        QVERIFY(written != 0);
+        settings().setText(Setting::PortName(3), "Growth");
+        QCOMPARE(fileId(), written);
+        settings().setText(Setting::PortName(3), "Income");
+        QVERIFY(fileId() != written);
+        QCOMPARE(settings().text(Setting::PortName(3)), QString("Income"));
+    }
 
     void defaults_data() {
         QTest::addColumn<SettingKey>("key");

@@ -332,7 +332,7 @@ private slots:
                        "<html><body><a href=\"" + href.toUtf8() + "\">Home Page</A></body></html>");
         openFirstPage();
         QStringList navigations;
-        connect(tab(), &Browser::beforeNavigate, this,
+        connect(tab(), &Browser::navigationAccepted, this,
                 [&](const QString &address) { navigations << address; });
         panel->txtStock->setText("msft");
         click(28);

@@ -7,6 +7,7 @@
 #include "colours/colorvalue.h"
 #include "colours/colourkeys.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
 #include "portfolio/stocklistmenu.h"
 #include "scriptedprompts.h"
@@ -169,6 +170,8 @@ private slots:
 
     void popupStates_data();
     void popupStates();
+    void userTextShowsLiterally_data();
+    void userTextShowsLiterally();
     void rightButtonKeepsSelection();
 
     void removeSelected_data();
@@ -518,6 +521,38 @@ void TestPortfolioController::popupStates() {
     for (const QString &submenu : offered)
         for (QAction *portItem : column.portItems(submenu))
             QCOMPARE(portItem->isVisible(), portItem->data().toInt() != current);
+}
+
+void TestPortfolioController::userTextShowsLiterally_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Note") << "mnuTickNotes"
+                          << "Q&A and R&D";
+    QTest::newRow("NotesEntry") << "mnuTickNote"
+                                << "Notes on AT&T";
+    QTest::newRow("Delete") << "mnuDeleteTick"
+                            << "Delete AT&T";
+    QTest::newRow("MoveTo") << "mnuMoveit"
+                            << "Move AT&T to :";
+    QTest::newRow("CopyTo") << "mnuCopyTo"
+                            << "Copy AT&T to :";
+}
+
+void TestPortfolioController::userTextShowsLiterally() {
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    store(1, "AT&T|");
+    setNote("AT&T", "Q&A and R&D");
+    PortfolioStore::setName(4, "R&D Picks");
+    StockColumn column;
+    column.select(0);
+
+    // A menu shows its text with every "&&" as one "&" and drops a single "&".
+    QAction *action = column.item(item);
+    QCOMPARE(action->text(), QString(shown).replace("&", "&&"));
+    QCOMPARE(action->iconText(), shown);
+    for (const char *submenu : {"mnuCopyTo", "mnuMoveit", "mnuMoveAll", "mnuCopyAllPorts"})
+        QCOMPARE(column.portItems(submenu).at(3)->iconText(), QString("R&D Picks"));
 }
 
 void TestPortfolioController::rightButtonKeepsSelection() {

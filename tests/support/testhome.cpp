@@ -1,10 +1,12 @@
 #include "testmain.h"
 
 #include "base/apppaths.h"
+#include "base/jsonresource.h"
 #include "base/settingsstore.h"
 #include "base/siteconfig.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <memory>
 #include <unistd.h>
@@ -45,6 +47,15 @@ void writeSitesJson(const QByteArray &json) {
         file.write(json);
     file.close();
     SiteConfig::reload();
+}
+
+QByteArray outsideSitesOn(const QString &base) {
+    const QJsonObject defaults = loadJsonResource(":/data/sites.json");
+    QJsonObject outside;
+    for (auto it = defaults.begin(); it != defaults.end(); ++it)
+        if (it.value().toString().startsWith("http"))
+            outside.insert(it.key(), base);
+    return QJsonDocument(outside).toJson();
 }
 
 } // namespace TestSupport

@@ -13,6 +13,9 @@ void prepareEnvironment();
 QString freshHome();
 /// Writes `json` as the program folder's sites.json and reloads the configuration.
 void writeSitesJson(const QByteArray &json);
+/// A sites.json that sends every outside http(s) base of the defaults to `base` and leaves the
+/// program's own shipped pages where they are, so a whole program run stays on this machine.
+QByteArray outsideSitesOn(const QString &base);
 /// Releases the program-wide web profile after the tests' windows are gone (UI tests only).
 void releaseWebProfile();
 } // namespace TestSupport

@@ -7,8 +7,6 @@ class tst_Address : public QObject {
 private slots:
     void addressToUrl_data();
     void addressToUrl();
-    void webScheme_data();
-    void webScheme();
 };
 
 void tst_Address::addressToUrl_data() {
@@ -37,6 +35,28 @@ void tst_Address::addressToUrl_data() {
                             << "mailto:support@example.com";
     QTest::newRow("AboutBlank") << "about:blank"
                                 << "about:blank";
+    // A scheme counts only at the start; "://" inside the query is part of the address.
+    QTest::newRow("UrlInQuery") << "www.x.com/go?u=http://y.com"
+                                << "http://www.x.com/go?u=http://y.com";
+    QTest::newRow("HostPortWithUrlInQuery") << "127.0.0.1:8080/a?u=http://b"
+                                            << "http://127.0.0.1:8080/a?u=http://b";
+    QTest::newRow("BareHost") << "x.com"
+                              << "http://x.com";
+    QTest::newRow("HttpsKept") << "https://x.com"
+                               << "https://x.com";
+    QTest::newRow("MailtoKept") << "mailto:a@b"
+                                << "mailto:a@b";
+    QTest::newRow("FileKept") << "file:///tmp/a"
+                              << "file:///tmp/a";
+    // A name followed by digits only up to the path is a host and its port, not a scheme.
+    QTest::newRow("NamedHostWithPort") << "localhost:8080"
+                                       << "http://localhost:8080";
+    QTest::newRow("DomainWithPortAndPath") << "x.com:80/a"
+                                           << "http://x.com:80/a";
+    QTest::newRow("HostPortThenQuery") << "localhost:8080?u=http://y.com"
+                                       << "http://localhost:8080?u=http://y.com";
+    QTest::newRow("OtherSchemeKept") << "news:comp.lang"
+                                     << "news:comp.lang";
     QTest::newRow("Empty") << ""
                            << "";
     QTest::newRow("OnlySpace") << "   "
@@ -47,25 +67,6 @@ void tst_Address::addressToUrl() {
     QFETCH(QString, address);
     QFETCH(QString, expected);
     QCOMPARE(AddressToUrl(address).toString(QUrl::FullyEncoded), expected);
-}
-
-void tst_Address::webScheme_data() {
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("web");
-    QTest::newRow("NoScheme") << "example.com" << true;
-    QTest::newRow("Https") << "https://example.com" << true;
-    QTest::newRow("LocalPath") << "/tmp/page.html" << true;
-    QTest::newRow("AboutBlank") << "about:blank" << true;
-    QTest::newRow("Mailto") << "mailto:someone@example.com" << false;
-    QTest::newRow("MailtoUpperCase") << "MAILTO:someone@example.com" << false;
-    QTest::newRow("News") << "news:comp.lang" << false;
-    QTest::newRow("Ftp") << "ftp://ftp.example.com/" << false;
-}
-
-void tst_Address::webScheme() {
-    QFETCH(QString, address);
-    QFETCH(bool, web);
-    QCOMPARE(IsWebScheme(AddressToUrl(address)), web);
 }
 
 TALLYGLASS_CORE_TEST_MAIN(tst_Address)

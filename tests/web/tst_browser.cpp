@@ -2,7 +2,9 @@
 #include "fixtureserver.h"
 #include "uitestmain.h"
 
+#include "base/apppaths.h"
 #include "web/browser.h"
+#include "web/navigationpolicy.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +17,20 @@
 
 namespace {
 constexpr int LoadWaitMs = 20000;
+
+/// Answers every navigation as told and records what it was asked.
+class ScriptedPolicy : public NavigationPolicy {
+public:
+    explicit ScriptedPolicy(bool allow)
+        : allow(allow) {}
+    bool allowNavigation(Browser &, const QString &address) override {
+        asked << address;
+        return allow;
+    }
+
+    bool allow;
+    QStringList asked;
+};
 
 /// A local port that nothing listens on.
 quint16 closedPort() {
@@ -41,6 +57,7 @@ private slots:
     void stopEndsBusy();
     void bodyMarkup();
     void linksOfPageAndFrames();
+    void framesLinksHiddenFromPage();
     void encrypted_data();
     void encrypted();
     void statusTextFromLink();
@@ -50,19 +67,25 @@ private slots:
     void mailtoGoesToDesktop_data();
     void mailtoGoesToDesktop();
     void focusGained();
+    void namedWindowOpensInPlace_data();
     void namedWindowOpensInPlace();
+    void refusedAtTopLevel_data();
+    void refusedAtTopLevel();
+    void otherSchemeDropped();
+    void standaloneWindowOpens_data();
+    void standaloneWindowOpens();
 
 private:
     bool open(Browser &browser, const QString &address);
     void pressLink(Browser &browser, const QString &id, const std::function<bool()> &arrived);
-    /// A page in the test's folder; its path, empty when it cannot be written.
+    /// A generated page in the program folder; its path, empty when it cannot be written.
     QString writeFile(const QString &name, const QByteArray &markup);
     QString page(const QString &path) const { return server_.base() + path; }
 
     FixtureServer server_;
     FixtureServer otherOrigin_;
-    QTemporaryDir files_;
-    DesktopCatcher desktop_{{"mailto"}};
+    QTemporaryDir outside_;
+    DesktopCatcher desktop_{{"mailto", "tel", "news"}};
     std::unique_ptr<Browser> browser_;
 };
 
@@ -73,7 +96,7 @@ bool tst_Browser::open(Browser &browser, const QString &address) {
 }
 
 QString tst_Browser::writeFile(const QString &name, const QByteArray &markup) {
-    QFile file(files_.filePath(name));
+    QFile file(AppPaths::programFile(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(markup) != markup.size())
         return QString();
     return file.fileName();
@@ -93,7 +116,8 @@ void tst_Browser::pressLink(Browser &browser, const QString &id,
     // a key that did arrive ends the presses.
     for (int press = 0; press < 3 && !arrived(); ++press) {
         QTest::keyClick(browser.focusProxy(), Qt::Key_Return);
-        QTest::qWaitFor(arrived, 4000);
+        if (QTest::qWaitFor(arrived, 4000))
+            break;
     }
 }
 
@@ -107,6 +131,8 @@ void tst_Browser::initTestCase() {
     server_.setPage("/mail.html",
                     "<html><body><a id=\"m\" href=\"mailto:someone@example.com\">mail</a>"
                     "</body></html>");
+    server_.setPage("/tel.html", "<html><body><a id=\"t\" href=\"tel:+15551234\">call</a>"
+                                 "</body></html>");
     server_.setPage("/target.html", "<html><body><a id=\"t\" target=\"quotes\" "
                                     "href=\"/b.html\">B elsewhere</a></body></html>");
     FixtureServer::Page slow;
@@ -131,6 +157,27 @@ void tst_Browser::initTestCase() {
         "/inner.html", "<html><body><a href=\"/x\">x</a>"
                        "<iframe src=\"/deeper.html\"></iframe><a href=\"/y\">y</a></body></html>");
     otherOrigin_.setPage("/deeper.html", "<html><body><a href=\"/z\">z</a></body></html>");
+    // A page that hears every message sent to it, over a frame of another origin and a frame of
+    // a third that tells its server what it hears and passes it on to the other frames.
+    const QByteArray third = "http://127.0.0.1:" + QByteArray::number(otherOrigin_.port());
+    server_.setPage("/listening.html", "<html><body><a href=\"/mine\">mine</a><iframe src=\"" +
+                                           other + "/account.html\"></iframe><iframe src=\"" +
+                                           third +
+                                           "/relay.html\"></iframe><script>var heard = [];"
+                                           "window.addEventListener('message', function (event) {"
+                                           "  heard.push(JSON.stringify(event.data));"
+                                           "}, true);</script></body></html>");
+    otherOrigin_.setPage("/account.html",
+                         "<html><body><a href=\"/account?session=SECRET123\">account</a>"
+                         "</body></html>");
+    otherOrigin_.setPage("/relay.html", R"(<html><body><script>
+window.addEventListener('message', function (event) {
+    new Image().src = '/heard?' + encodeURIComponent(JSON.stringify(event.data));
+    for (var i = 0; i < parent.frames.length; ++i)
+        if (parent.frames[i] !== window)
+            parent.frames[i].postMessage(event.data, '*');
+}, true);
+</script></body></html>)");
     server_.setPage("/same.html", "<html><body><a href=\"/s\">s</a></body></html>");
 }
 
@@ -193,8 +240,8 @@ void tst_Browser::navigateAddress() {
     const auto expand = [this](QString text) {
         return text.replace("@host", server_.hostPort())
             .replace("@base", server_.base())
-            .replace("@dir", files_.path())
-            .replace("@fileurl", QUrl::fromLocalFile(files_.path()).toString());
+            .replace("@dir", AppPaths::programFolder())
+            .replace("@fileurl", QUrl::fromLocalFile(AppPaths::programFolder()).toString());
     };
 
     QVERIFY(open(*browser_, expand(address)));
@@ -286,6 +333,26 @@ void tst_Browser::linksOfPageAndFrames() {
     QCOMPARE(browser_->links(), QStringList{page("/b.html")});
 }
 
+void tst_Browser::framesLinksHiddenFromPage() {
+    QVERIFY(open(*browser_, page("/listening.html")));
+    const QString other = "http://localhost:" + QString::number(otherOrigin_.port());
+    const QStringList expected = {page("/mine"), other + "/account?session=SECRET123"};
+    QCOMPARE(browser_->links(), expected);
+    QCOMPARE(browser_->links(), expected);
+
+    QVERIFY(otherOrigin_.waitForRequest("/heard"));
+    for (const FixtureServer::Request &told : otherOrigin_.requestsFor("/heard"))
+        QVERIFY2(!told.query.contains("SECRET123"), qPrintable(told.query));
+    QString heard;
+    bool read = false;
+    browser_->page()->runJavaScript("JSON.stringify(heard)", [&](const QVariant &value) {
+        heard = value.toString();
+        read = true;
+    });
+    QTRY_VERIFY(read);
+    QVERIFY2(!heard.contains("SECRET123"), qPrintable(heard));
+}
+
 void tst_Browser::encrypted_data() {
     QTest::addColumn<QString>("address");
     QTest::newRow("PlainHttp") << "@base/a.html";
@@ -339,18 +406,16 @@ void tst_Browser::beforeNavigateCancels_data() {
 void tst_Browser::beforeNavigateCancels() {
     QFETCH(bool, fromPage);
     QVERIFY(open(*browser_, page("/a.html")));
-    QStringList asked;
-    connect(browser_.get(), &Browser::beforeNavigate, this,
-            [&asked](const QString &address, bool *cancel) {
-                asked << address;
-                *cancel = true;
-            });
+    ScriptedPolicy policy(false);
+    browser_->setNavigationPolicy(&policy);
+    QSignalSpy accepted(browser_.get(), &Browser::navigationAccepted);
     QSignalSpy ended(browser_.get(), &Browser::loadEnded);
     if (fromPage)
         browser_->page()->runJavaScript("document.getElementById('b').click()");
     else
         browser_->navigate(server_.hostPort() + "/b.html");
-    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList{page("/b.html")}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(policy.asked, QStringList{page("/b.html")}, 10000);
+    QVERIFY(accepted.isEmpty());
     if (!fromPage) {
         // The program's own navigation was busy; its refusal ends the load.
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LoadWaitMs);
@@ -374,12 +439,10 @@ void tst_Browser::mailtoGoesToDesktop() {
     QFETCH(bool, cancel);
     if (fromPage)
         QVERIFY(open(*browser_, page("/mail.html")));
-    QStringList asked;
-    connect(browser_.get(), &Browser::beforeNavigate, this,
-            [&asked, cancel](const QString &address, bool *cancelled) {
-                asked << address;
-                *cancelled = cancel;
-            });
+    ScriptedPolicy policy(!cancel);
+    browser_->setNavigationPolicy(&policy);
+    QSignalSpy accepted(browser_.get(), &Browser::navigationAccepted);
+    const QStringList &asked = policy.asked;
     const QString mail = "mailto:someone@example.com";
     if (fromPage)
         pressLink(*browser_, "m", [this] { return !desktop_.opened.isEmpty(); });
@@ -389,11 +452,13 @@ void tst_Browser::mailtoGoesToDesktop() {
     if (cancel) {
         QCOMPARE(asked, QStringList{mail});
         QVERIFY(desktop_.opened.isEmpty());
+        QVERIFY(accepted.isEmpty());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!desktop_.opened.isEmpty(), 10000);
         // One address per key that got through, each handed on once and never loaded.
         QCOMPARE(desktop_.opened, QList<QUrl>(asked.size(), QUrl(mail)));
         QCOMPARE(asked, QStringList(asked.size(), mail));
+        QCOMPARE(accepted.count(), asked.size());
     }
     // A refused in-page navigation ends a moment after it started.
     QTRY_VERIFY_WITH_TIMEOUT(!browser_->busy(), 10000);
@@ -432,11 +497,138 @@ void tst_Browser::focusGained() {
     }
 }
 
+void tst_Browser::namedWindowOpensInPlace_data() {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("NamedTarget") << "document.getElementById('t').click()";
+    QTest::newRow("BlankThenAddress") << "window.open('').location = '/b.html'";
+}
+
 void tst_Browser::namedWindowOpensInPlace() {
+    QFETCH(QString, script);
     browser_->setTopLevel(true);
     QVERIFY(open(*browser_, page("/target.html")));
-    browser_->page()->runJavaScript("document.getElementById('t').click()");
+    browser_->page()->runJavaScript(script);
     QTRY_COMPARE_WITH_TIMEOUT(browser_->currentAddress(), page("/b.html"), LoadWaitMs);
+}
+
+void tst_Browser::refusedAtTopLevel_data() {
+    // A script of the page, or the program's own navigation when empty.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("scheme");
+    const QString program;
+    const QString setLocation = "location.href = '@target'";
+    QTest::newRow("ProgramJavascript")
+        << "@base/a.html" << program << "javascript:document.body.innerHTML='Secret'"
+        << "javascript";
+    QTest::newRow("ProgramData") << "@base/a.html" << program << "data:text/html,<p>Secret</p>"
+                                 << "data";
+    QTest::newRow("ProgramQrc") << "@base/a.html" << program << "qrc:///data/sites.json"
+                                << "qrc";
+    QTest::newRow("ProgramOutsideFile") << "@base/a.html" << program << "@outside/secret.html"
+                                        << "file";
+    QTest::newRow("ProgramNews") << "@base/a.html" << program << "news:comp.lang"
+                                 << "news";
+    QTest::newRow("PageSetsQrc") << "@base/a.html" << setLocation << "qrc:/data/sites.json"
+                                 << "qrc";
+    QTest::newRow("PageSetsOutsideFile")
+        << "@home/start.html" << setLocation << "@outsideurl/secret.html"
+        << "file";
+    QTest::newRow("PageSetsLinkOut") << "@home/start.html" << setLocation << "@homeurl/link.html"
+                                     << "file";
+    QTest::newRow("PageSetsDotDotOut") << "@home/start.html" << setLocation << "@homeurl/@up"
+                                       << "file";
+    // What a new window was to show is the page's own navigation.
+    QTest::newRow("BlankTargetData")
+        << "@base/a.html"
+        << "var a = document.createElement('a'); a.href = '@target'; a.target = '_blank';"
+           "document.body.appendChild(a); a.click()"
+        << "data:text/html;base64,PHA+U2VjcmV0PC9wPg=="
+        << "data";
+    QTest::newRow("PopupSetsQrc") << "@base/a.html"
+                                  << "window.open('').location = '@target'"
+                                  << "qrc:/data/sites.json"
+                                  << "qrc";
+}
+
+void tst_Browser::refusedAtTopLevel() {
+    QFETCH(QString, start);
+    QFETCH(QString, script);
+    QFETCH(QString, target);
+    QFETCH(QString, scheme);
+    QFile secret(outside_.filePath("secret.html"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("<html><body>Secret</body></html>");
+    secret.close();
+    QFile::remove(AppPaths::programFile("link.html"));
+    QVERIFY(QFile::link(secret.fileName(), AppPaths::programFile("link.html")));
+    QVERIFY(!writeFile("start.html", "<html><body><p>Alpha</p></body></html>").isEmpty());
+    const QString home = AppPaths::programFolder();
+    const auto expand = [&](QString text) {
+        return text.replace("@base", server_.base())
+            .replace("@homeurl", QUrl::fromLocalFile(home).toString())
+            .replace("@home", home)
+            .replace("@outsideurl", QUrl::fromLocalFile(outside_.path()).toString())
+            .replace("@outside", outside_.path())
+            .replace("@up", QDir(home).relativeFilePath(secret.fileName()));
+    };
+    browser_->setTopLevel(true);
+    QVERIFY(open(*browser_, expand(start)));
+    const QString shown = browser_->currentAddress();
+    QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
+    QSignalSpy urls(browser_->page(), &QWebEnginePage::urlChanged);
+
+    if (script.isEmpty())
+        browser_->navigate(expand(target));
+    else
+        browser_->page()->runJavaScript(expand(script.replace("@target", target)));
+    const QString line = "Not opened: " + scheme + ": address";
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QCOMPARE(status.last().value(0).toString(), line);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser_->busy(), 10000);
+    QCOMPARE(browser_->currentAddress(), shown);
+    QVERIFY(urls.isEmpty());
+    const QString body = browser_->bodyInnerHtml();
+    QVERIFY(body.contains("Alpha"));
+    QVERIFY(!body.contains("Secret"));
+    QVERIFY(desktop_.opened.isEmpty());
+}
+
+void tst_Browser::otherSchemeDropped() {
+    QVERIFY(open(*browser_, page("/tel.html")));
+    const QString line = "Not opened: tel: address";
+    QStringList lines;
+    connect(browser_.get(), &Browser::statusTextChanged, this,
+            [&lines](const QString &text) { lines << text; });
+    pressLink(*browser_, "t", [&] { return lines.contains(line); });
+    QTRY_VERIFY_WITH_TIMEOUT(lines.contains(line), 10000);
+    QVERIFY(desktop_.opened.isEmpty());
+    QCOMPARE(browser_->currentAddress(), page("/tel.html"));
+}
+
+void tst_Browser::standaloneWindowOpens_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("NoScheme") << "example.com/q?s=msft" << true;
+    QTest::newRow("Https") << "https://example.com/" << true;
+    QTest::newRow("GeneratedPage") << "@home/report.htm" << true;
+    QTest::newRow("OutsideFile") << "@outside/secret.html" << false;
+    QTest::newRow("Data") << "data:text/html,<p>x</p>" << false;
+    QTest::newRow("Qrc") << "qrc:///data/sites.json" << false;
+}
+
+void tst_Browser::standaloneWindowOpens() {
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QVERIFY(!writeFile("report.htm", "<html><body>Report</body></html>").isEmpty());
+    QFile secret(outside_.filePath("secret.html"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    DesktopCatcher desktop({"http", "https", "file", "data", "qrc"});
+    Browser::openStandaloneWindow(
+        address.replace("@home", AppPaths::programFolder()).replace("@outside", outside_.path()));
+    QCOMPARE(desktop.opened.size(), opened ? 1 : 0);
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_Browser)

@@ -1,5 +1,6 @@
 #include "uitestmain.h"
 
+#include "httpspageserver.h"
 #include "scriptedprompts.h"
 #include "webworkspacefixture.h"
 
@@ -16,6 +17,7 @@ class TestWebTabs : public QObject {
     Q_OBJECT
 private:
     FixtureServer server;
+    HttpsPageServer secureServer;
     std::unique_ptr<WebWorkspaceFixture> fx;
 
     QAction *menuItem(const char *name) { return fx->TabWeb->findChild<QAction *>(name); }
@@ -23,6 +25,8 @@ private:
 
 private slots:
     void initTestCase() {
+        HttpsPageServer::AcceptAnyCertificate();
+        QVERIFY(secureServer.start(fixturePage("secure")));
         QVERIFY(server.start());
         for (const char *name : {"/q", "/a", "/b", "/thankyou.html"})
             server.setPage(name, fixturePage(name));
@@ -82,6 +86,16 @@ private slots:
         QVERIFY(fx->TWeb[0]->currentAddress().isEmpty());
     }
 
+    void defaultPageWithAddressInItsQueryLoads() {
+        settings().setText(Setting::DefaultWeb(0), fx->address("/a?u=http://y.example/b"));
+        fx->tabs().restore();
+        fx->tabs().openFirstPages();
+        QVERIFY(server.waitForRequest("/a"));
+        QCOMPARE(server.requestsFor("/a").first().query, "u=http://y.example/b");
+        QVERIFY(fx->TWeb[0]->waitUntilComplete());
+        QVERIFY(fx->TWeb[0]->currentAddress().startsWith(server.base() + "/a?"));
+    }
+
     void rename_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("caption");
@@ -109,6 +123,31 @@ private slots:
         QCOMPARE(fx->TabWeb->tabText(2), caption);
         QCOMPARE(stored(Setting::TabName(2)), caption);
         QCOMPARE(fx->tabs().tabName(2), caption);
+    }
+
+    void ampersandsInTabNamesShowLiterally() {
+        settings().setText(Setting::TabName(0), "Q&A");
+        fx->tabs().restore();
+        // A tab caption shows "&&" as one "&"; a single "&" would underline the next letter.
+        QCOMPARE(fx->TabWeb->tabText(0), "Q&&A");
+
+        ScriptedPrompts prompts;
+        prompts.answerInput("R&D Tab");
+        fx->TabWeb->setCurrentIndex(2);
+        menuItem("mnuRenTab")->trigger();
+        QCOMPARE(fx->TabWeb->tabText(2), "R&&D Tab");
+        QCOMPARE(stored(Setting::TabName(2)), "R&D Tab");
+        QCOMPARE(fx->tabs().tabName(2), "R&D Tab");
+
+        const QPoint over = fx->tabCentre(2);
+        QMouseEvent move(QEvent::MouseMove, over, fx->tabRow()->mapToGlobal(over), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fx->tabRow(), &move);
+        QCOMPARE(fx->tips.last(), "Web Tabs -- Current Tab : R&D Tab -- Right click for Options");
+
+        prompts.answerInput(QString());
+        menuItem("mnuRenTab")->trigger();
+        QCOMPARE(prompts.asked().last().defaultText, "R&D Tab");
     }
 
     void defaultPageSetThenCleared() {
@@ -164,17 +203,17 @@ private slots:
         QTest::mousePress(fx->tabRow(), Qt::RightButton, {}, fx->tabCentre(1));
         auto *menu = fx->TabWeb->findChild<QMenu *>("mnuTabS");
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menuItem("mnuRefresh")->text(), "Refresh Tab 2");
+        QCOMPARE(menuItem("mnuRefresh")->text(), "Refresh Tab #2");
         QVERIFY(menuItem("mnuRefresh")->isChecked());
-        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab 2");
-        QCOMPARE(menuItem("mnuClearTabDef")->text(), "Clear Default Page for Tab 2");
-        QCOMPARE(menuItem("mnuSetDefault")->text(), "Set Default Page for Tab 2");
+        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab #2");
+        QCOMPARE(menuItem("mnuClearTabDef")->text(), "Clear Default Page for Tab #2");
+        QCOMPARE(menuItem("mnuSetDefault")->text(), "Set Default Page for Tab #2");
         menu->close();
 
         fx->TabWeb->setCurrentIndex(3);
         QTest::mousePress(fx->tabRow(), Qt::RightButton, {}, fx->tabCentre(3));
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab 4");
+        QCOMPARE(menuItem("mnuRenTab")->text(), "Rename Tab #4");
         QVERIFY(!menuItem("mnuRefresh")->isChecked());
         menu->close();
     }
@@ -228,6 +267,30 @@ private slots:
         QCOMPARE(fx->WebStatus->text(), QString());
         QCOMPARE(fx->lblStat->width(), 0);
         QCOMPARE(fx->TabWeb->tabText(0), "1");
+    }
+
+    void padlockFollowsTheTabPressedToFront_data() {
+        QTest::addColumn<bool>("leavingEncrypted");
+        QTest::newRow("EncryptedToPlain") << true;
+        QTest::newRow("PlainToEncrypted") << false;
+    }
+    void padlockFollowsTheTabPressedToFront() {
+        QFETCH(bool, leavingEncrypted);
+        fx->tabs().restore();
+        const QString secure = secureServer.base() + "/secure";
+        const QString plain = fx->address("/a");
+        fx->TWeb[0]->navigate(leavingEncrypted ? secure : plain);
+        fx->TWeb[1]->navigate(leavingEncrypted ? plain : secure);
+        QVERIFY(fx->TWeb[0]->waitUntilComplete());
+        QVERIFY(fx->TWeb[1]->waitUntilComplete());
+        QCOMPARE(fx->TWeb[0]->isEncrypted(), leavingEncrypted);
+        QCOMPARE(fx->TWeb[1]->isEncrypted(), !leavingEncrypted);
+        QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(0));
+        QCOMPARE(!fx->padlock->isHidden(), leavingEncrypted);
+
+        QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(1));
+        QCOMPARE(fx->TabWeb->currentIndex(), 1);
+        QCOMPARE(!fx->padlock->isHidden(), !leavingEncrypted);
     }
 
     void pressFoldsPanelsWhenActiveEdgesIsOn_data() {

@@ -1,15 +1,13 @@
 // Gathers the links of a document with those of its frames spliced in at each frame's place, in
 // document order. Runs in every frame, in the program's own script world, so pages can neither see
-// nor change it. Frames of another origin are asked by message; each answers with its own links
-// and those of its frames. Only asks carrying this session's token are answered, so a page cannot
-// make a frame of another origin hand it its links.
+// nor change it. A frame of another origin cannot be read from here: it stands in the list as
+// {frame: id} and is asked, under that fresh id, for its links, which it reports on the console
+// behind this session's token. Only the program reads the console; neither an ask nor anything
+// else a page script can see carries a link or the token.
 (function() {
 if (window.__tallyglassGather)
     return;
 var token = '@TOKEN@';
-var FrameWaitMs = 1500;
-var waiting = {};
-var nextAsk = 0;
 
 function isFrame(node) {
     var tag = node.tagName.toLowerCase();
@@ -25,87 +23,47 @@ function readableDocument(frame) {
     }
 }
 
-// Calls done(links) once every frame of doc has answered or the wait is over.
-function gather(doc, done) {
-    var nodes =
-        Array.prototype.slice.call(doc.querySelectorAll('a[href], area[href], iframe, frame'));
-    var parts = new Array(nodes.length);
-    var remaining = 1;
-    var finished = false;
+function newId() {
+    var words = new Uint32Array(4);
+    crypto.getRandomValues(words);
+    return Array.prototype.map.call(words, function(word) { return word.toString(16); }).join('-');
+}
 
-    function finish() {
-        if (finished)
-            return;
-        finished = true;
-        var result = [];
-        for (var i = 0; i < parts.length; ++i)
-            if (parts[i])
-                result = result.concat(parts[i]);
-        done(result);
-    }
-    function settle() {
-        if (--remaining === 0)
-            finish();
-    }
-
-    nodes.forEach(function(node, index) {
+function gather(doc) {
+    var links = [];
+    doc.querySelectorAll('a[href], area[href], iframe, frame').forEach(function(node) {
         if (!isFrame(node)) {
-            parts[index] = [ node.href ];
+            links.push(node.href);
             return;
         }
-        ++remaining;
         var inner = readableDocument(node);
         if (inner) {
-            gather(inner, function(links) {
-                parts[index] = links;
-                settle();
-            });
+            links = links.concat(gather(inner));
             return;
         }
-        var target = node.contentWindow;
-        if (!target) {
-            settle();
+        if (!node.contentWindow)
             return;
-        }
-        var ask = 'a' + nextAsk++;
-        waiting[ask] = {
-            source : target,
-            answer : function(links) {
-                delete waiting[ask];
-                parts[index] = links;
-                settle();
-            }
-        };
-        target.postMessage({tallyglassAsk : ask, tallyglassToken : token}, '*');
-        setTimeout(function() {
-            if (waiting[ask])
-                waiting[ask].answer([]);
-        }, FrameWaitMs);
+        var id = newId();
+        node.contentWindow.postMessage({tallyglassAsk : id}, '*');
+        links.push({frame : id});
     });
-    settle();
+    return links;
+}
+
+// Frames of the same origin in between are read by the ancestor that asks.
+function isAncestor(source) {
+    for (var w = window; w !== w.parent; w = w.parent)
+        if (w.parent === source)
+            return true;
+    return false;
 }
 
 window.addEventListener('message', function(event) {
     var data = event.data;
-    if (!data || data.tallyglassToken !== token)
+    if (!data || typeof data.tallyglassAsk !== 'string' || !isAncestor(event.source))
         return;
-    if (typeof data.tallyglassAsk === 'string' && event.source) {
-        gather(document, function(links) {
-            event.source.postMessage(
-                {tallyglassAnswer : data.tallyglassAsk, tallyglassToken : token, links : links},
-                '*');
-        });
-    } else if (typeof data.tallyglassAnswer === 'string') {
-        var entry = waiting[data.tallyglassAnswer];
-        if (entry && entry.source === event.source && Array.isArray(data.links))
-            entry.answer(data.links.map(String));
-    }
+    console.log(token + JSON.stringify({frame : data.tallyglassAsk, links : gather(document)}));
 });
 
-// Starts a gathering; its result appears in __tallyglassGathered[id].
-window.__tallyglassGathered = {};
-window.__tallyglassGather = function(id) {
-    gather(document, function(links) { window.__tallyglassGathered[id] = links; });
-    return window.__tallyglassGathered[id] || null;
-};
+window.__tallyglassGather = function() { return gather(document); };
 })();

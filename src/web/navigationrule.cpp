@@ -1,0 +1,52 @@
+#include "web/navigationrule.h"
+
+#include "base/apppaths.h"
+#include "base/siteconfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+NavigationRule::NavigationRule(const QStringList &localFolders) {
+    for (const QString &folder : localFolders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && QFileInfo(canonical).isDir())
+            folders_ << (canonical.endsWith('/') ? canonical : canonical + '/');
+    }
+}
+
+NavigationRule NavigationRule::forProgram() {
+    QStringList folders = {AppPaths::programFolder(), AppPaths::siteFolder()};
+    // A deployment may keep its own site's pages in another local folder.
+    const QUrl ownSite(SiteConfig::instance().value("OwnSiteBase"));
+    if (ownSite.isLocalFile())
+        folders << ownSite.toLocalFile();
+    return NavigationRule(folders);
+}
+
+NavigationRule::Verdict NavigationRule::verdict(const QUrl &url) const {
+    if (!url.isValid())
+        return Refuse;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "http" || scheme == "https")
+        return Show;
+    if (scheme == "about" && url.path() == "blank")
+        return Show;
+    if (scheme == "mailto")
+        return Desktop;
+    if (scheme == "file" && isShownFile(url))
+        return Show;
+    return Refuse;
+}
+
+bool NavigationRule::isShownFile(const QUrl &url) const {
+    const QString path = url.toLocalFile();
+    if (!url.host().isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || !QFileInfo(canonical).isFile())
+        return false;
+    for (const QString &folder : folders_)
+        if (canonical.startsWith(folder))
+            return true;
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+/// Where a browser of the program may go, for every navigation at the top of a page, the
+/// program's own included: http and https pages, about:blank and the files inside a few local
+/// folders are shown; "mailto:" addresses go to the desktop's mail program; everything else
+/// (javascript:, data:, blob:, qrc:, other files, other schemes) is refused.
+///
+/// A file counts as inside a folder by its canonical path, so neither ".." nor a symbolic link
+/// leads out of one.
+class NavigationRule {
+public:
+    enum Verdict { Show, Desktop, Refuse };
+
+    /// Files inside `localFolders` (or below them) may be shown; missing folders are skipped.
+    explicit NavigationRule(const QStringList &localFolders);
+
+    /// The program's rule: the program folder and the shipped pages of its own web site.
+    static NavigationRule forProgram();
+
+    Verdict verdict(const QUrl &url) const;
+
+private:
+    bool isShownFile(const QUrl &url) const;
+
+    QStringList folders_; ///< canonical, each ending with "/"
+};
