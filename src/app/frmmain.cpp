@@ -20,7 +20,10 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
+#include "pages/portfolioquerymenu.h"
+#include "pages/portfolioreportcommands.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stocklistmenu.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
@@ -81,7 +84,21 @@ void frmMain::createControls() {
     createTimers();
     createPortfolios();
     createWorkspace();
+    createPages();
     createDispatch();
+}
+
+void frmMain::createPages() {
+    portfolioQuery = new PortfolioQueryMenu(*workspace->tabs(), state, this);
+    connect(portfolioQuery, &PortfolioQueryMenu::titleRequested, this, &QWidget::setWindowTitle);
+    connect(portfolios, &PortfolioController::portViewRepeatRequested, portfolioQuery,
+            &PortfolioQueryMenu::repeatLastView);
+    reports = new PortfolioReportCommands(*workspace->tabs(), this);
+    StockListMenu *listMenu = portfolios->stockListMenu();
+    connect(listMenu, &StockListMenu::viewReportChosen, reports,
+            &PortfolioReportCommands::mnuViewPort_Click);
+    connect(listMenu, &StockListMenu::printReportChosen, reports,
+            &PortfolioReportCommands::mnuPrintPort_Click);
 }
 
 void frmMain::createDispatch() {

@@ -23,6 +23,8 @@ class LinkDispatcher;
 class MainWindowLinkHost;
 class NavButtonBar;
 class PortfolioController;
+class PortfolioQueryMenu;
+class PortfolioReportCommands;
 class WebWorkspace;
 class StatusPanelBar;
 
@@ -75,6 +77,10 @@ public:
     WebWorkspace *workspace = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The Query Portfolio menu and the portfolio view repeat.
+    PortfolioQueryMenu *portfolioQuery = nullptr;
+    /// The stock list's report commands.
+    PortfolioReportCommands *reports = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -117,6 +123,7 @@ private:
     void createPortfolios();
     void createWorkspace();
     void createDispatch();
+    void createPages();
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();

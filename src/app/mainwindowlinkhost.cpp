@@ -3,11 +3,13 @@
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
 #include "links/linkcatalogue.h"
+#include "pages/portfolioquerymenu.h"
 #include "web/activeedges.h"
 #include "web/browsercommands.h"
 #include "web/webtabs.h"
 #include "web/webworkspace.h"
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -67,6 +69,10 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
         commands->runBrowserCommand(index);
 }
 
+void MainWindowLinkHost::showPortfolioQueryMenu() {
+    window_.portfolioQuery->popup(listRows(), QCursor::pos());
+}
+
 void MainWindowLinkHost::showTip(int index) {
     window_.ShowTip(window_.LinkTips.value(index));
 }
@@ -75,12 +81,11 @@ void MainWindowLinkHost::restartEdgeTimer() {
     window_.workspace->edges()->restartEdgeTimer();
 }
 
-// The site menus, the broker list, the portfolio query menu, custom links, Multi Links, the
+// The site menus, the broker list, custom links, Multi Links, the
 // reminders, the Watch Wizard and Browser Setup come with their own features; until then
 // their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
-void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
 void MainWindowLinkHost::showReminders() {}

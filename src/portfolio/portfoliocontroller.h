@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -52,6 +53,9 @@ public:
 
     /// Switches to portfolio `index` + 1, storing the list being left.
     void lblListNum_Click(int index);
+    /// A double-click on the name label or a selector (after its click): the last portfolio
+    /// view again, for the list as it is now.
+    void lblPort_DblClick();
     /// The portfolio names as captions of the move and copy submenus.
     void SetPorts();
     /// Start-up: shows or hides the name label and checks "View Portfolio Labels" to match.
@@ -92,6 +96,10 @@ public:
     void mnuCopyAllPort_Click(int portfolio);
     void mnuCopyIt_Click();
     void mnuCopyAll_Click();
+
+signals:
+    /// The last portfolio view should be repeated for the stock list's `rows`.
+    void portViewRepeatRequested(const QStringList &rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

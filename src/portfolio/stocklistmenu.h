@@ -30,9 +30,7 @@ public:
     /// The note of the selected ticker as the caption of its item, shown as written.
     void setNoteCaption(const QString &note);
     QAction *fontBoldItem() const { return mnuFontBold_; }
-    /// Items whose commands are added later; they stay disabled until then.
-    QAction *viewReportItem() const { return mnuViewPort_; }
-    QAction *printReportItem() const { return mnuPrintPort_; }
+    /// The item whose command is added later; it stays disabled until then.
     QAction *tickerScanItem() const { return mnuImptTick_; }
 
 signals:
@@ -44,6 +42,8 @@ signals:
     void copyAllToChosen(int portfolio);
     void copyPortfolioChosen();
     void copyAllPortfoliosChosen();
+    void viewReportChosen();
+    void printReportChosen();
     void fontSizeChosen();
     void fontBoldToggled(bool bold);
 
@@ -63,8 +63,6 @@ private:
     QMenu *mnuMoveAll_ = nullptr;
     QMenu *mnuCopyAllPorts_ = nullptr;
     QAction *mnuCopyIt_ = nullptr;
-    QAction *mnuViewPort_ = nullptr;
-    QAction *mnuPrintPort_ = nullptr;
     QAction *mnuImptTick_ = nullptr;
     QAction *mnuFontBold_ = nullptr;
 };
