@@ -7,7 +7,7 @@
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliostore.h"
 #include "web/browser.h"
-#include "web/navigationhook.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
 
 #include <QApplication>
@@ -40,17 +40,13 @@ QByteArray fileBytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// Two web tabs with the broker browser over them, as the window holds them.
+/// The web area with its five tabs and the broker browser, as the window holds it.
 struct WebArea {
     WebArea()
-        : tabs(TabWeb, TWeb, WebB, state)
-        , hook(tabs, state)
-        , menu(tabs, state, &window) {
+        : menu(tabs, state, &window) {
         window.resize(900, 600);
-        TabWeb->setGeometry(0, 0, 900, 600);
-        for (Browser *browser : TWeb)
-            TabWeb->addTab(browser, QString::number(TabWeb->count() + 1));
-        WebB->hide();
+        area->setGeometry(0, 0, 900, 600);
+        area->TabWeb()->setEnabled(true);
         QObject::connect(&menu, &PortfolioQueryMenu::titleRequested, &window,
                          &QWidget::setWindowTitle);
         window.setWindowTitle("Before");
@@ -58,12 +54,10 @@ struct WebArea {
     }
 
     QWidget window;
-    QTabWidget *TabWeb = new QTabWidget(&window);
-    QVector<Browser *> TWeb = {new Browser, new Browser};
-    Browser *WebB = new Browser(&window);
     ProgramState state;
-    WebTabs tabs;
-    NavigationHook hook;
+    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebTabs &tabs = *area->tabs();
+    Browser *WebB = area->WebB();
     PortfolioQueryMenu menu;
 };
 

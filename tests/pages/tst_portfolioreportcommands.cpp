@@ -10,7 +10,7 @@
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
 #include "web/browser.h"
-#include "web/navigationhook.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
 
 #include <QDir>
@@ -47,26 +47,21 @@ QString today() {
     return PortfolioReport::dateText(QDate::currentDate());
 }
 
-/// One web tab with the broker browser over it.
+/// The web area with its tabs and the broker browser over them.
 struct WebArea {
     WebArea()
-        : tabs(TabWeb, TWeb, WebB, state)
-        , hook(tabs, state)
-        , commands(tabs) {
+        : commands(tabs) {
         window.resize(900, 600);
-        TabWeb->setGeometry(0, 0, 900, 600);
-        TabWeb->addTab(TWeb.first(), "1");
-        WebB->hide();
+        area->setGeometry(0, 0, 900, 600);
+        area->TabWeb()->setEnabled(true);
         window.show();
     }
 
     QWidget window;
-    QTabWidget *TabWeb = new QTabWidget(&window);
-    QVector<Browser *> TWeb = {new Browser};
-    Browser *WebB = new Browser(&window);
     ProgramState state;
-    WebTabs tabs;
-    NavigationHook hook;
+    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebTabs &tabs = *area->tabs();
+    Browser *WebB = area->WebB();
     PortfolioReportCommands commands;
 };
 
