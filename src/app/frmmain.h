@@ -12,6 +12,7 @@
 class ActiveEdges;
 class Browser;
 class ClickLabel;
+class IndexQuoteBar;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,8 @@ public:
     ActiveEdges *edges = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The six index quotes on the status bar, fetched by Timer1.
+    IndexQuoteBar *quoteBar = nullptr;
     /// The Query Portfolio menu and the portfolio view repeat.
     PortfolioQueryMenu *portfolioQuery = nullptr;
     /// The stock list's report commands.
@@ -126,7 +129,7 @@ private:
     void createLinkPanels();
     ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
-    void createTimers();
+    void createQuoteBar();
     void createWorkspace();
     void createDispatch();
     void createPages();
