@@ -64,6 +64,10 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
         commands->runBrowserCommand(index);
 }
 
+void MainWindowLinkHost::showReminders() {
+    window_.showReminders();
+}
+
 void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
@@ -72,13 +76,12 @@ void MainWindowLinkHost::showPortfolioQueryMenu() {
     window_.portfolioQuery->popup(listRows(), QCursor::pos());
 }
 
-// The site menus, the broker list, custom links, Multi Links, the reminders and Browser Setup
-// come with their own features; until then their links open nothing.
+// The site menus, the broker list, custom links, Multi Links and Browser Setup come with their
+// own features; until then their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
-void MainWindowLinkHost::showReminders() {}
 void MainWindowLinkHost::showBrowserSetup() {}
 void MainWindowLinkHost::customSlotRightButton(int) {}
 void MainWindowLinkHost::startCustomDrag(int) {}

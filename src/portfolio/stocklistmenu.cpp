@@ -37,8 +37,8 @@ StockListMenu::StockListMenu(QWidget *parent)
     connect(mnuViewPort, &QAction::triggered, this, &StockListMenu::viewReportChosen);
     QAction *mnuPrintPort = addItem("mnuPrintPort", "Print Portfolio Report");
     connect(mnuPrintPort, &QAction::triggered, this, &StockListMenu::printReportChosen);
-    mnuImptTick_ = addItem("mnuImptTick", "Ticker Scan");
-    mnuImptTick_->setEnabled(false);
+    QAction *mnuImptTick = addItem("mnuImptTick", "Ticker Scan");
+    connect(mnuImptTick, &QAction::triggered, this, &StockListMenu::tickerScanChosen);
     mnuRightTick_->addSeparator();
 
     QAction *mnuFontSize = addItem("mnuFontSize", "Font Size");

@@ -30,8 +30,6 @@ public:
     /// The note of the selected ticker as the caption of its item, shown as written.
     void setNoteCaption(const QString &note);
     QAction *fontBoldItem() const { return mnuFontBold_; }
-    /// The item whose command is added later; it stays disabled until then.
-    QAction *tickerScanItem() const { return mnuImptTick_; }
 
 signals:
     void noteChosen();
@@ -44,6 +42,8 @@ signals:
     void copyAllPortfoliosChosen();
     void viewReportChosen();
     void printReportChosen();
+    /// "Ticker Scan": the window opens the scan and reloads the portfolio after it.
+    void tickerScanChosen();
     void fontSizeChosen();
     void fontBoldToggled(bool bold);
 
@@ -63,6 +63,5 @@ private:
     QMenu *mnuMoveAll_ = nullptr;
     QMenu *mnuCopyAllPorts_ = nullptr;
     QAction *mnuCopyIt_ = nullptr;
-    QAction *mnuImptTick_ = nullptr;
     QAction *mnuFontBold_ = nullptr;
 };

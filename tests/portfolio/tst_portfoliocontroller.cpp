@@ -531,9 +531,8 @@ void TestPortfolioController::popupStates() {
     for (const char *name : {"mnuTickNote", "mnuDeleteTick", "mnuMoveit", "mnuCopyTo"})
         QCOMPARE(column.item(name)->isEnabled(), tickerCommands);
     // The reports cover all ten portfolios, so they are offered whatever the list holds.
-    for (const char *name : {"mnuViewPort", "mnuPrintPort"})
+    for (const char *name : {"mnuViewPort", "mnuPrintPort", "mnuImptTick"})
         QVERIFY(column.item(name)->isEnabled());
-    QVERIFY(!column.item("mnuImptTick")->isEnabled());
     QCOMPARE((QStringList{column.item("mnuCopyIt")->text(), column.item("mnuTickNote")->text(),
                           column.item("mnuDeleteTick")->text(), column.item("mnuMoveit")->text(),
                           column.item("mnuCopyTo")->text(), column.item("mnuTickNotes")->text()}),
