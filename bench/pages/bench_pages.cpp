@@ -76,7 +76,7 @@ int main(int argc, char **argv) {
 
     timer.restart();
     const QString page = PortfolioReport::page(sections, "3/5/24", "http://click.test",
-                                               AffiliatePair::configured(1));
+                                               AffiliatePair::lycos());
     PageFile::write(PortfolioReport::FileName, page);
     std::printf("report_page_written_ms %.1f\n", msSince(timer));
 

@@ -2,9 +2,17 @@
 
 #include "base/siteconfig.h"
 
-AffiliatePair AffiliatePair::configured(int pair) {
-    const QString suffix = pair == 1 ? QString() : QString::number(pair);
+namespace {
+AffiliatePair configured(const QString &site) {
     const SiteConfig &config = SiteConfig::instance();
-    return {config.value("AffiliateMerchantCode" + suffix),
-            config.value("AffiliateNumber" + suffix)};
+    return {config.value(site + "MerchantCode"), config.value(site + "AffiliateNumber")};
+}
+} // namespace
+
+AffiliatePair AffiliatePair::lycos() {
+    return configured(QStringLiteral("Lycos"));
+}
+
+AffiliatePair AffiliatePair::quicken() {
+    return configured(QStringLiteral("Quicken"));
 }

@@ -58,7 +58,7 @@ public:
     static QString dateText(const QDate &today);
 
     /// The page text. Names and notes are escaped and show as typed; each ticker links to its
-    /// page on the click-tracking service through affiliate pair `pair`.
+    /// page on the click-tracking service through `pair` (the Lycos pair).
     static QString page(const QList<Section> &sections, const QString &date,
                         const QString &clickTrackBase, const AffiliatePair &pair);
     /// The printed report, line by line: title, date, then per portfolio its name between empty

@@ -35,7 +35,7 @@ std::unique_ptr<QPrinter> PortfolioReportCommands::defaultPrinter() {
 void PortfolioReportCommands::mnuViewPort_Click() {
     const QString page = PortfolioReport::page(
         PortfolioReport::ofStoredPortfolios(), PortfolioReport::dateText(QDate::currentDate()),
-        SiteConfig::instance().value("ClickTrackBase"), AffiliatePair::configured(1));
+        SiteConfig::instance().value("ClickTrackBase"), AffiliatePair::lycos());
     if (!PageFile::write(PortfolioReport::FileName, page)) {
         prompts().message("The portfolio report could not be written to " +
                               PageFile::path(PortfolioReport::FileName) + ".",

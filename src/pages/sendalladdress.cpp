@@ -7,8 +7,7 @@ namespace {
 
 const QString Separator = QStringLiteral("%20");
 
-QString clickTrack(int pair, const QString &page) {
-    const AffiliatePair codes = AffiliatePair::configured(pair);
+QString clickTrack(const AffiliatePair &codes, const QString &page) {
     return SiteConfig::instance().value("ClickTrackBase") + QStringLiteral("/bfast/click/") +
            codes.merchantCode + QStringLiteral("?siteid=") + codes.affiliateNumber +
            QStringLiteral("&bfpage=") + page;
@@ -26,8 +25,8 @@ QString SendAllAddress(const QString &mode, const QStringList &rows) {
 
     const SiteConfig &config = SiteConfig::instance();
     if (mode == QLatin1String("lycos"))
-        return clickTrack(1, QStringLiteral("stock_look&company=") + list +
-                                 QStringLiteral("&x=58&y=9"));
+        return clickTrack(AffiliatePair::lycos(), QStringLiteral("stock_look&company=") + list +
+                                                      QStringLiteral("&x=58&y=9"));
     if (mode == QLatin1String("MSN"))
         return config.value("MsnMoneyBase") +
                QStringLiteral("/investor/charts/charting.asp?Symbol=") +
@@ -41,7 +40,7 @@ QString SendAllAddress(const QString &mode, const QStringList &rows) {
     static const QStringList ThroughClickTrack = {"quotes", "charts", "estimates", "news"};
     static const QStringList OnQuicken = {"stats", "snapshot", "multex", "stkeval"};
     if (ThroughClickTrack.contains(mode))
-        return clickTrack(2, mode + u'&' + prefix + list);
+        return clickTrack(AffiliatePair::quicken(), mode + u'&' + prefix + list);
     if (OnQuicken.contains(mode))
         return config.value("QuickenBase") + QStringLiteral("/investments/") + mode +
                QStringLiteral("/?") + prefix + list;

@@ -1,6 +1,7 @@
 #include "tools/frmremind.h"
 
 #include "base/promptservice.h"
+#include "base/recordfile.h"
 #include "tools/reminders.h"
 #include "tools/remindersummary.h"
 
@@ -117,7 +118,7 @@ bool frmRemind::SetRemind() {
     if (!edited_)
         return true;
     const QString text = Text1->toPlainText();
-    if (!Reminders::storable(text)) {
+    if (!StorableValue(text)) {
         // Back where the text is mended, so the message does not hand the focus on again.
         Text1->setFocus();
         prompts().message(Reminders::refusedMessage(), PromptService::Icon::Warning);
@@ -147,7 +148,7 @@ void frmRemind::List1_Click() {
     if (!day.isValid())
         return;
     // A text that could not be saved when the list took the focus stays; the user was told.
-    if (edited_ && !Reminders::storable(Text1->toPlainText()))
+    if (edited_ && !StorableValue(Text1->toPlainText()))
         return;
     {
         const QSignalBlocker quiet(MonthView1);

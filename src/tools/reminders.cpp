@@ -44,10 +44,6 @@ QString fileText() {
     return ReadWholeFile(AppPaths::programFile(FileName));
 }
 
-bool storable(const QString &text) {
-    return !text.contains(QStringLiteral("||"));
-}
-
 QString refusedMessage() {
     return QStringLiteral("A reminder cannot hold two vertical bars in a row (||).\n"
                           "The reminder was not saved.");

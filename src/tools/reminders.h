@@ -24,9 +24,6 @@ bool hasReminder(const QDate &day);
 /// The whole text of the file, as the summary reads it.
 QString fileText();
 
-/// A reminder holding "||" could end its record early ("|||||") or, after a line break, begin a
-/// record of another day, so such text is refused.
-bool storable(const QString &text);
 /// What the user is told when a reminder is refused.
 QString refusedMessage();
 

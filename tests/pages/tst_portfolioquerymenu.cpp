@@ -116,10 +116,10 @@ private slots:
         const QString json = QString("{\"QuoteServiceBase\": \"%1\", \"ClickTrackBase\": \"%1\", "
                                      "\"MsnMoneyBase\": \"%1\", \"QuickenBase\": \"%1\", "
                                      "\"PortalLogoBase\": \"%1\", "
-                                     "\"AffiliateMerchantCode\": \"mid1111111\", "
-                                     "\"AffiliateNumber\": \"11111111\", "
-                                     "\"AffiliateMerchantCode2\": \"mid2222222\", "
-                                     "\"AffiliateNumber2\": \"22222222\"}")
+                                     "\"LycosMerchantCode\": \"mid1111111\", "
+                                     "\"LycosAffiliateNumber\": \"11111111\", "
+                                     "\"QuickenMerchantCode\": \"mid2222222\", "
+                                     "\"QuickenAffiliateNumber\": \"22222222\"}")
                                  .arg(server.base());
         TestSupport::writeSitesJson(json.toUtf8());
         server.setPage("/quotes", fixture("multiquote.html"));

@@ -111,8 +111,8 @@ private slots:
     void init() {
         TestSupport::freshHome();
         TestSupport::writeSitesJson("{\"ClickTrackBase\": \"http://click.test\", "
-                                    "\"AffiliateMerchantCode\": \"mid1111111\", "
-                                    "\"AffiliateNumber\": \"11111111\"}");
+                                    "\"LycosMerchantCode\": \"mid1111111\", "
+                                    "\"LycosAffiliateNumber\": \"11111111\"}");
         prompts = std::make_unique<ScriptedPrompts>();
         area = std::make_unique<WebArea>();
     }

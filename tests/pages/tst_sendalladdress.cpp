@@ -15,10 +15,10 @@ private slots:
     void init() {
         TestSupport::freshHome();
         TestSupport::writeSitesJson("{\"ClickTrackBase\": \"http://click.test\", "
-                                    "\"AffiliateMerchantCode\": \"mid1111111\", "
-                                    "\"AffiliateNumber\": \"11111111\", "
-                                    "\"AffiliateMerchantCode2\": \"mid2222222\", "
-                                    "\"AffiliateNumber2\": \"22222222\", "
+                                    "\"LycosMerchantCode\": \"mid1111111\", "
+                                    "\"LycosAffiliateNumber\": \"11111111\", "
+                                    "\"QuickenMerchantCode\": \"mid2222222\", "
+                                    "\"QuickenAffiliateNumber\": \"22222222\", "
                                     "\"MsnMoneyBase\": \"http://msn.test\", "
                                     "\"QuickenBase\": \"http://quicken.test\"}");
     }

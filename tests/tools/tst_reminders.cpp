@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "base/apppaths.h"
+#include "base/recordfile.h"
 #include "tools/reminders.h"
 
 #include <QFile>
@@ -95,7 +96,7 @@ void TestReminders::storable_data() {
 
 void TestReminders::storable() {
     QFETCH(QString, text);
-    QTEST(Reminders::storable(text), "storable");
+    QTEST(StorableValue(text), "storable");
 }
 
 TALLYGLASS_CORE_TEST_MAIN(TestReminders)
