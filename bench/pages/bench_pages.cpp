@@ -75,8 +75,8 @@ int main(int argc, char **argv) {
     std::printf("report_walk_5000_tickers_5000_notes_ms %.1f\n", walk);
 
     timer.restart();
-    const QString page = PortfolioReport::page(sections, "3/5/24", "http://click.test",
-                                               AffiliatePair::lycos());
+    const QString page =
+        PortfolioReport::page(sections, "3/5/24", "http://click.test", AffiliatePair::lycos());
     PageFile::write(PortfolioReport::FileName, page);
     std::printf("report_page_written_ms %.1f\n", msSince(timer));
 
