@@ -6,7 +6,8 @@
 #include <optional>
 
 /// Where a span that begins with a marker ends: given the text and the index just past the
-/// marker, the index the text goes on from, or -1 when the span has no end.
+/// marker, the index the text goes on from, or -1 when the span has no end. Only the text from
+/// that index on may be searched; what stands before it is being rewritten.
 using SpanEnd = std::function<qsizetype(QStringView text, qsizetype afterMarker)>;
 
 /// `text` without every span that begins with `marker`, removed as a search from the start
