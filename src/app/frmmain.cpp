@@ -17,15 +17,18 @@
 #include "base/windowposition.h"
 #include "colours/colorvalue.h"
 #include "colours/colourkeys.h"
+#include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
+#include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
 #include "web/linkblinker.h"
 #include "web/navbuttonbar.h"
+#include "web/navigationhook.h"
 #include "web/pagefetcher.h"
 #include "web/tabautorefresh.h"
 #include "web/webtabs.h"
@@ -93,6 +96,22 @@ void frmMain::createDispatch() {
     const auto click = [this](int index) { lbllink_Click(index); };
     portfolios->linkClick = click;
     workspace->commands()->setLinkClick(click);
+
+    QList<QWidget *> webControls = {TabWeb};
+    for (QToolButton *button : std::as_const(picNav))
+        webControls << button;
+    multiLinks =
+        new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, state, this);
+    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, state, this);
+    workspace->hook()->captureMultiLinkFrame = [this](const QString &address) {
+        multiLinks->captureFrame(address);
+    };
+    connect(multiLinks, &MultiLinkRecorder::controlsRestoreRequested, this, [this] {
+        ColorConfig();
+        customLinks->restoreColours();
+        EnableLinks();
+    });
+    connect(customLinks, &CustomLinkPanel::linkClickRequested, this, &frmMain::lbllink_Click);
 }
 
 void frmMain::lbllink_Click(int index) {
@@ -609,15 +628,7 @@ void frmMain::keepEntryFocusThroughStartPages() {
 }
 
 void frmMain::restoreCustomLinks() {
-    const SettingsStore &store = settings();
-    for (int slot = LinkCatalogue::FirstCustomSlot; slot <= LinkCatalogue::LastCustomSlot; ++slot) {
-        ClickLabel *label = lbllink.value(slot);
-        label->setText(store.text(Setting::CustomT(slot)));
-        if (const int fore = store.number(Setting::CustomF(slot)))
-            label->setForeColor(ColorFromValue(fore));
-        if (const int back = store.number(Setting::CustomB(slot)))
-            label->setBackColor(ColorFromValue(back));
-    }
+    customLinks->restore();
 }
 
 void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress) {

@@ -18,9 +18,11 @@ class QListWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class CustomLinkPanel;
 class LinkBlinker;
 class LinkDispatcher;
 class MainWindowLinkHost;
+class MultiLinkRecorder;
 class NavButtonBar;
 class PortfolioController;
 class WebWorkspace;
@@ -75,6 +77,10 @@ public:
     WebWorkspace *workspace = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The custom link slots 101 to 170, their menu and properties dialog.
+    CustomLinkPanel *customLinks = nullptr;
+    /// Collects, stores and shows Multi Links.
+    MultiLinkRecorder *multiLinks = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;

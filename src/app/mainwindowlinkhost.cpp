@@ -2,7 +2,9 @@
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
+#include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
+#include "links/multilinkrecorder.h"
 #include "web/activeedges.h"
 #include "web/browsercommands.h"
 #include "web/webtabs.h"
@@ -75,16 +77,27 @@ void MainWindowLinkHost::restartEdgeTimer() {
     window_.workspace->edges()->restartEdgeTimer();
 }
 
-// The site menus, the broker list, the portfolio query menu, custom links, Multi Links, the
-// reminders, the Watch Wizard and Browser Setup come with their own features; until then
-// their links open nothing.
+void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
+    window_.customLinks->open(slot, ticker);
+}
+
+void MainWindowLinkHost::runMultiLink(const TickerValues &ticker) {
+    window_.multiLinks->run(ticker);
+}
+
+void MainWindowLinkHost::customSlotRightButton(int slot) {
+    window_.customLinks->rightButton(slot);
+}
+
+void MainWindowLinkHost::startCustomDrag(int slot) {
+    window_.customLinks->startDrag(slot);
+}
+
+// The site menus, the broker list, the portfolio query menu, the reminders, the Watch Wizard
+// and Browser Setup come with their own features; until then their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
-void MainWindowLinkHost::openCustomLink(int) {}
-void MainWindowLinkHost::runMultiLink() {}
 void MainWindowLinkHost::showReminders() {}
 void MainWindowLinkHost::openWatchWizard() {}
 void MainWindowLinkHost::showBrowserSetup() {}
-void MainWindowLinkHost::customSlotRightButton(int) {}
-void MainWindowLinkHost::startCustomDrag(int) {}

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 class ClickLabel;
@@ -24,7 +25,8 @@ public:
 
 private:
     void lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button);
-    void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons);
+    void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,
+                           const QPoint &at);
     void lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button);
     void rightButtonDown(int index);
     void givePressedColorsBack(ClickLabel *label);
@@ -34,6 +36,7 @@ private:
     ProgramState &state;
 
     bool LinkPressed = false;
+    QPoint pressedAt;
     QColor PressedForeColor;
     QColor PressedBackColor;
     QPointer<ClickLabel> pressedLabel;
