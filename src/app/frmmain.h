@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 
+class ActiveEdges;
 class Browser;
 class ClickLabel;
+class IndexQuoteBar;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,23 +23,24 @@ class QToolButton;
 class CustomLinkPanel;
 class LinkBlinker;
 class LinkDispatcher;
+class LinkPanelMouse;
 class MainWindowLinkHost;
 class MultiLinkRecorder;
 class NavButtonBar;
 class PortfolioController;
-class WebWorkspace;
 class StatusPanelBar;
+class StockColumnWidget;
+class WebAreaWidget;
 
-/// The main window: the stock column, the link panels, the five web tabs with the broker
-/// browser over them, and the status line. Its load sequence reads every start-up setting and
-/// opens the first pages; closing it stores the selected portfolio and the window position
-/// and ends the process.
+/// The main window: the stock column, the link panels, the web area with the five web tabs and
+/// the broker browser over them, and the status line. It assembles these parts and connects
+/// what they ask for. Its load sequence reads every start-up setting and opens the first pages;
+/// closing it stores the selected portfolio and the window position and ends the process.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
     /// Designed caption; the update notice may append its suffix.
     static inline const QString DesignCaption = QStringLiteral("Ferncastle v2.0");
-    static constexpr int TabCount = 5;
 
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
@@ -47,6 +50,11 @@ public:
 
     /// What ends the process when the window closes (tests replace it).
     void setProcessEnder(std::function<void()> ender) { processEnder_ = std::move(ender); }
+
+    /// The stock column with the portfolios; the controls below named like its own are its.
+    StockColumnWidget *stockColumn = nullptr;
+    /// The web area with the tabs; TabWeb, TWeb and WebB below are its.
+    WebAreaWidget *webArea = nullptr;
 
     // Controls, by their designed names.
     ClickLabel *Label1 = nullptr;
@@ -71,16 +79,18 @@ public:
     QTimer *Timer4 = nullptr;
     QTimer *timAE = nullptr;
 
-    /// The portfolios on the stock column's controls.
+    /// The stock column's portfolios.
     PortfolioController *portfolios = nullptr;
-    /// The tabs, the broker browser, the status line, the navigation buttons and Active Edges.
-    WebWorkspace *workspace = nullptr;
+    /// Folds the side panels away and brings one back at the window's edge.
+    ActiveEdges *edges = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
     /// The custom link slots 101 to 170, their menu and properties dialog.
     CustomLinkPanel *customLinks = nullptr;
     /// Collects, stores and shows Multi Links.
     MultiLinkRecorder *multiLinks = nullptr;
+    /// The six index quotes on the status bar, fetched by Timer1.
+    IndexQuoteBar *quoteBar = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -119,18 +129,16 @@ private:
     void createLinkPanels();
     ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
-    void createTimers();
-    void createPortfolios();
+    void createQuoteBar();
     void createWorkspace();
     void createDispatch();
+    void connectParts(LinkPanelMouse *mouse);
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
     void keepEntryFocusThroughStartPages();
-    /// The row of tabs' thickness across its side, in pixels, as the tab control laid it out.
-    int tabRowThickness() const;
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;

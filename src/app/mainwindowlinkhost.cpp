@@ -5,13 +5,12 @@
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/multilinkrecorder.h"
-#include "web/activeedges.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browsercommands.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
-#include "web/webworkspace.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     : window_(window) {}
@@ -21,15 +20,11 @@ QString MainWindowLinkHost::entryText() const {
 }
 
 int MainWindowLinkHost::selectedRow() const {
-    const QList<QListWidgetItem *> selected = window_.List1->selectedItems();
-    return selected.isEmpty() ? -1 : window_.List1->row(selected.first());
+    return window_.portfolios->selectedRow();
 }
 
 QStringList MainWindowLinkHost::listRows() const {
-    QStringList rows;
-    for (int row = 0; row < window_.List1->count(); ++row)
-        rows << window_.List1->item(row)->text();
-    return rows;
+    return window_.portfolios->rows();
 }
 
 Browser *MainWindowLinkHost::currentBrowser() {
@@ -41,7 +36,7 @@ Browser *MainWindowLinkHost::brokerBrowser() {
 }
 
 void MainWindowLinkHost::bringBrokerToFront() {
-    window_.workspace->tabs()->bringBrokerToFront();
+    window_.webArea->tabs()->bringBrokerToFront();
 }
 
 void MainWindowLinkHost::sendBrokerBehind() {
@@ -62,19 +57,15 @@ void MainWindowLinkHost::repaintWindow() {
 }
 
 void MainWindowLinkHost::runBrowserCommand(int index) {
-    BrowserCommands *commands = window_.workspace->commands();
+    BrowserCommands *commands = window_.webArea->commands();
     if (index == LinkCatalogue::Navigate)
         commands->navigateLink();
     else
         commands->runBrowserCommand(index);
 }
 
-void MainWindowLinkHost::showTip(int index) {
-    window_.ShowTip(window_.LinkTips.value(index));
-}
-
-void MainWindowLinkHost::restartEdgeTimer() {
-    window_.workspace->edges()->restartEdgeTimer();
+void MainWindowLinkHost::openWatchWizard() {
+    wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
 void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
@@ -93,11 +84,10 @@ void MainWindowLinkHost::startCustomDrag(int slot) {
     window_.customLinks->startDrag(slot);
 }
 
-// The site menus, the broker list, the portfolio query menu, the reminders, the Watch Wizard
-// and Browser Setup come with their own features; until then their links open nothing.
+// The site menus, the broker list, the portfolio query menu, the reminders and Browser Setup
+// come with their own features; until then their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::showReminders() {}
-void MainWindowLinkHost::openWatchWizard() {}
 void MainWindowLinkHost::showBrowserSetup() {}

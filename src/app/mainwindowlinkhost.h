@@ -1,12 +1,13 @@
 #pragma once
 
 #include "links/linkdispatchhost.h"
+#include "wizard/watchwizards.h"
 
 class frmMain;
 
 /// The main window as the link panel sees it: the ticker sources, the web area, the title and
-/// the commands, menus and dialogs a link reaches, the custom slots and Multi Links. Menus and
-/// dialogs whose features are not in the program yet show nothing.
+/// the commands, menus and dialogs a link reaches, the Watch Wizards it opens, the custom slots
+/// and Multi Links. Menus and dialogs whose features are not in the program yet show nothing.
 class MainWindowLinkHost : public LinkDispatchHost {
 public:
     explicit MainWindowLinkHost(frmMain &window);
@@ -22,8 +23,6 @@ public:
     void setWindowTitle(const QString &title) override;
     void repaintWindow() override;
     void runBrowserCommand(int index) override;
-    void showTip(int index) override;
-    void restartEdgeTimer() override;
 
     void showSiteMenu(const QString &menuName) override;
     void showBrokerMenu(int slot) override;
@@ -38,4 +37,5 @@ public:
 
 private:
     frmMain &window_;
+    WatchWizards wizards_;
 };

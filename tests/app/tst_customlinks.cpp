@@ -15,6 +15,8 @@
 #include "links/customlinkpanel.h"
 #include "links/frmcustom.h"
 #include "web/browser.h"
+#include "web/webareawidget.h"
+#include "web/webtabs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,22 +191,22 @@ void CustomLinksTest::brokerLinksShareTheBrokerBrowser() {
     click(101);
     QVERIFY(server.waitForRequest("/brokerA", WaitMs));
     QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
-    QVERIFY(run->window->state.BrokerInFront);
+    QVERIFY(run->window->webArea->tabs()->brokerInFront());
     QVERIFY(run->window->WebB->isVisible());
 
     // A research link sends the broker behind; the same broker link only brings it back.
     click(3);
     QVERIFY(server.waitForRequest("/q", WaitMs));
-    QVERIFY(!run->window->state.BrokerInFront);
+    QVERIFY(!run->window->webArea->tabs()->brokerInFront());
     click(101);
-    QVERIFY(run->window->state.BrokerInFront);
+    QVERIFY(run->window->webArea->tabs()->brokerInFront());
     QVERIFY(run->window->WebB->isVisible());
     QVERIFY(!run->window->WebB->busy());
     QCOMPARE(server.requestsFor("/brokerA").size(), 1);
 
     click(102);
     QVERIFY(server.waitForRequest("/brokerB", WaitMs));
-    QVERIFY(run->window->state.BrokerInFront);
+    QVERIFY(run->window->webArea->tabs()->brokerInFront());
     QCOMPARE(run->window->state.BrokerCaption, "BrokerB");
     QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
     QCOMPARE(run->window->WebB->currentAddress(), server.base() + "/brokerB");

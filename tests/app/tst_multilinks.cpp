@@ -13,6 +13,8 @@
 #include "links/customlink.h"
 #include "links/frmcustom.h"
 #include "web/browser.h"
+#include "web/webareawidget.h"
+#include "web/webtabs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -235,7 +237,7 @@ void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
     QCOMPARE(run->window->TabWeb->currentIndex(), 0);
     QCOMPARE(run->window->windowTitle(), collecting);
     QVERIFY(prompts->asked().isEmpty());
-    QVERIFY(!run->window->state.BrokerInFront);
+    QVERIFY(!run->window->webArea->tabs()->brokerInFront());
 
     // The link blinks, and another tab's navigation is not collected.
     QVERIFY(run->window->Timer4->isActive());
