@@ -191,7 +191,9 @@ void CustomLinkPanel::showProperties(int slot) {
     state.CustomSlot = slot;
     frmCustom dialog(slot, slots_.value(slot), host.currentBrowser(), state, window_);
     dialog.exec();
-    if (state.MultiLinkStoring)
+    // Link 211 starts the recording the dialog prepared; a dialog opened while links are
+    // collected must not end the collection when it closes.
+    if (state.MultiLinkStoring && !state.MultiLinkMode)
         emit linkClickRequested(LinkCatalogue::MultiLink);
 }
 

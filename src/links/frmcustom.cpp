@@ -103,6 +103,11 @@ void frmCustom::buildControls() {
     chkEWin->setToolTip("Check this box to open a new browser window when this link is used.");
     chkEXE->setToolTip("Check this box if this is a link to an executable file");
     Command2->setDefault(true);
+    // Tab goes through the controls as they are laid out.
+    const QList<QWidget *> order = {txtTitle, txtURL,   Command4, chkBroker, chkEWin,  chkEXE,
+                                    Command5, Command6, cmdMulti, Command1,  Command2, Command3};
+    for (int k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
 
     auto *titleLabel = new QLabel("Link Title", this);
     titleLabel->setBuddy(txtTitle);

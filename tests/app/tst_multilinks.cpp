@@ -163,6 +163,16 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     QVERIFY(run->window->state.MultiLinkStoring);
     QCOMPARE(run->window->lbllink.value(101)->text(), "Tech");
     collect(3, "/q?s=LCASETICK");
+    // An empty slot still opens its properties; closing them goes on recording.
+    TestSupport::whenOpen([] {
+        auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
+        if (dialog)
+            dialog->Command3->click();
+        return dialog != nullptr;
+    });
+    click(110);
+    QVERIFY(run->window->state.MultiLinkMode);
+    QVERIFY(!QFile::exists(AppPaths::programFile("Tech.mlnk")));
     collect(47, "/p/LEFTONE/LCASETICK.html");
     click(MultiLink);
     QVERIFY(!run->window->state.MultiLinkStoring);
