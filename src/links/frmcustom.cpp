@@ -179,6 +179,8 @@ void frmCustom::Form_Load() {
         back = link.back ? link.back : back;
     }
     setSample(fore, back);
+    // Typing replaces the title, "< Custom >" of an empty slot included.
+    txtTitle->selectAll();
     ShowNormalCursor();
 }
 

@@ -230,6 +230,10 @@ void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
     for (int index : {87, 90, 27, 28, 45, 61, 66, 80, 92, 0, 19, 20, 102})
         QVERIFY2(!run->window->lbllink.value(index)->isEnabled(),
                  qPrintable(QString::number(index)));
+    // A coloured link that cannot be clicked shows it.
+    const ClickLabel *broker87 = run->link(87);
+    QVERIFY(broker87->palette().color(QPalette::Disabled, QPalette::WindowText) !=
+            broker87->foreColor());
     for (int index : {1, 3, 30, 59, 190, 211, 218, 101})
         QVERIFY2(run->window->lbllink.value(index)->isEnabled(),
                  qPrintable(QString::number(index)));
