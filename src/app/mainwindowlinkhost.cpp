@@ -64,6 +64,10 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
         commands->runBrowserCommand(index);
 }
 
+void MainWindowLinkHost::showReminders() {
+    window_.showReminders();
+}
+
 void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
@@ -84,10 +88,9 @@ void MainWindowLinkHost::startCustomDrag(int slot) {
     window_.customLinks->startDrag(slot);
 }
 
-// The site menus, the broker list, the portfolio query menu, the reminders and Browser Setup
-// come with their own features; until then their links open nothing.
+// The site menus, the broker list, the portfolio query menu and Browser Setup come with their
+// own features; until then their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
-void MainWindowLinkHost::showReminders() {}
 void MainWindowLinkHost::showBrowserSetup() {}
