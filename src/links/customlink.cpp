@@ -1,6 +1,7 @@
 #include "links/customlink.h"
 
 #include "base/settingsstore.h"
+#include "colours/colourkeys.h"
 #include "links/linkaddress.h"
 
 namespace {
@@ -35,11 +36,12 @@ QString CustomLink::emptyTitle() {
     return Setting::CustomT(0).defaultValue;
 }
 
-CustomLink CustomLink::emptied(qint32 fore, qint32 back) {
+CustomLink CustomLink::emptied() {
+    const QString group = QStringLiteral("CUST");
     CustomLink link;
     link.title = emptyTitle();
-    link.fore = fore;
-    link.back = back;
+    link.fore = settings().number(Setting::ColorFore(group));
+    link.back = settings().number(Setting::ColorBack(group));
     return link;
 }
 

@@ -25,8 +25,8 @@ struct CustomLink {
 
     /// The caption of an empty slot, "< Custom >".
     static QString emptyTitle();
-    /// An empty slot in the colours given (those of the "Unused <Custom>" group).
-    static CustomLink emptied(qint32 fore, qint32 back);
+    /// An empty slot in the colours of the "Unused <Custom>" group, as stored now.
+    static CustomLink emptied();
     /// What a chosen colour is stored as: 0 means "no colour", so black is written 65793.
     static qint32 storedColor(qint32 value);
 

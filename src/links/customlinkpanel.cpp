@@ -5,7 +5,6 @@
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
 #include "colours/colorvalue.h"
-#include "colours/colourkeys.h"
 #include "links/customlink.h"
 #include "links/frmcustom.h"
 #include "links/linkaddress.h"
@@ -26,11 +25,6 @@
 namespace {
 
 enum MenuItem { Open = 1, OpenInNewWindow, Properties, Reset, Separator, CopyColors, PasteColors };
-
-qint32 unusedColour(bool fore) {
-    const QString code = QStringLiteral("CUST");
-    return settings().number(fore ? Setting::ColorFore(code) : Setting::ColorBack(code));
-}
 
 int draggedSlot(const QMimeData *data) {
     bool ok = false;
@@ -208,7 +202,7 @@ void CustomLinkPanel::reset(int slot) {
 }
 
 void CustomLinkPanel::emptySlot(int slot) {
-    const CustomLink empty = CustomLink::emptied(unusedColour(true), unusedColour(false));
+    const CustomLink empty = CustomLink::emptied();
     empty.store(slot);
     if (ClickLabel *label = slots_.value(slot)) {
         label->setText(empty.title);

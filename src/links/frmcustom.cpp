@@ -3,10 +3,8 @@
 #include "base/clicklabel.h"
 #include "base/cursors.h"
 #include "base/promptservice.h"
-#include "base/settingsstore.h"
 #include "colours/colorvalue.h"
 #include "colours/colourchooser.h"
-#include "colours/colourkeys.h"
 #include "links/customlink.h"
 #include "links/multilinkfile.h"
 #include "web/browser.h"
@@ -35,11 +33,6 @@ const char *const MultiLinkHelp =
     "to begin selecting the links you wish to include in your Multi Link.  Once you have "
     "selected the links, click the blinking ML button to to finish.  See the Help page for "
     "further detail on MultiLinks.";
-
-qint32 unusedColour(bool fore) {
-    const QString code = QStringLiteral("CUST");
-    return settings().number(fore ? Setting::ColorFore(code) : Setting::ColorBack(code));
-}
 
 QLabel *helpText(const char *text, QWidget *parent) {
     auto *label = new QLabel(QString::fromLatin1(text), parent);
@@ -172,13 +165,11 @@ void frmCustom::Form_Load() {
     chkBroker->setChecked(link.broker);
     chkEWin->setChecked(link.newWindow);
     chkEXE->setChecked(link.executable);
-    qint32 fore = unusedColour(true);
-    qint32 back = unusedColour(false);
-    if (!link.isEmpty()) {
-        fore = link.fore ? link.fore : fore;
-        back = link.back ? link.back : back;
-    }
-    setSample(fore, back);
+    const CustomLink unused = CustomLink::emptied();
+    if (link.isEmpty())
+        setSample(unused.fore, unused.back);
+    else
+        setSample(link.fore ? link.fore : unused.fore, link.back ? link.back : unused.back);
     // Typing replaces the title, "< Custom >" of an empty slot included.
     txtTitle->selectAll();
     ShowNormalCursor();
@@ -197,7 +188,8 @@ void frmCustom::Command1_Click() {
         PendingMultiLinkFile = MultiLinkFile::referencedPath(txtURL->text());
     txtTitle->setText(CustomLink::emptyTitle());
     txtURL->clear();
-    setSample(unusedColour(true), unusedColour(false));
+    const CustomLink unused = CustomLink::emptied();
+    setSample(unused.fore, unused.back);
     for (QCheckBox *box : {chkBroker, chkEWin, chkEXE})
         box->setChecked(false);
 }

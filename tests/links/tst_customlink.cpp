@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "base/settingsstore.h"
+#include "colours/colourkeys.h"
 #include "links/customlink.h"
 #include "links/linkaddress.h"
 
@@ -47,6 +48,14 @@ private slots:
         QCOMPARE(read.fore, 65793);
         QCOMPARE(read.back, 12640511);
         QVERIFY(!read.broker && read.newWindow && !read.executable);
+    }
+
+    void emptiedSlotTakesUnusedColours() {
+        settings().setNumber(Setting::ColorBack("CUST"), 255);
+        const CustomLink empty = CustomLink::emptied();
+        QVERIFY(empty.isEmpty());
+        QCOMPARE(empty.fore, qint32(0x80000008u));
+        QCOMPARE(empty.back, 255);
     }
 
     void missingSlotIsEmpty() {
@@ -108,7 +117,7 @@ private slots:
         QTest::newRow("NewWindow") << linkTo("x.com", false, true) << false << false << false;
         QTest::newRow("Executable")
             << linkTo("/usr/bin/xcalc", false, false, true) << false << false << false;
-        QTest::newRow("EmptySlot") << CustomLink::emptied(1, 2) << false << false << true;
+        QTest::newRow("EmptySlot") << CustomLink::emptied() << false << false << true;
     }
     void kindOfAddress() {
         QFETCH(CustomLink, link);
