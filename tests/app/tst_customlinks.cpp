@@ -1,6 +1,7 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
 #include "mainwindowrun.h"
+#include "popupchooser.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 #include "whenopen.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <memory>
@@ -81,8 +81,10 @@ private:
     void click(int index) { run->click(index); }
     /// The right button goes down on a slot; its release lands on the menu or dialog it opens.
     void rightPress(int index);
-    /// Picks `item` of the custom-link menu; records whether it could be picked.
-    void pickFromMenu(const QString &item, bool *enabled = nullptr);
+    /// The right button on a defined slot, and `item` chosen from the menu it opens (an empty
+    /// one closes it without a choice).
+    void chooseFromMenu(int index, const QString &item);
+    QAction *menuItem(const QString &text) const;
     ClickLabel *slot(int index) { return run->link(index); }
     QStringList queries(const QString &path) const;
 
@@ -115,23 +117,19 @@ void CustomLinksTest::rightPress(int index) {
     QTest::mouseRelease(run->window->WebStatus, Qt::RightButton);
 }
 
-void CustomLinksTest::pickFromMenu(const QString &item, bool *enabled) {
-    TestSupport::whenOpen([item, enabled] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return false;
-        for (QAction *action : menu->actions()) {
-            if (action->text() != item)
-                continue;
-            if (enabled)
-                *enabled = action->isEnabled();
-            if (action->isEnabled())
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-        }
-        menu->close();
-        return true;
-    });
+void CustomLinksTest::chooseFromMenu(int index, const QString &item) {
+    PopupChooser chooser({item});
+    rightPress(index);
+    QVERIFY2(chooser.done() && chooser.failure().isEmpty(), qPrintable(chooser.failure()));
+    QCOMPARE(chooser.firstMenu(), (QStringList{"Open", "Open in New Window", "Properties", "Reset",
+                                               "-", "Copy Colors", "Paste Colors"}));
+}
+
+QAction *CustomLinksTest::menuItem(const QString &text) const {
+    for (QAction *action : run->window->customLinks->mnuCustLnk)
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 
 QStringList CustomLinksTest::queries(const QString &path) const {
@@ -228,10 +226,8 @@ void CustomLinksTest::executableStartsWithoutShell() {
     QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
     QVERIFY(prompts->asked().isEmpty());
 
-    bool enabled = true;
-    pickFromMenu("Open in New Window", &enabled);
-    rightPress(104);
-    QVERIFY(!enabled);
+    chooseFromMenu(104, "");
+    QVERIFY(!menuItem("Open in New Window")->isEnabled());
 }
 
 void CustomLinksTest::newWindowFromTheMenu() {
@@ -239,8 +235,7 @@ void CustomLinksTest::newWindowFromTheMenu() {
     start();
     selectRow("MSFT");
     const QString before = run->window->currentBrowser()->currentAddress();
-    pickFromMenu("Open in New Window");
-    rightPress(101);
+    chooseFromMenu(101, "Open in New Window");
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/custom?q=msft");
     QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
@@ -284,17 +279,13 @@ void CustomLinksTest::pasteColorsNeedsCopyFirst() {
     coloured.store(101);
     definition("Plain", "x.test/b").store(102);
     start();
-    bool pasteEnabled = true;
-    pickFromMenu("Paste Colors", &pasteEnabled);
-    rightPress(102);
-    QVERIFY(!pasteEnabled);
+    chooseFromMenu(102, "");
+    QVERIFY(!menuItem("Paste Colors")->isEnabled());
     QCOMPARE(run->window->state.CustomSlot, 102);
 
-    pickFromMenu("Copy Colors");
-    rightPress(101);
-    pickFromMenu("Paste Colors", &pasteEnabled);
-    rightPress(102);
-    QVERIFY(pasteEnabled);
+    chooseFromMenu(101, "Copy Colors");
+    QVERIFY(menuItem("Paste Colors")->isEnabled());
+    chooseFromMenu(102, "Paste Colors");
     QCOMPARE(slot(102)->foreColor(), QColor(Qt::red));
     QCOMPARE(slot(102)->backColor(), QColor(Qt::green));
     QCOMPARE(settings().read("Settings", "CustomF102", ""), "255");
@@ -310,8 +301,7 @@ void CustomLinksTest::resetFromTheMenuDeletesTheTemplate() {
     link.newWindow = true;
     link.store(101);
     start();
-    pickFromMenu("Reset");
-    rightPress(101);
+    chooseFromMenu(101, "Reset");
     QVERIFY(!QFile::exists(file));
     QCOMPARE(slot(101)->text(), "< Custom >");
     QCOMPARE(slot(101)->foreColor(), ColorFromValue(WindowText));
@@ -335,8 +325,7 @@ void CustomLinksTest::craftedReferenceStaysInsideTheFolder() {
     QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
     QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
 
-    pickFromMenu("Reset");
-    rightPress(101);
+    chooseFromMenu(101, "Reset");
     QVERIFY(QFile::exists(outside));
     QVERIFY(CustomLink::load(101).isEmpty());
     QFile::remove(outside);
