@@ -2,7 +2,9 @@
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
+#include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
+#include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/browsercommands.h"
 #include "web/webareawidget.h"
@@ -79,6 +81,22 @@ void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
+void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
+    window_.customLinks->open(slot, ticker);
+}
+
+void MainWindowLinkHost::runMultiLink(const TickerValues &ticker) {
+    window_.multiLinks->run(ticker);
+}
+
+void MainWindowLinkHost::customSlotRightButton(int slot) {
+    window_.customLinks->rightButton(slot);
+}
+
+void MainWindowLinkHost::startCustomDrag(int slot) {
+    window_.customLinks->startDrag(slot);
+}
+
 void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
     if (menuName == QLatin1String(NewSitesMenu::Name))
         newSites_.popUp();
@@ -90,11 +108,7 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu, custom links, Multi Links and Browser Setup come with their own
-// features; until then their links open nothing.
+// The portfolio query menu and Browser Setup come with their own features; until then their
+// links open nothing.
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
-void MainWindowLinkHost::openCustomLink(int) {}
-void MainWindowLinkHost::runMultiLink() {}
 void MainWindowLinkHost::showBrowserSetup() {}
-void MainWindowLinkHost::customSlotRightButton(int) {}
-void MainWindowLinkHost::startCustomDrag(int) {}
