@@ -5,11 +5,13 @@
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/multilinkrecorder.h"
+#include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/browsercommands.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
+#include <QCursor>
 #include <QLineEdit>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
@@ -108,7 +110,9 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu and Browser Setup come with their own features; until then their
-// links open nothing.
-void MainWindowLinkHost::showPortfolioQueryMenu() {}
+void MainWindowLinkHost::showPortfolioQueryMenu() {
+    window_.portfolioQuery->popup(listRows(), QCursor::pos());
+}
+
+// Browser Setup comes with its own feature; until then its link opens nothing.
 void MainWindowLinkHost::showBrowserSetup() {}
