@@ -20,12 +20,16 @@ class QListWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class CustomLinkPanel;
 class LinkBlinker;
 class LinkDispatcher;
 class LinkPanelMouse;
 class MainWindowLinkHost;
+class MultiLinkRecorder;
 class NavButtonBar;
 class PortfolioController;
+class PortfolioQueryMenu;
+class PortfolioReportCommands;
 class StatusPanelBar;
 class StockColumnWidget;
 class WebAreaWidget;
@@ -83,8 +87,16 @@ public:
     ActiveEdges *edges = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The custom link slots 101 to 170, their menu and properties dialog.
+    CustomLinkPanel *customLinks = nullptr;
+    /// Collects, stores and shows Multi Links.
+    MultiLinkRecorder *multiLinks = nullptr;
     /// The six index quotes on the status bar, fetched by Timer1.
     IndexQuoteBar *quoteBar = nullptr;
+    /// The Query Portfolio menu and the portfolio view repeat.
+    PortfolioQueryMenu *portfolioQuery = nullptr;
+    /// The stock list's report commands.
+    PortfolioReportCommands *reports = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -134,6 +146,7 @@ private:
     void createQuoteBar();
     void createWorkspace();
     void createDispatch();
+    void createPages();
     void connectParts(LinkPanelMouse *mouse);
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;

@@ -2,12 +2,16 @@
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
+#include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
+#include "links/multilinkrecorder.h"
+#include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/browsercommands.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
+#include <QCursor>
 #include <QLineEdit>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
@@ -79,6 +83,22 @@ void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
+void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
+    window_.customLinks->open(slot, ticker);
+}
+
+void MainWindowLinkHost::runMultiLink(const TickerValues &ticker) {
+    window_.multiLinks->run(ticker);
+}
+
+void MainWindowLinkHost::customSlotRightButton(int slot) {
+    window_.customLinks->rightButton(slot);
+}
+
+void MainWindowLinkHost::startCustomDrag(int slot) {
+    window_.customLinks->startDrag(slot);
+}
+
 void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
     if (menuName == QLatin1String(NewSitesMenu::Name))
         newSites_.popUp();
@@ -90,11 +110,9 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu, custom links, Multi Links and Browser Setup come with their own
-// features; until then their links open nothing.
-void MainWindowLinkHost::showPortfolioQueryMenu() {}
-void MainWindowLinkHost::openCustomLink(int) {}
-void MainWindowLinkHost::runMultiLink() {}
+void MainWindowLinkHost::showPortfolioQueryMenu() {
+    window_.portfolioQuery->popup(listRows(), QCursor::pos());
+}
+
+// Browser Setup comes with its own feature; until then its link opens nothing.
 void MainWindowLinkHost::showBrowserSetup() {}
-void MainWindowLinkHost::customSlotRightButton(int) {}
-void MainWindowLinkHost::startCustomDrag(int) {}

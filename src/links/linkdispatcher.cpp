@@ -4,14 +4,14 @@
 #include "base/cursors.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
-#include "base/siteconfig.h"
 #include "links/calculatorprogram.h"
 #include "links/chartpage.h"
+#include "links/customlink.h"
 #include "links/homepagesearch.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
 #include "links/realtimenotice.h"
-#include "portfolio/portfoliostore.h"
+#include "portfolio/multiquote.h"
 #include "web/browser.h"
 
 #include <QDate>
@@ -28,10 +28,6 @@ constexpr int WatchWizard = 61;
 constexpr int BrowserSetup = 66;
 constexpr int Calculator = 92;
 
-// An empty custom slot shows its title's default.
-QString customCaption() {
-    return Setting::CustomT(LinkCatalogue::FirstCustomSlot).defaultValue;
-}
 const int ProfilePage = 47;
 
 } // namespace
@@ -97,7 +93,7 @@ void LinkDispatcher::prepareBrowser(Click &click) {
 
 void LinkDispatcher::setCaptionTitle(const Click &click) {
     if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) || state.OpenInNewWindow ||
-        click.caption.contains(customCaption()))
+        click.caption.contains(CustomLink::emptyTitle()))
         return;
     host.setWindowTitle(click.caption);
 }
@@ -131,7 +127,7 @@ void LinkDispatcher::sendBrokerBehind(int index) {
 
 void LinkDispatcher::act(const Click &click) {
     if (LinkCatalogue::isCustomSlot(click.index)) {
-        host.openCustomLink(click.index);
+        host.openCustomLink(click.index, click.ticker);
         return;
     }
     const LinkEntry *entry = LinkCatalogue::instance().entry(click.index);
@@ -195,7 +191,7 @@ void LinkDispatcher::actOnSpecial(const Click &click) {
         openCompanySite(click);
         break;
     case LinkCatalogue::MultiLink:
-        host.runMultiLink();
+        host.runMultiLink(click.ticker);
         break;
     }
 }
@@ -281,23 +277,9 @@ void LinkDispatcher::queryPortfolio(const Click &click) {
     host.showPortfolioQueryMenu();
     if (state.PortViewCode == QLatin1String("Skip"))
         return;
-    navigate(click, SiteConfig::instance().value("QuoteServiceBase") +
-                        QStringLiteral("/quotes?symbols=") + symbolList(rows) +
-                        QStringLiteral("&d=") + state.PortViewCode);
-}
-
-QString LinkDispatcher::symbolList(const QStringList &rows) const {
-    QString list;
-    if (state.QuoteAllPorts) {
-        for (int portfolio = 1; portfolio <= PortfolioStore::Count; ++portfolio)
-            list += PortfolioStore::stockText(portfolio);
-        list.replace(QLatin1Char('|'), QLatin1Char('+'));
-    } else {
-        for (const QString &row : rows)
-            list += row.toLower() + QLatin1Char('+');
-    }
-    list.chop(1);
-    return list;
+    navigate(click, MultiQuote::address(
+                        MultiQuote::symbolList(rows, state.QuoteAllPorts).value_or(QString()),
+                        state.PortViewCode));
 }
 
 void LinkDispatcher::openWatchWizard(const Click &click) {

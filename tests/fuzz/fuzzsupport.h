@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/linkaddress.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -31,6 +33,12 @@ namespace FuzzSupport {
 [[noreturn]] void fail(const char *condition, const QString &detail, const char *file, int line);
 /// `text` with control characters written as \xNN, for messages about an input.
 QString shown(const QString &text);
+/// A ticker typed as `typed`, in the three forms a click gives it.
+TickerValues tickerOf(const QString &typed);
+/// The characters of `page` that make or close markup (angle brackets, quotes) and its line
+/// ends, in the order they come: what a page built for outside text must share with the same
+/// page built for plain text.
+QString markupMarks(const QString &page);
 } // namespace FuzzSupport
 
 /// Checks a property of the code under test; `detail` (a QString) says what was seen.
