@@ -9,6 +9,7 @@
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/cursors.h"
+#include "base/minportsize.h"
 #include "base/progressbar.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
@@ -557,7 +558,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
     state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
-    state.MinPortSize = MinPortSizeOrDefault(store.number(Setting::MinPortSize()));
+    state.MinPortSize = MinPortSize::orDefault(store.number(Setting::MinPortSize()));
     step(900);
 
     DailyUpdateCheck(step);
