@@ -31,6 +31,9 @@ namespace FuzzSupport {
 [[noreturn]] void fail(const char *condition, const QString &detail, const char *file, int line);
 /// `text` with control characters written as \xNN, for messages about an input.
 QString shown(const QString &text);
+/// Deletes the file at `path` and every file beside it whose name begins with its name (the
+/// copies a store keeps of a damaged file), so runs leave nothing behind.
+void removeWithCopies(const QString &path);
 } // namespace FuzzSupport
 
 /// Checks a property of the code under test; `detail` (a QString) says what was seen.
