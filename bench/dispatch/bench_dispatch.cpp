@@ -7,6 +7,7 @@
 
 #include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
+#include "web/navigationhook.h"
 #include "web/navigationpolicy.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ int main(int argc, char **argv) {
         QElapsedTimer clock;
         double reached = -1;
         QEventLoop *waiting = nullptr;
-        CancellingPolicy policy(panel.hook);
+        CancellingPolicy policy(*panel.area->hook());
         policy.asked = [&] {
             reached = clock.nsecsElapsed() / 1e6;
             if (waiting)

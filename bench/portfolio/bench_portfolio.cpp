@@ -1,11 +1,11 @@
 // Entering 500 tickers into one portfolio, switching between two 500-ticker portfolios and
 // storing a 500-ticker list.
 
-#include "base/clicklabel.h"
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/portfoliostore.h"
+#include "portfolio/stockcolumnwidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,19 +32,11 @@ int main(int argc, char **argv) {
     qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
 
-    QWidget window;
-    auto *txtStock = new QLineEdit(&window);
-    auto *List1 = new QListWidget(&window);
-    auto *lblPort = new ClickLabel(QString(), &window);
-    QVector<ClickLabel *> selectors;
-    for (int index = 0; index < 10; ++index)
-        selectors.append(new ClickLabel(QString::number((index + 1) % 10), &window));
-    auto *Label1 = new ClickLabel(" X", &window);
-    auto *WebStatus = new QLabel(&window);
-    auto *lblStat = new QWidget(&window);
     ProgramState state;
-    PortfolioController controller(
-        {txtStock, List1, lblPort, selectors, Label1, WebStatus, lblStat}, state);
+    StockColumnWidget column(state);
+    QLineEdit *txtStock = column.txtStock();
+    QListWidget *List1 = column.List1();
+    PortfolioController &controller = *column.portfolios();
     controller.lblListNum_Click(0);
 
     QElapsedTimer timer;

@@ -22,25 +22,26 @@
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
+#include "web/browserstatus.h"
 #include "web/linkblinker.h"
 #include "web/navbuttonbar.h"
+#include "web/navigationhook.h"
 #include "web/pagefetcher.h"
 #include "web/tabautorefresh.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
-#include "web/webworkspace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -80,7 +81,6 @@ void frmMain::createControls() {
     createLinkPanels();
     createWebArea();
     createTimers();
-    createPortfolios();
     createWorkspace();
     createDispatch();
 }
@@ -91,42 +91,10 @@ void frmMain::createDispatch() {
     auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, state, this);
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
         mouse->attach(it.key(), it.value());
-    const auto click = [this](int index) { lbllink_Click(index); };
-    portfolios->linkClick = click;
-    workspace->commands()->setLinkClick(click);
+    connectParts(mouse);
 }
 
-void frmMain::lbllink_Click(int index) {
-    dispatcher->lbllink_Click(index);
-}
-
-void frmMain::createWorkspace() {
-    WebWorkspaceControls controls;
-    controls.window = this;
-    controls.TabWeb = TabWeb;
-    controls.TWeb = TWeb;
-    controls.WebB = WebB;
-    controls.WebStatus = WebStatus;
-    controls.lblStat = lblStat;
-    controls.padlock = StatusPanel->padlock();
-    controls.picNav = picNavBar;
-    controls.rightPanel = {fraRight};
-    controls.leftPanel = {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1};
-    workspace = new WebWorkspace(controls, state, this);
-    workspace->tabs()->setSizeWebs([this] { SizeWebs(); });
-    workspace->tabs()->setShowTip([this](const QString &text) { ShowTip(text); });
-    workspace->edges()->setRelayout([this] { Form_Resize(); });
-    connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
-    portfolios->restartEdgeTimer = [this] { workspace->edges()->restartEdgeTimer(); };
-    multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
-    Timer3 = workspace->tabs()->autoRefresh()->timer();
-    Timer4 = multiLinkBlinker->timer();
-    timAE = workspace->edges()->edgeTimer();
-}
-
-void frmMain::createPortfolios() {
-    portfolios = new PortfolioController(
-        {txtStock, List1, lblPort, lblListNum, Label1, WebStatus, lblStat}, state, this);
+void frmMain::connectParts(LinkPanelMouse *mouse) {
     portfolios->linkName = [this](int index) {
         const QString tip = LinkTips.value(index);
         if (!tip.trimmed().isEmpty())
@@ -134,54 +102,51 @@ void frmMain::createPortfolios() {
         const ClickLabel *label = lbllink.value(index);
         return label ? label->text() : QString();
     };
-    portfolios->showTip = [this](const QString &text) { ShowTip(text); };
-    portfolios->relayout = [this] { Form_Resize(); };
+    portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
+    connect(portfolios, &PortfolioController::linkClickRequested, this, &frmMain::lbllink_Click);
+    connect(portfolios, &PortfolioController::hintRequested, this, &frmMain::ShowTip);
+    connect(portfolios, &PortfolioController::relayoutRequested, this, &frmMain::Form_Resize);
+    connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
+
+    WebTabs *tabs = webArea->tabs();
+    BrowserCommands *commands = webArea->commands();
+    connect(tabs, &WebTabs::hintRequested, this, &frmMain::ShowTip);
+    connect(tabs, &WebTabs::tabRowPressed, edges, &ActiveEdges::foldAndStopTimer);
+    connect(webArea->hook(), &NavigationHook::foldRequested, edges, &ActiveEdges::fold);
+    connect(commands, &BrowserCommands::linkClickRequested, this, &frmMain::lbllink_Click);
+    connect(commands, &BrowserCommands::titleRequested, this, &frmMain::setWindowTitle);
+    connect(picNavBar, &NavButtonBar::clicked, commands, &BrowserCommands::picNav_Click);
+    connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
+    connect(edges, &ActiveEdges::relayoutRequested, this, &frmMain::Form_Resize);
+
+    connect(mouse, &LinkPanelMouse::tipRequested, this,
+            [this](int index) { ShowTip(LinkTips.value(index)); });
+    connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
+}
+
+void frmMain::lbllink_Click(int index) {
+    dispatcher->lbllink_Click(index);
+}
+
+void frmMain::createWorkspace() {
+    new BrowserStatus(*webArea->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
+    edges = new ActiveEdges(state, {fraRight},
+                            {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this);
+    edges->watchSurface(this);
+    multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
+    Timer3 = webArea->tabs()->autoRefresh()->timer();
+    Timer4 = multiLinkBlinker->timer();
+    timAE = edges->edgeTimer();
 }
 
 void frmMain::createStockColumn() {
-    Label1 = new ClickLabel(" X", this);
-    Label1->setObjectName("Label1");
-    Label1->setAccessibleName("Remove the selected stock");
-    Label1->setAlignment(Qt::AlignCenter);
-
-    txtStock = new QLineEdit(this);
-    txtStock->setObjectName("txtStock");
-    txtStock->setAccessibleName("Stock symbol entry");
-    txtStock->setFrame(false);
-    txtStock->setMouseTracking(true);
-
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setAccessibleName("Stock list");
-    List1->setMouseTracking(true);
-    const QString courier = "Courier New";
-    QFont listFont = QFontDatabase::families().contains(courier)
-                         ? QFont(courier)
-                         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    listFont.setPointSize(8);
-    List1->setFont(listFont);
-
-    lblPort = new ClickLabel(QString(), this);
-    lblPort->setObjectName("lblPort");
-    lblPort->setAccessibleDescription("Selected portfolio");
-    lblPort->setAlignment(Qt::AlignCenter);
-
-    for (int i = 0; i < 10; ++i) {
-        auto *selector = new ClickLabel(QString::number((i + 1) % 10), this);
-        selector->setObjectName(QString("lblListNum%1").arg(i));
-        selector->setAccessibleName(QString("Portfolio #%1").arg(i + 1));
-        selector->setAlignment(Qt::AlignCenter);
-        selector->setGeometry(Twips::toPixels(i * 975.0 / 9), 0, Twips::toPixels(120),
-                              Twips::toPixels(240));
-        lblListNum.append(selector);
-    }
-    for (QWidget *control : std::initializer_list<QWidget *>{Label1, txtStock, List1})
-        control->setEnabled(false);
-    for (ClickLabel *selector : lblListNum)
-        selector->setEnabled(false);
-    Label1->setGeometry(Twips::toPixels(-30), Twips::toPixels(15), Twips::toPixels(210),
-                        Twips::toPixels(220));
-    txtStock->setGeometry(Twips::toPixels(180), 0, Twips::toPixels(915), Twips::toPixels(255));
+    stockColumn = new StockColumnWidget(state, this);
+    Label1 = stockColumn->Label1();
+    txtStock = stockColumn->txtStock();
+    List1 = stockColumn->List1();
+    lblPort = stockColumn->lblPort();
+    lblListNum = stockColumn->lblListNum();
+    portfolios = stockColumn->portfolios();
 }
 
 ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
@@ -280,23 +245,10 @@ void frmMain::createLinkPanels() {
 }
 
 void frmMain::createWebArea() {
-    TabWeb = new QTabWidget(this);
-    TabWeb->setObjectName("TabWeb");
-    TabWeb->tabBar()->installEventFilter(this);
-    TabWeb->setAccessibleName("Web tabs");
-    TabWeb->setEnabled(false);
-    // The tab pages stay empty: each tab's browser lies on the tab control itself, placed by
-    // SizeWebs, so its offset does not depend on the style's page margins.
-    for (int tab = 0; tab < TabCount; ++tab) {
-        TabWeb->addTab(new QWidget, QString::number(tab + 1));
-        auto *browser = new Browser(TabWeb);
-        browser->setObjectName(QString("TWeb%1").arg(tab));
-        browser->hide();
-        TWeb.append(browser);
-    }
-    WebB = new Browser(this);
-    WebB->setObjectName("WebB");
-    WebB->hide();
+    webArea = new WebAreaWidget(state, this);
+    TabWeb = webArea->TabWeb();
+    TWeb = webArea->TWeb();
+    WebB = webArea->WebB();
 
     lblStat = new QLabel(this);
     lblStat->setObjectName("lblStat");
@@ -339,7 +291,7 @@ void frmMain::resizeEvent(QResizeEvent *event) {
 }
 
 void frmMain::Form_Resize() {
-    if (isMinimized() || !TabWeb)
+    if (isMinimized() || !webArea)
         return;
     // The arithmetic counts the window's outer size with the frame it was designed with, so
     // the panels fit the same on every window manager.
@@ -361,19 +313,14 @@ void frmMain::Form_Resize() {
     // follow: the layout below is for the snapped size in any case.
     if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight)
         SetOuterSize(this, QSizeF(layout.outerWidth, layout.outerHeight));
-    TabWeb->setGeometry(Twips::toPixels(layout.tabWeb));
+    webArea->setGeometry(Twips::toPixels(layout.tabWeb));
     fraTop->setGeometry(Twips::toPixels(layout.fraTop));
     WebStatus->setGeometry(Twips::toPixels(layout.webStatus));
     lblStat->move(Twips::toPixels(layout.lblStatLeft), Twips::toPixels(layout.lblStatTop));
     fraRight->move(Twips::toPixels(layout.fraRightLeft), 0);
     fraLeft->move(0, Twips::toPixels(layout.fraLeftTop));
-    List1->setGeometry(Twips::toPixels(List1Left), Twips::toPixels(List1Top), Twips::toPixels(1125),
-                       Twips::toPixels(layout.list1Height));
-    if (layout.lblPortTop >= 0)
-        lblPort->setGeometry(0, Twips::toPixels(layout.lblPortTop), Twips::toPixels(1095),
-                             Twips::toPixels(195));
-    for (ClickLabel *selector : lblListNum)
-        selector->move(selector->x(), Twips::toPixels(layout.selectorsTop));
+    stockColumn->arrange(QRect(List1Left, List1Top, 1125, layout.list1Height), layout.lblPortTop,
+                         layout.selectorsTop);
     for (auto it = layout.customLinkVisible.begin(); it != layout.customLinkVisible.end(); ++it)
         if (ClickLabel *label = lbllink.value(it.key()))
             label->setVisible(it.value());
@@ -383,43 +330,15 @@ void frmMain::Form_Resize() {
     SizeWebs();
 }
 
-int frmMain::tabRowThickness() const {
-    const QRect row = TabWeb->tabBar()->geometry();
-    switch (workspace->tabs()->placement()) {
-    case TabsAtBottom:
-        return TabWeb->height() - row.top();
-    case TabsOnLeft:
-        return row.right() + 1;
-    case TabsOnRight:
-        return TabWeb->width() - row.left();
-    default:
-        return row.bottom() + 1;
-    }
-}
-
 void frmMain::SizeWebs() {
-    const BrowserPlacement place = ComputeBrowserPlacement(Twips::fromPixels(TabWeb->geometry()),
-                                                           workspace->tabs()->placement(),
-                                                           Twips::fromPixels(tabRowThickness()));
-    Browser *current = currentBrowser();
-    for (Browser *browser : std::as_const(TWeb))
-        if (browser != current)
-            browser->hide();
-    if (current) {
-        current->setGeometry(Twips::toPixels(place.browser));
-        current->show();
-        current->raise();
-    }
-    WebB->setGeometry(Twips::toPixels(place.broker));
+    webArea->SizeWebs();
 }
 
 void frmMain::EnableLinks() {
     for (ClickLabel *label : std::as_const(lbllink))
         label->setEnabled(true);
-    for (ClickLabel *selector : std::as_const(lblListNum))
-        selector->setEnabled(true);
-    for (QWidget *control : std::initializer_list<QWidget *>{List1, txtStock, Label1, TabWeb})
-        control->setEnabled(true);
+    stockColumn->enableControls();
+    TabWeb->setEnabled(true);
     for (QToolButton *button : std::as_const(picNav))
         button->setEnabled(true);
 }
@@ -445,10 +364,6 @@ void frmMain::ShowTip(const QString &text) {
 bool frmMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == fraTop && event->type() == QEvent::MouseMove)
         ShowTip(QString());
-    // The tab control lays its row out when shown, placed or given other captions.
-    if (workspace && watched == TabWeb->tabBar() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        SizeWebs();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -493,11 +408,11 @@ void frmMain::ColorConfig() {
 }
 
 Browser *frmMain::currentBrowser() const {
-    return workspace->tabs()->currentBrowser();
+    return webArea->tabs()->currentBrowser();
 }
 
 void frmMain::sendBrokerBehind() {
-    workspace->tabs()->sendBrokerBehind();
+    webArea->tabs()->sendBrokerBehind();
 }
 
 void frmMain::reportStartupProblems() {
@@ -564,11 +479,11 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     DailyUpdateCheck(step);
 
     step(2100);
-    workspace->tabs()->restore();
-    workspace->tabs()->openFirstPages();
+    webArea->tabs()->restore();
+    webArea->tabs()->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
-    workspace->edges()->foldAtStartup();
+    edges->foldAtStartup();
     step(2400);
     step(2700);
     EnableLinks();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class ActiveEdges;
 class Browser;
 class ClickLabel;
 class QFrame;
@@ -20,22 +21,23 @@ class QTimer;
 class QToolButton;
 class LinkBlinker;
 class LinkDispatcher;
+class LinkPanelMouse;
 class MainWindowLinkHost;
 class NavButtonBar;
 class PortfolioController;
-class WebWorkspace;
 class StatusPanelBar;
+class StockColumnWidget;
+class WebAreaWidget;
 
-/// The main window: the stock column, the link panels, the five web tabs with the broker
-/// browser over them, and the status line. Its load sequence reads every start-up setting and
-/// opens the first pages; closing it stores the selected portfolio and the window position
-/// and ends the process.
+/// The main window: the stock column, the link panels, the web area with the five web tabs and
+/// the broker browser over them, and the status line. It assembles these parts and connects
+/// what they ask for. Its load sequence reads every start-up setting and opens the first pages;
+/// closing it stores the selected portfolio and the window position and ends the process.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
     /// Designed caption; the update notice may append its suffix.
     static inline const QString DesignCaption = QStringLiteral("Ferncastle v2.0");
-    static constexpr int TabCount = 5;
 
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
@@ -45,6 +47,11 @@ public:
 
     /// What ends the process when the window closes (tests replace it).
     void setProcessEnder(std::function<void()> ender) { processEnder_ = std::move(ender); }
+
+    /// The stock column with the portfolios; the controls below named like its own are its.
+    StockColumnWidget *stockColumn = nullptr;
+    /// The web area with the tabs; TabWeb, TWeb and WebB below are its.
+    WebAreaWidget *webArea = nullptr;
 
     // Controls, by their designed names.
     ClickLabel *Label1 = nullptr;
@@ -69,10 +76,10 @@ public:
     QTimer *Timer4 = nullptr;
     QTimer *timAE = nullptr;
 
-    /// The portfolios on the stock column's controls.
+    /// The stock column's portfolios.
     PortfolioController *portfolios = nullptr;
-    /// The tabs, the broker browser, the status line, the navigation buttons and Active Edges.
-    WebWorkspace *workspace = nullptr;
+    /// Folds the side panels away and brings one back at the window's edge.
+    ActiveEdges *edges = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
 
@@ -114,17 +121,15 @@ private:
     ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
     void createTimers();
-    void createPortfolios();
     void createWorkspace();
     void createDispatch();
+    void connectParts(LinkPanelMouse *mouse);
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
     void keepEntryFocusThroughStartPages();
-    /// The row of tabs' thickness across its side, in pixels, as the tab control laid it out.
-    int tabRowThickness() const;
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;

@@ -7,8 +7,7 @@
 
 /// The main window's resize arithmetic, in twips. The window gathers its sizes and flags into a
 /// LayoutInput, ComputeMainLayout says where everything goes, and the window only applies the
-/// result (it skips the whole thing while minimised). ComputeBrowserPlacement fits the current
-/// tab's browser, and the broker browser over it, to the tab control.
+/// result (it skips the whole thing while minimised).
 struct LayoutInput {
     int outerWidth = 0;
     int outerHeight = 0;
@@ -53,17 +52,3 @@ inline constexpr int List1Top = 240;
 
 /// Lays the window out; a minPortSize out of range counts as the default.
 LayoutResult ComputeMainLayout(const LayoutInput &input);
-
-/// Tab positions as the "TabLoc" setting numbers them.
-enum TabPlacement { TabsOnTop = 0, TabsAtBottom = 1, TabsOnLeft = 2, TabsOnRight = 3 };
-
-struct BrowserPlacement {
-    /// The current tab's browser, relative to the tab control.
-    QRect browser;
-    /// The broker browser, in window coordinates, covering the tab's browser exactly.
-    QRect broker;
-};
-
-/// `tabRow` is the row of tabs' thickness across the side it sits on (its height on top or at
-/// the bottom, its width on the left or right), as the tab control lays it out.
-BrowserPlacement ComputeBrowserPlacement(const QRect &tabWebRect, int tabPlacement, int tabRow);

@@ -22,8 +22,6 @@ public:
     void setWindowTitle(const QString &title) override;
     void repaintWindow() override;
     void runBrowserCommand(int index) override;
-    void showTip(int index) override;
-    void restartEdgeTimer() override;
 
     void showSiteMenu(const QString &menuName) override;
     void showBrokerMenu(int slot) override;

@@ -18,8 +18,7 @@ struct ProgramState {
     QString PortViewCode;
     bool QuoteAllPorts = false;
 
-    // Web workspace
-    bool BrokerInFront = false;
+    // Web workspace (whether the broker browser is in front is the web tabs' own)
     bool ActiveEdge = false;
     QString AEMode = QStringLiteral("Auto");
 

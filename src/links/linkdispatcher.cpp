@@ -127,7 +127,6 @@ void LinkDispatcher::sendBrokerBehind(int index) {
     if (LinkCatalogue::isCustomSlot(index) && settings().number(Setting::EWin(index)) != 0)
         return;
     host.sendBrokerBehind();
-    state.BrokerInFront = false;
 }
 
 void LinkDispatcher::act(const Click &click) {
@@ -270,12 +269,7 @@ void LinkDispatcher::openBrokerSlot(const Click &click) {
         if (broker)
             broker->navigate(address);
     }
-    bringBrokerForward();
-}
-
-void LinkDispatcher::bringBrokerForward() {
     host.bringBrokerToFront();
-    state.BrokerInFront = true;
 }
 
 void LinkDispatcher::queryPortfolio(const Click &click) {

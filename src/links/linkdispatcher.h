@@ -48,7 +48,6 @@ private:
     void openFoundSite(const FetchedPage &profile);
     void openChartPage(const Click &click);
     void openBrokerSlot(const Click &click);
-    void bringBrokerForward();
     void queryPortfolio(const Click &click);
     void openWatchWizard(const Click &click);
     void startCalculator();

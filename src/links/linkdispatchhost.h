@@ -50,10 +50,6 @@ public:
     /// Shows the Browser Setup dialog and carries out its follow-up.
     virtual void showBrowserSetup() = 0;
 
-    /// The link's tip as the status-line hint.
-    virtual void showTip(int index) = 0;
-    /// Restarts the Active Edges timer (called only while Active Edges is on).
-    virtual void restartEdgeTimer() = 0;
     /// The right button on a custom slot: its menu, or the properties of an empty slot.
     virtual void customSlotRightButton(int slot) = 0;
     /// Starts dragging a defined custom slot's label.

@@ -65,9 +65,9 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
         if (!state.MultiLinkMode)
             givePressedColorsBack(label);
     }
-    host.showTip(index);
+    emit tipRequested(index);
     if (state.ActiveEdge)
-        host.restartEdgeTimer();
+        emit userActive();
 }
 
 void LinkPanelMouse::lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button) {

@@ -22,6 +22,12 @@ public:
     /// Routes the mouse of link label `index` here and its clicks to the dispatcher.
     void attach(int index, ClickLabel *label);
 
+signals:
+    /// The mouse moved over link `index`: its tip belongs in the status line.
+    void tipRequested(int index);
+    /// The mouse moved over a link while Active Edges is on: the panel stays open a while.
+    void userActive();
+
 private:
     void lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button);
     void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons);

@@ -2,7 +2,6 @@
 
 #include "base/clicklabel.h"
 #include "base/clipboard.h"
-#include "base/progressbar.h"
 #include "base/promptservice.h"
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
@@ -13,6 +12,7 @@
 #include "portfolio/portfolioclipboard.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "portfolio/stocklistmenu.h"
 #include "portfolio/stocklistorder.h"
 #include "portfolio/stockrowdelegate.h"
@@ -31,13 +31,13 @@ namespace {
 const QString SelectorColours = QStringLiteral("PN");
 }
 
-PortfolioController::PortfolioController(const PortfolioControls &controls, ProgramState &state,
+PortfolioController::PortfolioController(StockColumnWidget &column, ProgramState &state,
                                          QObject *parent)
     : QObject(parent)
-    , c_(controls)
+    , c_{column.txtStock(), column.List1(), column.lblPort(), column.lblListNum(), column.Label1()}
     , state_(state)
-    , list_(controls.List1)
-    , listMenu_(new StockListMenu(controls.List1))
+    , list_(column.List1())
+    , listMenu_(new StockListMenu(column.List1()))
     , rowDelegate_(new StockRowDelegate(this)) {
     c_.List1->setItemDelegate(rowDelegate_);
     applyRowHeight();
@@ -45,11 +45,6 @@ PortfolioController::PortfolioController(const PortfolioControls &controls, Prog
     connectSelectors();
     connectEntryAndList();
     connectStockListMenu();
-}
-
-void PortfolioController::tip(const QString &text) {
-    if (showTip)
-        showTip(text);
 }
 
 void PortfolioController::createPortOptions() {
@@ -85,10 +80,11 @@ void PortfolioController::connectSelectors() {
                 lblListNum_Click(index);
         });
         connect(selector, &ClickLabel::mouseMoved, this,
-                [this, index] { tip("Portfolio #" + QString::number(index + 1)); });
+                [this, index] { emit hintRequested("Portfolio #" + QString::number(index + 1)); });
     }
     offerOptions(c_.lblPort);
-    connect(c_.lblPort, &ClickLabel::mouseMoved, this, [this] { tip("Selected Portfolio"); });
+    connect(c_.lblPort, &ClickLabel::mouseMoved, this,
+            [this] { emit hintRequested("Selected Portfolio"); });
 
     connect(c_.Label1, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
@@ -96,7 +92,7 @@ void PortfolioController::connectSelectors() {
     });
     connect(c_.Label1, &ClickLabel::doubleClicked, this, &PortfolioController::Label1_DblClick);
     connect(c_.Label1, &ClickLabel::mouseMoved, this,
-            [this] { tip("Remove the selected stock from the portfolio."); });
+            [this] { emit hintRequested("Remove the selected stock from the portfolio."); });
 }
 
 void PortfolioController::connectEntryAndList() {
@@ -134,7 +130,7 @@ void PortfolioController::connectStockListMenu() {
 bool PortfolioController::eventFilter(QObject *watched, QEvent *event) {
     if (watched == c_.txtStock) {
         if (event->type() == QEvent::MouseMove) {
-            tip("Enter your stock symbols here.");
+            emit hintRequested("Enter your stock symbols here.");
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -236,8 +232,7 @@ void PortfolioController::setPortLabels(bool shown) {
 void PortfolioController::mnuPortLabels_Click() {
     setPortLabels(!state_.PortLabels);
     settings().setFlag(Setting::PortLabels(), state_.PortLabels);
-    if (relayout)
-        relayout();
+    emit relayoutRequested();
 }
 
 // Entry box
@@ -278,20 +273,17 @@ void PortfolioController::List1_DblClick() {
     if (list_.selectedRow() < 0)
         return;
     state_.UseListTicker = true;
-    if (linkClick)
-        linkClick(state_.LastTickerLink == 0 ? DefaultTickerLink : state_.LastTickerLink);
+    emit linkClickRequested(state_.LastTickerLink == 0 ? DefaultTickerLink : state_.LastTickerLink);
 }
 
 void PortfolioController::List1_MouseMove(int y) {
-    if (state_.ActiveEdge && restartEdgeTimer)
-        restartEdgeTimer();
-    if (c_.lblStat && ProgressBarShowing(c_.lblStat))
-        return;
-    if (state_.ListRowHeight <= 0 || !c_.WebStatus)
+    if (state_.ActiveEdge)
+        emit userActive();
+    if ((progressShowing && progressShowing()) || state_.ListRowHeight <= 0)
         return;
     const int row = Twips::fromPixels(y) / state_.ListRowHeight + list_.topRow();
     if (row < 0 || row >= list_.count()) {
-        c_.WebStatus->setText(QString());
+        emit hintRequested(QString());
         return;
     }
     const QString ticker = list_.row(row);
@@ -302,7 +294,15 @@ void PortfolioController::List1_MouseMove(int y) {
     QString status = "( Link : " + name + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
-    c_.WebStatus->setText(status);
+    emit hintRequested(status);
+}
+
+int PortfolioController::selectedRow() const {
+    return list_.selectedRow();
+}
+
+QStringList PortfolioController::rows() const {
+    return list_.rows();
 }
 
 QMenu *PortfolioController::prepareStockListMenu() {
@@ -342,8 +342,7 @@ void PortfolioController::CalcListSize() {
     const QFont font = c_.List1->font();
     state_.ListRowHeight = RowHeightFor(font.pointSizeF(), font.bold(), state_.ListRowHeight);
     applyRowHeight();
-    if (relayout)
-        relayout();
+    emit relayoutRequested();
 }
 
 void PortfolioController::mnuFontSize_Click() {

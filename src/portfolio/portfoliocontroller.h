@@ -10,29 +10,14 @@
 
 class ClickLabel;
 class QAction;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QWidget;
+class StockColumnWidget;
 class StockListMenu;
 class StockRowDelegate;
 
-/// The main window's controls that the portfolios work on; the window creates them.
-struct PortfolioControls {
-    QLineEdit *txtStock = nullptr;
-    QListWidget *List1 = nullptr;
-    ClickLabel *lblPort = nullptr;
-    /// Ten selectors, captions "1".."9" and "0"; element i selects portfolio i + 1.
-    QVector<ClickLabel *> lblListNum;
-    /// The remove label " X".
-    ClickLabel *Label1 = nullptr;
-    QLabel *WebStatus = nullptr;
-    /// The progress bar: the list's hover speaks only while it is at most 1 px wide.
-    QWidget *lblStat = nullptr;
-};
-
-/// The ten portfolios on the main window: the selectors and the name label, the entry box, the
+/// The ten portfolios on the stock column: the selectors and the name label, the entry box, the
 /// stock list with its hover and popup, ticker notes and the commands that move, copy, remove
 /// and clear tickers. Every change to the list is stored the moment it is made.
 class PortfolioController : public QObject {
@@ -40,15 +25,19 @@ class PortfolioController : public QObject {
 public:
     static constexpr int DefaultTickerLink = 185;
 
-    PortfolioController(const PortfolioControls &controls, ProgramState &state,
-                        QObject *parent = nullptr);
+    /// Runs the portfolios on the controls of `column`, which builds them.
+    PortfolioController(StockColumnWidget &column, ProgramState &state, QObject *parent = nullptr);
 
-    // Set by the window.
-    std::function<void(int)> linkClick;
-    std::function<QString(int)> linkName;
-    std::function<void(const QString &)> showTip;
-    std::function<void()> relayout;
-    std::function<void()> restartEdgeTimer;
+    // Queries the window answers.
+    /// The name of link `index` for the hover's status text.
+    std::function<QString(int index)> linkName;
+    /// Whether the progress bar shows a load; the hover keeps quiet then.
+    std::function<bool()> progressShowing;
+
+    /// The selected row of the stock list, or -1.
+    int selectedRow() const;
+    /// The stock list's rows in list order.
+    QStringList rows() const;
 
     /// Switches to portfolio `index` + 1, storing the list being left.
     void lblListNum_Click(int index);
@@ -93,6 +82,16 @@ public:
     void mnuCopyIt_Click();
     void mnuCopyAll_Click();
 
+signals:
+    /// The list asks the link-click operation to open link `index` for its selected row.
+    void linkClickRequested(int index);
+    /// A text for the status line: a control's hint or the hovered ticker's status.
+    void hintRequested(const QString &text);
+    /// The list's row height or the name label changed: the window should be laid out again.
+    void relayoutRequested();
+    /// The mouse moved over the list while Active Edges is on: the panel stays open a while.
+    void userActive();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -101,12 +100,20 @@ private:
     void connectEntryAndList();
     void connectStockListMenu();
     void createPortOptions();
-    void tip(const QString &text);
     void upperCaseEntry();
     bool listKeyPressed(int key);
     void applyRowHeight();
 
-    PortfolioControls c_;
+    /// The column's controls, kept here: their last events come while the column is destroyed.
+    struct Controls {
+        QLineEdit *txtStock;
+        QListWidget *List1;
+        ClickLabel *lblPort;
+        QVector<ClickLabel *> lblListNum;
+        ClickLabel *Label1;
+    };
+
+    Controls c_;
     ProgramState &state_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;

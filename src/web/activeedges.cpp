@@ -29,15 +29,10 @@ void ActiveEdges::setShown(const QList<QWidget *> &widgets, bool shown) {
             widget->setVisible(shown);
 }
 
-void ActiveEdges::relayout() {
-    if (relayout_)
-        relayout_();
-}
-
 void ActiveEdges::fold() {
     setShown(right_, false);
     setShown(left_, false);
-    relayout();
+    emit relayoutRequested();
 }
 
 void ActiveEdges::showAll() {
@@ -79,7 +74,7 @@ void ActiveEdges::Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButt
         return;
     }
     restartEdgeTimer();
-    relayout();
+    emit relayoutRequested();
 }
 
 void ActiveEdges::timAE_Timer() {

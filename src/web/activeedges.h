@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 class QWidget;
 
@@ -24,8 +23,6 @@ public:
     ActiveEdges(ProgramState &state, const QList<QWidget *> &rightPanel,
                 const QList<QWidget *> &leftPanel, QObject *parent = nullptr);
 
-    /// The window's resize logic, run after panels are shown or hidden.
-    void setRelayout(std::function<void()> formResize) { relayout_ = std::move(formResize); }
     /// Follows the mouse over the bare surface of `window` (turns its mouse tracking on).
     void watchSurface(QWidget *window);
 
@@ -44,17 +41,19 @@ public:
     void Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButtons buttons);
     void timAE_Timer();
 
+signals:
+    /// Panels were shown or hidden: the window should be laid out again.
+    void relayoutRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static void setShown(const QList<QWidget *> &widgets, bool shown);
-    void relayout();
 
     ProgramState &state;
     QList<QWidget *> right_;
     QList<QWidget *> left_;
     QTimer timAE;
     QWidget *surface_ = nullptr;
-    std::function<void()> relayout_;
 };

@@ -41,7 +41,7 @@ bool BrowserCommands::runBrowserCommand(int index) {
         CopyToClipboard(target->currentAddress());
         return true;
     case 222:
-        tabs.tabWidget()->window()->setWindowTitle("Ferncastle Help");
+        emit titleRequested("Ferncastle Help");
         tabs.sendBrokerBehind();
         tabs.currentBrowser()->navigate(SiteConfig::instance().value("OwnSiteBase") + "help.html");
         return true;
@@ -57,11 +57,8 @@ void BrowserCommands::picNav_Click(int button) {
     ShowBusyCursor();
     if (Browser *current = tabs.currentBrowser(); current && current->busy())
         current->stopLoading();
-    if (linkClick_)
-        linkClick_(index);
-    else
-        runBrowserCommand(index);
-    if (state.BrokerInFront)
+    emit linkClickRequested(index);
+    if (tabs.brokerInFront())
         tabs.broker()->setFocus();
     else
         tabs.tabWidget()->setFocus();
@@ -71,12 +68,12 @@ void BrowserCommands::picNav_Click(int button) {
 void BrowserCommands::navigateLink() {
     state.NavigateTarget.clear();
     {
-        frmNav dialog(
-            state, [this] { tabs.sendBrokerBehind(); }, tabs.tabWidget()->window());
+        frmNav dialog(state, tabs.tabWidget()->window());
+        connect(&dialog, &frmNav::brokerBehindRequested, &tabs, &WebTabs::sendBrokerBehind);
         dialog.exec();
     }
     if (state.NavigateTarget.isEmpty())
         return;
     tabs.currentBrowser()->navigate(state.NavigateTarget);
-    tabs.tabWidget()->window()->setWindowTitle(state.NavigateTarget);
+    emit titleRequested(state.NavigateTarget);
 }

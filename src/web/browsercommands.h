@@ -3,7 +3,6 @@
 #include "base/programstate.h"
 
 #include <QObject>
-#include <functional>
 
 class WebTabs;
 
@@ -15,11 +14,6 @@ class BrowserCommands : public QObject {
 public:
     BrowserCommands(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
 
-    /// The link-click operation the buttons run; unset, the commands below run directly.
-    void setLinkClick(std::function<void(int index)> linkClick) {
-        linkClick_ = std::move(linkClick);
-    }
-
     /// Carries out link 0, 19, 20, 43, 100 or 222; false for any other index.
     bool runBrowserCommand(int index);
     /// A navigation button: stops a loading current tab, then runs the button's link.
@@ -30,8 +24,13 @@ public:
     /// The link index each button runs.
     static int linkIndexOfButton(int button);
 
+signals:
+    /// A button asks the link-click operation to run its link.
+    void linkClickRequested(int index);
+    /// Help and Smart Navigate name what they open in the window's title.
+    void titleRequested(const QString &title);
+
 private:
     WebTabs &tabs;
     ProgramState &state;
-    std::function<void(int)> linkClick_;
 };

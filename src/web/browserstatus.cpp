@@ -7,11 +7,10 @@
 #include <QTabWidget>
 #include <cmath>
 
-BrowserStatus::BrowserStatus(WebTabs &tabs, ProgramState &state, QLabel *WebStatus,
-                             QWidget *lblStat, QLabel *padlock, QObject *parent)
+BrowserStatus::BrowserStatus(WebTabs &tabs, QLabel *WebStatus, QWidget *lblStat, QLabel *padlock,
+                             QObject *parent)
     : QObject(parent)
     , tabs(tabs)
-    , state(state)
     , WebStatus(WebStatus)
     , lblStat(lblStat)
     , padlock(padlock) {
@@ -29,6 +28,8 @@ BrowserStatus::BrowserStatus(WebTabs &tabs, ProgramState &state, QLabel *WebStat
     connect(broker, &Browser::statusTextChanged, this, &BrowserStatus::WebB_StatusTextChange);
     connect(broker, &Browser::progressChanged, this, &BrowserStatus::WebB_ProgressChange);
     connect(broker, &Browser::focusGained, this, [this] { updatePadlock(this->tabs.broker()); });
+    connect(&tabs, &WebTabs::statusLineReset, this, &BrowserStatus::resetStatusLine);
+    connect(&tabs, &WebTabs::padlockUpdateRequested, this, &BrowserStatus::updatePadlock);
 }
 
 QString BrowserStatus::loadingCaption(int progress, int maximum) {
@@ -71,12 +72,12 @@ void BrowserStatus::TWeb_ProgressChange(int tab, int progress, int maximum) {
 }
 
 void BrowserStatus::WebB_StatusTextChange(const QString &text) {
-    if (state.BrokerInFront)
+    if (tabs.brokerInFront())
         WebStatus->setText(text);
 }
 
 void BrowserStatus::WebB_ProgressChange(int progress, int maximum) {
-    if (!state.BrokerInFront)
+    if (!tabs.brokerInFront())
         return;
     if (maximum < 1 || progress < 1) {
         setProgressWidth(0);

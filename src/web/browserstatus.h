@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QObject>
 
 class Browser;
@@ -10,12 +8,13 @@ class WebTabs;
 
 /// The status line of the web area, driven by the events of the tab browsers and the broker
 /// browser: the status label `WebStatus`, the progress bar `lblStat` (its width), the loading
-/// percentage in the captions of tabs not in front, and the padlock panel.
+/// percentage in the captions of tabs not in front, and the padlock panel. It follows the tabs'
+/// own requests for the status line too.
 class BrowserStatus : public QObject {
     Q_OBJECT
 public:
-    BrowserStatus(WebTabs &tabs, ProgramState &state, QLabel *WebStatus, QWidget *lblStat,
-                  QLabel *padlock, QObject *parent = nullptr);
+    BrowserStatus(WebTabs &tabs, QLabel *WebStatus, QWidget *lblStat, QLabel *padlock,
+                  QObject *parent = nullptr);
 
     /// Progress bar to 0 and `text` in the status label.
     void resetStatusLine(const QString &text);
@@ -33,7 +32,6 @@ private:
     void WebB_ProgressChange(int progress, int maximum);
 
     WebTabs &tabs;
-    ProgramState &state;
     QLabel *WebStatus;
     QWidget *lblStat;
     QLabel *padlock;

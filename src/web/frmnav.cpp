@@ -10,12 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmNav::frmNav(ProgramState &state, std::function<void()> sendBrokerBehind, QWidget *parent)
+frmNav::frmNav(ProgramState &state, QWidget *parent)
     : QDialog(parent)
     , Combo1(new QComboBox(this))
     , Command1(new QPushButton("&GO", this))
-    , state(state)
-    , sendBrokerBehind_(std::move(sendBrokerBehind)) {
+    , state(state) {
     setObjectName("frmNav");
     setWindowTitle("Smart Navigate - Enter a URL or Site Name");
     setModal(true);
@@ -52,8 +51,7 @@ void frmNav::Command1_Click() {
     for (int k = 0; k < Combo1->count(); ++k)
         earlier << Combo1->itemText(k);
     NavHistory::save(settings(), address, earlier);
-    if (sendBrokerBehind_)
-        sendBrokerBehind_();
+    emit brokerBehindRequested();
     state.NavigateTarget = address;
     accept();
 }

@@ -3,7 +3,6 @@
 #include "base/programstate.h"
 
 #include <QDialog>
-#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -13,14 +12,17 @@ class QPushButton;
 class frmNav : public QDialog {
     Q_OBJECT
 public:
-    frmNav(ProgramState &state, std::function<void()> sendBrokerBehind, QWidget *parent = nullptr);
+    explicit frmNav(ProgramState &state, QWidget *parent = nullptr);
 
     QComboBox *Combo1;
     QPushButton *Command1;
 
     void Command1_Click();
 
+signals:
+    /// GO: the broker browser should go behind the tabs, for the tab to show the address.
+    void brokerBehindRequested();
+
 private:
     ProgramState &state;
-    std::function<void()> sendBrokerBehind_;
 };

@@ -21,8 +21,7 @@ bool NavigationHook::allowNavigation(Browser &browser, const QString &address) {
 bool NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address) {
     bool go = true;
     if (tab == tabs.currentIndex() && state.MultiLinkMode) {
-        if (captureMultiLinkFrame)
-            captureMultiLinkFrame(address);
+        emit multiLinkFrameCaptured(address);
         go = false;
     }
     foldForPage();

@@ -3,8 +3,6 @@
 #include "base/programstate.h"
 #include "web/navigationpolicy.h"
 
-#include <functional>
-
 class WebTabs;
 
 /// What happens before a tab browser or the broker browser navigates, in this order: a Multi
@@ -16,12 +14,11 @@ class NavigationHook : public NavigationPolicy {
 public:
     NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
 
-    /// Appends a frame line for the address to the Multi Link page being collected.
-    std::function<void(const QString &address)> captureMultiLinkFrame;
-
     bool allowNavigation(Browser &browser, const QString &address) override;
 
 signals:
+    /// A Multi Link is being collected: the address belongs to its page as a frame instead.
+    void multiLinkFrameCaptured(const QString &address);
     /// Active Edges is on and no Multi Link is being collected: the panels should fold.
     void foldRequested();
 

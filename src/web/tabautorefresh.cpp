@@ -43,8 +43,7 @@ void TabAutoRefresh::Timer3_Timer() {
         if (!flags_[tab])
             continue;
         any = true;
-        if (refresher_)
-            refresher_(tab);
+        emit refreshDue(tab);
     }
     if (!any)
         Timer3.stop();

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QTimer>
 #include <QVector>
-#include <functional>
 
 /// The five-minute auto refresh of the web tabs: a per-tab flag stored under "AutoRefresh" + i
 /// and the minute timer `Timer3` with its tick counter. Every fifth tick refreshes the flagged
@@ -22,13 +21,14 @@ public:
     /// Stores the flag; switching on enables the timer (a running one keeps its count).
     void setOn(int tab, bool on);
 
-    /// What refreshes a tab's browser.
-    void setRefresher(std::function<void(int tab)> refresher) { refresher_ = std::move(refresher); }
-
     int counter() const { return counter_; }
     QTimer *timer() { return &Timer3; }
 
     void Timer3_Timer();
+
+signals:
+    /// The fifth tick: tab `tab` has auto refresh and its browser should reload.
+    void refreshDue(int tab);
 
 private:
     void enableTimer();
@@ -36,5 +36,4 @@ private:
     QTimer Timer3;
     QVector<bool> flags_;
     int counter_ = 0;
-    std::function<void(int)> refresher_;
 };

@@ -6,6 +6,7 @@
 #include "base/siteconfig.h"
 #include "web/browser.h"
 #include "web/tabautorefresh.h"
+#include "web/webareawidget.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,19 +23,19 @@ const QTabWidget::TabPosition Placements[] = {QTabWidget::North, QTabWidget::Sou
 const char *const PlacementCaptions[] = {"Top", "Bottom", "Left", "Right"};
 } // namespace
 
-WebTabs::WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *WebB,
-                 ProgramState &state, QObject *parent)
+WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
     : QObject(parent)
-    , TabWeb(TabWeb)
+    , area(area)
+    , TabWeb(area.TabWeb())
     , tabBar_(TabWeb->tabBar())
-    , TWeb(TWeb)
-    , WebB(WebB)
+    , TWeb(area.TWeb())
+    , WebB(area.WebB())
     , state(state)
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);
     captions_ = names_;
-    autoRefresh_->setRefresher([this](int tab) {
+    connect(autoRefresh_, &TabAutoRefresh::refreshDue, this, [this](int tab) {
         if (Browser *b = browser(tab))
             b->refresh();
     });
@@ -101,14 +102,14 @@ void WebTabs::openFirstPages() {
 void WebTabs::sendBrokerBehind() {
     WebB->lower();
     WebB->hide();
-    state.BrokerInFront = false;
+    BrokerInFront = false;
 }
 
 void WebTabs::bringBrokerToFront() {
-    sizeWebs();
+    area.SizeWebs();
     WebB->show();
     WebB->raise();
-    state.BrokerInFront = true;
+    BrokerInFront = true;
     emit padlockUpdateRequested(WebB);
 }
 
@@ -121,11 +122,11 @@ Browser *WebTabs::currentBrowser() const {
 }
 
 Browser *WebTabs::frontBrowser() const {
-    return state.BrokerInFront ? WebB : currentBrowser();
+    return BrokerInFront ? WebB : currentBrowser();
 }
 
 bool WebTabs::isInFront(int tab) const {
-    return tab == currentIndex() && !state.BrokerInFront;
+    return tab == currentIndex() && !BrokerInFront;
 }
 
 void WebTabs::setTabCaption(int tab, const QString &caption) {
@@ -145,18 +146,6 @@ int WebTabs::placement() const {
 
 void WebTabs::applyPlacement(int location) {
     TabWeb->setTabPosition(Placements[qBound(0, location, 3)]);
-}
-
-void WebTabs::sizeWebs() {
-    if (sizeWebs_) {
-        sizeWebs_();
-        return;
-    }
-    Browser *current = currentBrowser();
-    if (!current || !WebB->parentWidget())
-        return;
-    const QPoint topLeft = WebB->parentWidget()->mapFromGlobal(current->mapToGlobal(QPoint()));
-    WebB->setGeometry(QRect(topLeft, current->size()));
 }
 
 // The tab row's last events come while the tab widget around it is already half destroyed, so
@@ -183,7 +172,7 @@ bool WebTabs::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void WebTabs::TabWeb_Click(int tab) {
-    sizeWebs();
+    area.SizeWebs();
     emit statusLineReset("Done");
     showTabName(tab);
     // A press on the tab row is seen before the row switches tabs, so the padlock follows the
@@ -199,7 +188,7 @@ void WebTabs::TabWeb_DblClick() {
 
 void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
     const int tab = currentIndex();
-    if (state.BrokerInFront) {
+    if (BrokerInFront) {
         emit statusLineReset(QString());
         sendBrokerBehind();
         showTabName(tab);
@@ -219,15 +208,14 @@ void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
 }
 
 void WebTabs::TabWeb_MouseMove() {
-    if (showTip_)
-        showTip_("Web Tabs -- Current Tab : " + tabCaption(currentIndex()) +
-                 " -- Right click for Options");
+    emit hintRequested("Web Tabs -- Current Tab : " + tabCaption(currentIndex()) +
+                       " -- Right click for Options");
 }
 
 void WebTabs::mnuTabsLoc_Click(int item) {
     settings().setNumber(Setting::TabLoc(), item - 1);
     applyPlacement(item - 1);
-    sizeWebs();
+    area.SizeWebs();
 }
 
 void WebTabs::mnuRefresh_Click() {

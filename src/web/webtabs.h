@@ -6,37 +6,36 @@
 #include <QObject>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 class QAction;
 class QMenu;
 class QTabBar;
 class QTabWidget;
 class TabAutoRefresh;
+class WebAreaWidget;
 
-/// The five web tabs `TabWeb` with their browsers `TWeb` and the broker browser `WebB` over
-/// them: tab names, default pages, placement, the auto refresh, the tab row's mouse handling
-/// and its menu `mnuTabS`. Status-line work is asked for through signals.
+/// The five web tabs `TabWeb` of the web area with their browsers `TWeb` and the broker browser
+/// `WebB` over them: tab names, default pages, placement, whether the broker is in front, the
+/// auto refresh, the tab row's mouse handling and its menu `mnuTabS`. Status-line work is asked
+/// for through signals.
 class WebTabs : public QObject {
     Q_OBJECT
 public:
     static constexpr int Count = 5;
 
-    WebTabs(QTabWidget *TabWeb, const QVector<Browser *> &TWeb, Browser *WebB, ProgramState &state,
-            QObject *parent = nullptr);
-
-    /// The window's SizeWebs; unset, the broker browser is laid over the current tab's browser.
-    void setSizeWebs(std::function<void()> sizeWebs) { sizeWebs_ = std::move(sizeWebs); }
-    /// The status-line hint (ShowTip).
-    void setShowTip(std::function<void(const QString &)> showTip) { showTip_ = std::move(showTip); }
+    /// Runs the tabs of `area`, which builds them.
+    WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent = nullptr);
 
     /// Placement, names, auto-refresh flags and top-level browsers, as stored.
     void restore();
     /// The first pages: the first-start page, else the default pages and the index quotes.
     void openFirstPages();
 
+    /// The only ways `BrokerInFront` changes.
     void sendBrokerBehind();
     void bringBrokerToFront();
+    /// `BrokerInFront`: the broker browser is in front of the tabs.
+    bool brokerInFront() const { return BrokerInFront; }
 
     int currentIndex() const;
     /// The tab placement as "TabLoc" numbers it: 0 top, 1 bottom, 2 left, 3 right.
@@ -70,6 +69,8 @@ signals:
     void padlockUpdateRequested(Browser *browser);
     /// A mouse press on the tab row (the side panels fold when Active Edges is on).
     void tabRowPressed();
+    /// The status-line hint for the tab row under the mouse.
+    void hintRequested(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,13 +87,14 @@ private:
     void mnuClearTabDef_Click();
     void mnuSetDefault_Click();
     void applyPlacement(int location);
-    void sizeWebs();
 
+    WebAreaWidget &area;
     QTabWidget *TabWeb;
     QTabBar *tabBar_;
     QVector<Browser *> TWeb;
     Browser *WebB;
     ProgramState &state;
+    bool BrokerInFront = false;
     QStringList names_;
     QStringList captions_;
     TabAutoRefresh *autoRefresh_;
@@ -101,6 +103,4 @@ private:
     QAction *mnuRenTab = nullptr;
     QAction *mnuClearTabDef = nullptr;
     QAction *mnuSetDefault = nullptr;
-    std::function<void()> sizeWebs_;
-    std::function<void(const QString &)> showTip_;
 };

@@ -10,12 +10,14 @@
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "scriptedprompts.h"
+#include "web/activeedges.h"
 #include "web/browser.h"
 
-#include <QFile>
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,7 @@ private slots:
     void browserLeavesTheTabRowUncovered();
     void belowTheMinimumLaysOutTheSnappedSize_data();
     void belowTheMinimumLaysOutTheSnappedSize();
+    void leftEdgeOverTheFoldedStockColumnBringsItBack();
 
 private:
     std::unique_ptr<frmMain> window;
@@ -313,6 +316,21 @@ void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
     QCOMPARE(window->TabWeb->width(), tabWidth);
     QCOMPARE(window->TabWeb->height(), tabHeight);
     QCOMPARE(window->fraTop->width(), topBarWidth);
+}
+
+void MainWindowTest::leftEdgeOverTheFoldedStockColumnBringsItBack() {
+    window->state.ActiveEdge = true;
+    window->edges->fold();
+    QVERIFY(!window->List1->isVisible());
+    // The window's left edge, where the folded list was: the column's bare surface lies there.
+    const QPoint edge(2, window->List1->geometry().center().y());
+    QCOMPARE(window->childAt(edge), window->stockColumn);
+
+    QTest::mouseMove(window.get(), edge);
+
+    QTRY_VERIFY(window->List1->isVisible());
+    QVERIFY(window->fraLeft->isVisible());
+    QVERIFY(window->timAE->isActive());
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testmain.h"
+
 #include "base/clicklabel.h"
 #include "base/programstate.h"
 #include "base/settingsstore.h"
@@ -7,31 +9,31 @@
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
 #include "links/linkpanelmouse.h"
+#include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
-#include "web/navigationhook.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
-#include <QTabWidget>
 #include <functional>
 
-/// The link panel as the main window holds it: entry box, stock list, two web tabs with the
-/// broker browser, the real tab controller and navigation hook, and a label per link. The
-/// menus and dialogs that later work provides are recorded in `calls`.
+/// The link panel as the main window holds it: the real stock column and web area, and a
+/// label per link. The menus and dialogs that later work provides are recorded in `calls`.
 class LinkPanelFixture : public LinkDispatchHost {
 public:
     LinkPanelFixture()
-        : tabs(TabWeb, TWeb, WebB, state)
-        , hook(tabs, state)
-        , dispatcher(*this, state)
+        : dispatcher(*this, state)
         , mouse(dispatcher, *this, state) {
         window.resize(900, 600);
-        TabWeb->setGeometry(0, 40, 900, 560);
-        for (Browser *browser : TWeb)
-            TabWeb->addTab(browser, QString::number(TabWeb->count() + 1));
-        WebB->hide();
+        column->enableControls();
+        area->TabWeb()->setEnabled(true);
+        area->setGeometry(0, 40, 900, 560);
+        QObject::connect(&mouse, &LinkPanelMouse::tipRequested, &window,
+                         [this](int index) { tips << index; });
+        QObject::connect(&mouse, &LinkPanelMouse::userActive, &window, [this] { ++edgeRestarts; });
         for (const LinkEntry *entry : LinkCatalogue::instance().entries())
             addLabel(entry->index, entry->caption);
         for (int slot : {87, 90})
@@ -49,15 +51,8 @@ public:
     }
 
     QString entryText() const override { return txtStock->text(); }
-    int selectedRow() const override {
-        return List1->selectedItems().isEmpty() ? -1 : List1->currentRow();
-    }
-    QStringList listRows() const override {
-        QStringList rows;
-        for (int row = 0; row < List1->count(); ++row)
-            rows << List1->item(row)->text();
-        return rows;
-    }
+    int selectedRow() const override { return column->portfolios()->selectedRow(); }
+    QStringList listRows() const override { return column->portfolios()->rows(); }
     Browser *currentBrowser() override { return tabs.currentBrowser(); }
     Browser *brokerBrowser() override { return WebB; }
     void bringBrokerToFront() override { tabs.bringBrokerToFront(); }
@@ -82,23 +77,20 @@ public:
     void showReminders() override { calls << "showReminders"; }
     void openWatchWizard() override { calls << "openWatchWizard"; }
     void showBrowserSetup() override { calls << "showBrowserSetup"; }
-    void showTip(int index) override { tips << index; }
-    void restartEdgeTimer() override { ++edgeRestarts; }
     void customSlotRightButton(int slot) override {
         calls << QString("customSlotRightButton:%1").arg(slot);
     }
     void startCustomDrag(int slot) override { calls << QString("startCustomDrag:%1").arg(slot); }
 
     QWidget window;
-    QLineEdit *txtStock = new QLineEdit(&window);
-    QListWidget *List1 = new QListWidget(&window);
-    QTabWidget *TabWeb = new QTabWidget(&window);
-    QVector<Browser *> TWeb = {new Browser, new Browser};
-    Browser *WebB = new Browser(&window);
-    QMap<int, ClickLabel *> labels;
     ProgramState state;
-    WebTabs tabs;
-    NavigationHook hook;
+    StockColumnWidget *column = new StockColumnWidget(state, &window);
+    QLineEdit *txtStock = TestSupport::named<QLineEdit>(column, "txtStock");
+    QListWidget *List1 = TestSupport::named<QListWidget>(column, "List1");
+    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebTabs &tabs = *area->tabs();
+    Browser *WebB = TestSupport::named<Browser>(area, "WebB");
+    QMap<int, ClickLabel *> labels;
     LinkDispatcher dispatcher;
     LinkPanelMouse mouse;
 

@@ -231,19 +231,19 @@ private slots:
         panel->txtStock->setText("msft");
         click(87);
         QVERIFY(server.waitForRequest("/broker"));
-        QVERIFY(panel->state.BrokerInFront);
+        QVERIFY(panel->tabs.brokerInFront());
         QVERIFY(panel->WebB->isVisible());
         QCOMPARE(panel->state.BrokerCaption, "MyBroker");
         QVERIFY(panel->WebB->waitUntilComplete());
 
         click(3);
-        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->tabs.brokerInFront());
         QVERIFY(!panel->WebB->isVisible());
         QVERIFY(server.waitForRequest("/q"));
 
         click(87);
         QVERIFY(!panel->WebB->busy());
-        QVERIFY(panel->state.BrokerInFront);
+        QVERIFY(panel->tabs.brokerInFront());
         QVERIFY(panel->WebB->isVisible());
         QCOMPARE(server.requestsFor("/broker").size(), 1);
     }
@@ -255,7 +255,7 @@ private slots:
         click(90);
         QTRY_COMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().path(), "/broker");
-        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->tabs.brokerInFront());
         QVERIFY(panel->state.BrokerCaption.isEmpty());
     }
 
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(panel->calls, QStringList{"showBrokerMenu:90"});
         QCOMPARE(panel->state.BrokerSlot, 90);
         QVERIFY(!panel->WebB->busy());
-        QVERIFY(!panel->state.BrokerInFront);
+        QVERIFY(!panel->tabs.brokerInFront());
     }
 
     void companySite_data() {
@@ -671,8 +671,8 @@ private slots:
         panel->txtStock->setText("msft");
         panel->tabs.bringBrokerToFront();
         click(index);
-        QTEST(!panel->state.BrokerInFront, "behind");
-        QCOMPARE(panel->WebB->isVisible(), panel->state.BrokerInFront);
+        QTEST(!panel->tabs.brokerInFront(), "behind");
+        QCOMPARE(panel->WebB->isVisible(), panel->tabs.brokerInFront());
     }
 
     void busyTabIsStopped() {

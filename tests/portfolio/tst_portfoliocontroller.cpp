@@ -1,6 +1,7 @@
 #include "uitestmain.h"
 
 #include "base/clicklabel.h"
+#include "base/progressbar.h"
 #include "base/recordfile.h"
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
@@ -9,6 +10,7 @@
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "portfolio/stocklistmenu.h"
 #include "scriptedprompts.h"
 
@@ -17,8 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QVBoxLayout>
-#include <memory>
 
 namespace {
 
@@ -37,45 +37,54 @@ void setNote(const QString &ticker, const QString &text) {
     RecordFile(Notes, "SET", ticker, text);
 }
 
-/// The stock column as the main window builds it, with the controller started up on it.
+/// The real stock column at the window's top left corner, laid out as the window lays it out
+/// at its first-start size, with the status line its hints go to.
 struct StockColumn {
     QWidget window;
-    QLineEdit *txtStock = new QLineEdit(&window);
-    QListWidget *List1 = new QListWidget(&window);
-    ClickLabel *lblPort = new ClickLabel(QString(), &window);
+    ProgramState state;
+    StockColumnWidget *part = nullptr;
+    QLineEdit *txtStock = nullptr;
+    QListWidget *List1 = nullptr;
+    ClickLabel *lblPort = nullptr;
     QVector<ClickLabel *> lblListNum;
-    ClickLabel *Label1 = new ClickLabel(" X", &window);
+    ClickLabel *Label1 = nullptr;
     QLabel *WebStatus = new QLabel(&window);
     QWidget *lblStat = new QWidget(&window);
-    ProgramState state;
-    std::unique_ptr<PortfolioController> controller;
+    PortfolioController *controller = nullptr;
     QList<int> linksClicked;
     QStringList tips;
     int relayouts = 0;
     int edgeRestarts = 0;
 
     explicit StockColumn(int current = 1) {
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(txtStock);
-        layout->addWidget(List1);
-        layout->addWidget(lblPort);
-        for (int index = 0; index < 10; ++index) {
-            lblListNum.append(new ClickLabel(QString::number((index + 1) % 10), &window));
-            layout->addWidget(lblListNum.last());
-        }
-        layout->addWidget(Label1);
-        layout->addWidget(WebStatus);
-        lblStat->setFixedWidth(1);
-        window.resize(200, 700);
         state.CurrentPortfolio = current;
-        controller = std::make_unique<PortfolioController>(
-            PortfolioControls{txtStock, List1, lblPort, lblListNum, Label1, WebStatus, lblStat},
-            state);
-        controller->linkClick = [this](int link) { linksClicked.append(link); };
+        part = new StockColumnWidget(state, &window);
+        txtStock = TestSupport::named<QLineEdit>(part, "txtStock");
+        List1 = TestSupport::named<QListWidget>(part, "List1");
+        lblPort = TestSupport::named<ClickLabel>(part, "lblPort");
+        for (int index = 0; index < 10; ++index)
+            lblListNum << TestSupport::named<ClickLabel>(part, QString("lblListNum%1").arg(index));
+        Label1 = TestSupport::named<ClickLabel>(part, "Label1");
+        controller = part->portfolios();
+        part->enableControls();
+        part->arrange(QRect(-15, 240, 1125, 880), 1120, 1330);
+        WebStatus->setGeometry(0, 120, 200, 14);
+        lblStat->setGeometry(0, 140, 1, 16);
+        window.resize(200, 700);
         controller->linkName = [](int link) { return link == 185 ? "LYC" : "Y!"; };
-        controller->showTip = [this](const QString &tip) { tips.append(tip); };
-        controller->relayout = [this] { ++relayouts; };
-        controller->restartEdgeTimer = [this] { ++edgeRestarts; };
+        controller->progressShowing = [this] { return ProgressBarShowing(lblStat); };
+        QObject::connect(controller, &PortfolioController::linkClickRequested, &window,
+                         [this](int link) { linksClicked.append(link); });
+        QObject::connect(controller, &PortfolioController::hintRequested, &window,
+                         [this](const QString &tip) {
+                             tips.append(tip);
+                             if (!ProgressBarShowing(lblStat))
+                                 WebStatus->setText(tip);
+                         });
+        QObject::connect(controller, &PortfolioController::relayoutRequested, &window,
+                         [this] { ++relayouts; });
+        QObject::connect(controller, &PortfolioController::userActive, &window,
+                         [this] { ++edgeRestarts; });
         controller->SetPorts();
         controller->applyListFont(8, false);
         controller->lblListNum_Click(current - 1);

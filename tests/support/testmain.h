@@ -18,6 +18,15 @@ void writeSitesJson(const QByteArray &json);
 QByteArray outsideSitesOn(const QString &base);
 /// Releases the program-wide web profile after the tests' windows are gone (UI tests only).
 void releaseWebProfile();
+
+/// The child of `parent` with that objectName, as a test finds a control; a missing one ends
+/// the test program, since nothing after it could run.
+template <typename T> T *named(const QObject *parent, const QString &objectName) {
+    T *found = parent->findChild<T *>(objectName);
+    if (!found)
+        qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(objectName));
+    return found;
+}
 } // namespace TestSupport
 
 #define TALLYGLASS_CORE_TEST_MAIN(TestObject)                                                      \

@@ -40,7 +40,7 @@ private slots:
         state.ActiveEdge = true;
         relayouts = 0;
         edges = new ActiveEdges(state, {fraRight}, {fraLeft, List1}, window.get());
-        edges->setRelayout([this] { ++relayouts; });
+        connect(edges, &ActiveEdges::relayoutRequested, this, [this] { ++relayouts; });
         edges->watchSurface(window.get());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

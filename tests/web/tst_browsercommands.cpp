@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -97,16 +98,17 @@ private slots:
     }
 
     void buttonsRunTheLinkClickOperation() {
-        QList<int> links;
-        fx->commands().setLinkClick([&](int index) { links << index; });
+        QSignalSpy clicks(&fx->commands(), &BrowserCommands::linkClickRequested);
         for (int button = 0; button < NavButtonBar::Count; ++button)
             press(button);
+        QList<int> links;
+        for (const QList<QVariant> &click : std::as_const(clicks))
+            links << click.first().toInt();
         QCOMPARE(links, QList<int>({0, 19, 20, 100, 43, 222}));
         QVERIFY(!QApplication::overrideCursor());
     }
 
     void backForwardRefreshOnTheCurrentTab() {
-        fx->commands().setLinkClick([this](int index) { fx->commands().runBrowserCommand(index); });
         Browser *current = fx->TWeb[0];
         QVERIFY(fx->open(current, "/a"));
         QVERIFY(fx->open(current, "/b"));
@@ -162,7 +164,7 @@ private slots:
         fx->tabs().bringBrokerToFront();
         press(5);
         QCOMPARE(fx->window.windowTitle(), "Ferncastle Help");
-        QVERIFY(!fx->state.BrokerInFront);
+        QVERIFY(!fx->tabs().brokerInFront());
         QVERIFY(!fx->WebB->isVisible());
         QVERIFY(server.waitForRequest("/help.html"));
         QVERIFY(fx->TWeb[2]->waitUntilComplete());
@@ -180,7 +182,7 @@ private slots:
         });
         fx->commands().navigateLink();
         QCOMPARE(fx->state.NavigateTarget, typed);
-        QVERIFY(!fx->state.BrokerInFront);
+        QVERIFY(!fx->tabs().brokerInFront());
         QVERIFY(server.waitForRequest("/a"));
         QCOMPARE(fx->window.windowTitle(), typed);
         QCOMPARE(settings().text(Setting::NAV(1)), typed);

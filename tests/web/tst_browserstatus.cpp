@@ -152,7 +152,8 @@ private slots:
 
     void brokerNeitherCapturesNorCollects() {
         QStringList frames;
-        fx->workspace->hook()->captureMultiLinkFrame = [&](const QString &a) { frames << a; };
+        connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
+                [&](const QString &a) { frames << a; });
         fx->state.CaptureNextAddress = true;
         fx->state.MultiLinkMode = true;
         QVERIFY(fx->open(fx->WebB, "/a"));
@@ -163,7 +164,8 @@ private slots:
 
     void multiLinkCollectsCurrentTabOnly() {
         QStringList frames;
-        fx->workspace->hook()->captureMultiLinkFrame = [&](const QString &a) { frames << a; };
+        connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
+                [&](const QString &a) { frames << a; });
         QVERIFY(fx->open(fx->TWeb[0], "/a"));
         fx->state.MultiLinkMode = true;
         fx->state.ActiveEdge = true;

@@ -14,7 +14,9 @@ private:
     int sentBehind = 0;
 
     std::unique_ptr<frmNav> makeDialog() {
-        return std::make_unique<frmNav>(state, [this] { ++sentBehind; });
+        auto dialog = std::make_unique<frmNav>(state);
+        connect(dialog.get(), &frmNav::brokerBehindRequested, this, [this] { ++sentBehind; });
+        return dialog;
     }
     void remember(const QStringList &entries) {
         for (int n = 0; n < entries.size(); ++n)

@@ -19,7 +19,8 @@ private slots:
         TestSupport::freshHome();
         refreshed.clear();
         refresh = std::make_unique<TabAutoRefresh>(5);
-        refresh->setRefresher([this](int tab) { refreshed << tab; });
+        connect(refresh.get(), &TabAutoRefresh::refreshDue, this,
+                [this](int tab) { refreshed << tab; });
     }
 
     void timerIsTheDesignedOne() {

@@ -1,5 +1,6 @@
 #include "uitestmain.h"
 
+#include "fittedbrowser.h"
 #include "httpspageserver.h"
 #include "scriptedprompts.h"
 #include "webworkspacefixture.h"
@@ -189,11 +190,12 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, stored);
         QFETCH(int, position);
-        const int sized = fx->sizeWebsCalls;
+        // Out of place, so the test sees the new placement fit it again.
+        fx->TWeb[0]->setGeometry(0, 0, 10, 10);
         menuItem(item.toLatin1())->trigger();
         QCOMPARE(settings().number(Setting::TabLoc()), stored);
         QCOMPARE(int(fx->TabWeb->tabPosition()), position);
-        QCOMPARE(fx->sizeWebsCalls, sized + 1);
+        QTRY_COMPARE(fx->TWeb[0]->geometry(), FittedBrowser(fx->TabWeb));
     }
 
     void rightPressShowsMenuNamingCurrentTab() {
@@ -246,12 +248,14 @@ private slots:
         fx->tabs().restore();
         fx->tabs().setTabCaption(2, "45%");
         fx->lblStat->resize(300, fx->lblStat->height());
-        const int sized = fx->sizeWebsCalls;
         fx->TabWeb->setCurrentIndex(2);
         QCOMPARE(fx->TabWeb->tabText(2), "3");
         QCOMPARE(fx->WebStatus->text(), "Done");
         QCOMPARE(fx->lblStat->width(), 0);
-        QCOMPARE(fx->sizeWebsCalls, sized + 1);
+        // The new tab's browser is fitted and shown, the one left is hidden.
+        QVERIFY(fx->TWeb[2]->isVisible());
+        QCOMPARE(fx->TWeb[2]->geometry(), FittedBrowser(fx->TabWeb));
+        QVERIFY(!fx->TWeb[0]->isVisible());
     }
 
     void pressSendsBrokerBehind() {
@@ -262,7 +266,7 @@ private slots:
         fx->WebStatus->setText("broker page");
         fx->lblStat->resize(200, fx->lblStat->height());
         QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(0));
-        QVERIFY(!fx->state.BrokerInFront);
+        QVERIFY(!fx->tabs().brokerInFront());
         QVERIFY(!fx->WebB->isVisible());
         QCOMPARE(fx->WebStatus->text(), QString());
         QCOMPARE(fx->lblStat->width(), 0);

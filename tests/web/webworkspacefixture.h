@@ -10,17 +10,17 @@
 #include "web/browserstatus.h"
 #include "web/navbuttonbar.h"
 #include "web/navigationhook.h"
+#include "web/webareawidget.h"
 #include "web/webtabs.h"
-#include "web/webworkspace.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <memory>
 
-/// A window laid out like the main window's web area, with the workspace over it. Each test
-/// gets a fresh program folder whose sites.json points the site bases at `server`.
+/// A window with the real web area, its status line, the navigation buttons and Active Edges,
+/// connected as the main window connects them. Each test gets a fresh program folder whose
+/// sites.json points the site bases at `server`.
 struct WebWorkspaceFixture {
     explicit WebWorkspaceFixture(const FixtureServer &server)
         : server(server) {
@@ -31,38 +31,34 @@ struct WebWorkspaceFixture {
         window.resize(1000, 700);
         fraLeft->setGeometry(0, 60, 75, 600);
         fraRight->setGeometry(925, 0, 75, 660);
-        TabWeb->setGeometry(80, 30, 840, 600);
-        for (int tab = 0; tab < WebTabs::Count; ++tab) {
-            auto *browser = new Browser;
-            browser->setObjectName(QString("TWeb%1").arg(tab));
-            TWeb << browser;
-            TabWeb->addTab(browser, QString::number(tab + 1));
-        }
-        WebB->hide();
+        area->setGeometry(80, 30, 840, 600);
+        // As start-up enables it.
+        TabWeb->setEnabled(true);
         WebStatus->setGeometry(80, 632, 840, 14);
         lblStat->setGeometry(80, 650, 0, 16);
-        WebWorkspaceControls controls;
-        controls.window = &window;
-        controls.TabWeb = TabWeb;
-        controls.TWeb = TWeb;
-        controls.WebB = WebB;
-        controls.WebStatus = WebStatus;
-        controls.lblStat = lblStat;
-        controls.padlock = padlock;
-        controls.picNav = picNav;
-        controls.rightPanel = {fraRight};
-        controls.leftPanel = {fraLeft, txtStock};
-        workspace = std::make_unique<WebWorkspace>(controls, state, &window);
-        tabs().setSizeWebs([this] { ++sizeWebsCalls; });
-        tabs().setShowTip([this](const QString &tip) { tips << tip; });
-        edges().setRelayout([this] { ++relayouts; });
+        activeEdges->watchSurface(&window);
+        QObject::connect(&tabs(), &WebTabs::tabRowPressed, activeEdges,
+                         &ActiveEdges::foldAndStopTimer);
+        QObject::connect(area->hook(), &NavigationHook::foldRequested, activeEdges,
+                         &ActiveEdges::fold);
+        QObject::connect(picNav, &NavButtonBar::clicked, &commands(),
+                         &BrowserCommands::picNav_Click);
+        // The window's link-click operation ends in the browser command of the button's link.
+        QObject::connect(&commands(), &BrowserCommands::linkClickRequested, &commands(),
+                         &BrowserCommands::runBrowserCommand);
+        QObject::connect(&commands(), &BrowserCommands::titleRequested, &window,
+                         &QWidget::setWindowTitle);
+        QObject::connect(&tabs(), &WebTabs::hintRequested, &window,
+                         [this](const QString &tip) { tips << tip; });
+        QObject::connect(activeEdges, &ActiveEdges::relayoutRequested, &window,
+                         [this] { ++relayouts; });
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
     }
 
-    WebTabs &tabs() { return *workspace->tabs(); }
-    ActiveEdges &edges() { return *workspace->edges(); }
-    BrowserCommands &commands() { return *workspace->commands(); }
+    WebTabs &tabs() { return *area->tabs(); }
+    ActiveEdges &edges() { return *activeEdges; }
+    BrowserCommands &commands() { return *area->commands(); }
     /// A fixture page's address as the program builds addresses (no scheme).
     QString address(const char *path) const { return server.hostPort() + path; }
     /// Opens a fixture page and waits for it; false on time-out.
@@ -71,23 +67,30 @@ struct WebWorkspaceFixture {
         return browser->waitUntilComplete();
     }
     QTabBar *tabRow() { return TabWeb->tabBar(); }
+    QVector<Browser *> browsers() const {
+        QVector<Browser *> found;
+        for (int tab = 0; tab < WebTabs::Count; ++tab)
+            found << TestSupport::named<Browser>(area, QString("TWeb%1").arg(tab));
+        return found;
+    }
     QPoint tabCentre(int tab) { return tabRow()->tabRect(tab).center(); }
 
     const FixtureServer &server;
     QWidget window;
+    ProgramState state;
     QFrame *fraLeft = new QFrame(&window);
     QLabel *txtStock = new QLabel("ticker", &window);
     QFrame *fraRight = new QFrame(&window);
     NavButtonBar *picNav = new NavButtonBar(&window);
-    QTabWidget *TabWeb = new QTabWidget(&window);
-    QVector<Browser *> TWeb;
-    Browser *WebB = new Browser(&window);
+    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    QTabWidget *TabWeb = TestSupport::named<QTabWidget>(area, "TabWeb");
+    QVector<Browser *> TWeb = browsers();
+    Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QLabel *WebStatus = new QLabel(&window);
     QLabel *lblStat = new QLabel(&window);
     QLabel *padlock = new QLabel("lock", &window);
-    ProgramState state;
-    std::unique_ptr<WebWorkspace> workspace;
-    int sizeWebsCalls = 0;
+    BrowserStatus *status = new BrowserStatus(tabs(), WebStatus, lblStat, padlock, &window);
+    ActiveEdges *activeEdges = new ActiveEdges(state, {fraRight}, {fraLeft, txtStock}, &window);
     int relayouts = 0;
     QStringList tips;
     bool exposed = false;
