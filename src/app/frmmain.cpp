@@ -17,6 +17,7 @@
 #include "base/twips.h"
 #include "base/windowposition.h"
 #include "colours/colorvalue.h"
+#include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
@@ -393,17 +394,13 @@ void frmMain::ColorConfig() {
     for (ClickLabel *selector : std::as_const(lblListNum))
         selector->setColors(fore("PN"), back("PN"));
     lblPort->setColors(fore("PN"), back("PN"));
-    static const QStringList LinkGroups = {"PN",  "WSR", "MB",  "CQ", "NR",
-                                           "TLB", "NT",  "BRK", "RTS"};
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
-        if (LinkCatalogue::isCustomSlot(it.key())) {
-            if (it.value()->text() == Setting::CustomT(it.key()).defaultValue)
-                it.value()->setColors(fore("CUST"), back("CUST"));
-            continue;
-        }
         const LinkEntry *entry = LinkCatalogue::instance().entry(it.key());
-        if (entry && LinkGroups.contains(entry->tag))
-            it.value()->setColors(fore(entry->tag), back(entry->tag));
+        const QString group = ColourGroups::linkGroup(
+            entry ? entry->tag : QString(), LinkCatalogue::isCustomSlot(it.key()),
+            it.value()->text() == Setting::CustomT(it.key()).defaultValue);
+        if (!group.isEmpty())
+            it.value()->setColors(fore(group), back(group));
     }
 }
 

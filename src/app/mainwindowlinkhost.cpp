@@ -2,8 +2,11 @@
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
+#include "base/siteconfig.h"
 #include "links/linkcatalogue.h"
 #include "portfolio/portfoliocontroller.h"
+#include "tools/frmuser.h"
+#include "web/browser.h"
 #include "web/browsercommands.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -62,9 +65,24 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
         commands->runBrowserCommand(index);
 }
 
+void MainWindowLinkHost::showBrowserSetup() {
+    // The remove label is disabled while a Multi Link is being collected.
+    frmUser dialog(window_.state, *window_.edges, !window_.Label1->isEnabled(), &window_);
+    dialog.exec();
+    const SetupRequests asked = dialog.requests();
+    if (asked.help)
+        sendBrokerBehind();
+    if (const QString page = asked.pageAddress(SiteConfig::instance()); !page.isEmpty())
+        currentBrowser()->navigate(page);
+    else if (asked.colours)
+        window_.ColorConfig();
+    if (asked.layout)
+        window_.Form_Resize();
+}
+
 // The site menus, the broker list, the portfolio query menu, custom links, Multi Links, the
-// reminders, the Watch Wizard and Browser Setup come with their own features; until then
-// their links open nothing.
+// reminders and the Watch Wizard come with their own features; until then their links open
+// nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
@@ -72,6 +90,5 @@ void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
 void MainWindowLinkHost::showReminders() {}
 void MainWindowLinkHost::openWatchWizard() {}
-void MainWindowLinkHost::showBrowserSetup() {}
 void MainWindowLinkHost::customSlotRightButton(int) {}
 void MainWindowLinkHost::startCustomDrag(int) {}

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "base/apppaths.h"
@@ -8,7 +9,6 @@
 #include "tools/settingstransfer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 using SettingsTransfer::Entry;
@@ -16,11 +16,6 @@ using Entries = QList<Entry>;
 Q_DECLARE_METATYPE(Entry)
 
 namespace {
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Every key of the settings file as a fresh reader sees it, "section/key" = value.
 QMap<QString, QString> everyStoredKey() {
     const QSettings ini(AppPaths::settingsFile(), QSettings::IniFormat);
@@ -134,13 +129,10 @@ private slots:
         const QMap<QString, QString> before = everyStoredKey();
 
         // Another computer: an empty store with the copied file.
-        const QByteArray file = fileBytes(path);
+        const QByteArray file = TestSupport::fileBytes(path);
         TestSupport::freshHome();
         const QString copied = AppPaths::programFile(SettingsTransfer::FileName);
-        QFile copy(copied);
-        QVERIFY(copy.open(QIODevice::WriteOnly));
-        copy.write(file);
-        copy.close();
+        QVERIFY(TestSupport::writeFile(copied, file));
         const SettingsTransfer::Imported imported =
             SettingsTransfer::importText(settings(), ReadWholeFile(copied));
         QVERIFY(imported.complete);
@@ -160,8 +152,9 @@ private slots:
         settings().setNumber(Setting::WindowTop("frmMain"), 1200);
         const QString path = AppPaths::programFile(SettingsTransfer::FileName);
         QVERIFY(SettingsTransfer::exportFile(settings(), path, nullptr));
-        QCOMPARE(fileBytes(path), QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
-                                             ">>>>Colors>><<bTL<<>>255<<<<\r\n"));
+        QCOMPARE(TestSupport::fileBytes(path),
+                 QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+                            ">>>>Colors>><<bTL<<>>255<<<<\r\n"));
     }
 
     void exportToAFolderThatIsNotThereFails() {
