@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEngineView>
 #include <cstdio>
 #include <unistd.h>
@@ -90,6 +91,13 @@ int runUntilMeasured() {
 int runProgram(const QString &page) {
     QTemporaryDir home;
     qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
+    // The index quote bar fetches at start-up; here it finds nothing, without going online.
+    QFile sites(home.filePath("sites.json"));
+    if (sites.open(QIODevice::WriteOnly))
+        sites.write(QString(R"({"QuoteServiceBase": "%1"})")
+                        .arg(QUrl::fromLocalFile(home.path()).toString())
+                        .toUtf8());
+    sites.close();
     SettingsStore &store = settings();
     store.setText(Setting::First(), "OK");
     store.setText(Setting::LastUpd(), UpdateCheck::dateText(QDate::currentDate()));

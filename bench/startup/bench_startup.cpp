@@ -26,6 +26,7 @@ constexpr int WaitMs = 30000;
 const QString BareMode = QStringLiteral("--bare");
 /// The page the program's current tab opens on a later start.
 const QString IndexPath = QStringLiteral("/q");
+const QString TabQueryEnd = QStringLiteral("&d=t");
 
 int runBare(int argc, char **argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -46,7 +47,9 @@ double timeToFirstRequest(FixtureServer &server, const QString &program,
     double elapsed = -1;
     const auto seen = QObject::connect(&server, &FixtureServer::requestReceived, &loop,
                                        [&](const FixtureServer::Request &request) {
-                                           if (request.path == IndexPath && elapsed < 0) {
+                                           // The tab's page, not the index bar's fetch.
+                                           if (request.path == IndexPath &&
+                                               request.query.endsWith(TabQueryEnd) && elapsed < 0) {
                                                elapsed = clock.nsecsElapsed() / 1e6;
                                                loop.quit();
                                            }

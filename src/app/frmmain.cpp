@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/indexquotebar.h"
 #include "app/linklabelrow.h"
 #include "app/mainlayout.h"
 #include "app/mainwindowlinkhost.h"
@@ -81,8 +82,8 @@ void frmMain::createControls() {
     createStockColumn();
     createLinkPanels();
     createWebArea();
-    createTimers();
     createWorkspace();
+    createQuoteBar();
     createDispatch();
 }
 
@@ -119,6 +120,11 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(picNavBar, &NavButtonBar::clicked, commands, &BrowserCommands::picNav_Click);
     connect(picNavBar, &NavButtonBar::hintRequested, this, &frmMain::ShowTip);
     connect(edges, &ActiveEdges::relayoutRequested, this, &frmMain::Form_Resize);
+    connect(quoteBar, &IndexQuoteBar::hintRequested, this, &frmMain::ShowTip);
+    connect(quoteBar, &IndexQuoteBar::fullQuoteRequested, this, [this](const QString &address) {
+        sendBrokerBehind();
+        currentBrowser()->navigate(address);
+    });
 
     connect(mouse, &LinkPanelMouse::tipRequested, this,
             [this](int index) { ShowTip(LinkTips.value(index)); });
@@ -269,11 +275,9 @@ void frmMain::createWebArea() {
     StatusPanel = new StatusPanelBar(this);
 }
 
-void frmMain::createTimers() {
-    // The index quote bar's timer; the other three belong to the parts they drive.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1);
+void frmMain::createQuoteBar() {
+    quoteBar = new IndexQuoteBar(StatusPanel, {}, this);
+    Timer1 = quoteBar->timer();
 }
 
 QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
@@ -494,6 +498,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     }
     step(3000);
 
+    quoteBar->start();
     ShowNormalCursor();
     sendBrokerBehind();
     show();

@@ -12,6 +12,7 @@
 class ActiveEdges;
 class Browser;
 class ClickLabel;
+class IndexQuoteBar;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -82,6 +83,8 @@ public:
     ActiveEdges *edges = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The six index quotes on the status bar, fetched by Timer1.
+    IndexQuoteBar *quoteBar = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -120,7 +123,7 @@ private:
     void createLinkPanels();
     ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
-    void createTimers();
+    void createQuoteBar();
     void createWorkspace();
     void createDispatch();
     void connectParts(LinkPanelMouse *mouse);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "links/linkdispatchhost.h"
+#include "wizard/watchwizards.h"
 
 class frmMain;
 
 /// The main window as the link panel sees it: the ticker sources, the web area, the title and
-/// the commands, menus and dialogs a link reaches. Menus and dialogs whose features are not in
-/// the program yet show nothing.
+/// the commands, menus and dialogs a link reaches, and the Watch Wizards it opens. Menus and
+/// dialogs whose features are not in the program yet show nothing.
 class MainWindowLinkHost : public LinkDispatchHost {
 public:
     explicit MainWindowLinkHost(frmMain &window);
@@ -36,4 +37,5 @@ public:
 
 private:
     frmMain &window_;
+    WatchWizards wizards_;
 };

@@ -27,6 +27,9 @@ StatusPanelBar::StatusPanelBar(QWidget *parent)
     : QWidget(parent) {
     setObjectName("StatusPanel");
     setMouseTracking(true);
+    setAccessibleName("Index quote bar");
+    // It lies over the foot of the side panels; what is under it must not show through.
+    setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(2);
@@ -36,6 +39,8 @@ StatusPanelBar::StatusPanelBar(QWidget *parent)
         label->setMouseTracking(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (number <= TextPanels) {
+            // The quotes are cut out of an outside page: shown as text, never as markup.
+            label->setTextFormat(Qt::PlainText);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             layout->addWidget(label, 1);
         } else {

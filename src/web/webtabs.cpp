@@ -5,6 +5,7 @@
 #include "base/settingsstore.h"
 #include "base/siteconfig.h"
 #include "web/browser.h"
+#include "web/indexquotepage.h"
 #include "web/tabautorefresh.h"
 #include "web/webareawidget.h"
 
@@ -17,7 +18,6 @@
 #include <QTabWidget>
 
 namespace {
-const QString IndexQuotePath = QStringLiteral("/q?s=^nya+^spc+^oex+^tyx+^dji+^ixic&d=t");
 const QTabWidget::TabPosition Placements[] = {QTabWidget::North, QTabWidget::South,
                                               QTabWidget::West, QTabWidget::East};
 const char *const PlacementCaptions[] = {"Top", "Bottom", "Left", "Right"};
@@ -68,7 +68,7 @@ void WebTabs::buildMenu() {
 }
 
 QString WebTabs::indexQuoteAddress() {
-    return SiteConfig::instance().value("QuoteServiceBase") + IndexQuotePath;
+    return IndexQuotePage::fullAddress();
 }
 
 void WebTabs::restore() {

@@ -1,7 +1,9 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/indexquotebar.h"
 #include "app/panelarrangement.h"
+#include "app/statuspanelbar.h"
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/recordfile.h"
@@ -14,6 +16,8 @@
 #include "scriptedprompts.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
+#include "web/webareawidget.h"
+#include "web/webtabs.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -66,6 +70,10 @@ private slots:
     void changingLabelsReadTheirText();
     void statusLineReadsOverItsOwnGround();
     void timersWaitForTheirWork();
+    void indexQuoteTimerRunsFromTheEndOfLoad();
+    void quoteBarHintGoesToTheStatusLine();
+    void quoteBarClickOpensTheFullPageInFront();
+    void quoteBarHidesThePanelsUnderIt();
     void removingATickerKeepsNotesThatNameIt();
     void browserLeavesTheTabRowUncovered_data();
     void browserLeavesTheTabRowUncovered();
@@ -223,7 +231,7 @@ void MainWindowTest::statusLineReadsOverItsOwnGround() {
 
 void MainWindowTest::timersWaitForTheirWork() {
     const QList<QPair<const char *, int>> timers = {
-        {"Timer1", 1}, {"Timer3", 60000}, {"Timer4", 500}, {"timAE", 6000}};
+        {"Timer3", 60000}, {"Timer4", 500}, {"timAE", 6000}};
     for (const auto &[name, interval] : timers) {
         const QList<QTimer *> found = window->findChildren<QTimer *>(name);
         QCOMPARE(found.size(), 1);
@@ -250,6 +258,76 @@ void MainWindowTest::removingATickerKeepsNotesThatNameIt() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("||AOL||MSFT|||||\r\n||IBM||long term|||||\r\n\r\n"));
     QCOMPARE(RecordFile(notes, "GET", "AOL", QString()), QString("MSFT"));
+}
+
+void MainWindowTest::indexQuoteTimerRunsFromTheEndOfLoad() {
+    frmMain unloaded;
+    const QList<QTimer *> designed = unloaded.findChildren<QTimer *>("Timer1");
+    QCOMPARE(designed.size(), 1);
+    QCOMPARE(designed.first()->interval(), 1);
+    QVERIFY(!designed.first()->isActive());
+
+    // The first tick comes at once and fetches; the later ones come every minute.
+    QVERIFY(server.waitForRequest("/q"));
+    QList<QString> barQueries;
+    for (const FixtureServer::Request &request : server.requestsFor("/q"))
+        barQueries << request.query;
+    QVERIFY(barQueries.contains("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic"));
+    const QList<QTimer *> found = window->findChildren<QTimer *>("Timer1");
+    QCOMPARE(found.size(), 1);
+    QVERIFY(found.first()->isActive());
+    QCOMPARE(found.first()->interval(), 60000);
+}
+
+void MainWindowTest::quoteBarHintGoesToTheStatusLine() {
+    window->lblStat->resize(0, window->lblStat->height());
+    QTest::mouseMove(window->StatusPanel, window->StatusPanel->panel(2)->geometry().center());
+    QTRY_COMPARE(window->WebStatus->text(),
+                 QString("Index Quote Bar : Click for full quote & charts"));
+}
+
+void MainWindowTest::quoteBarClickOpensTheFullPageInFront() {
+    server.setPage("/q", "<html><body>Indices</body></html>");
+    QVERIFY(window->currentBrowser()->waitUntilComplete());
+    QTRY_VERIFY(!window->quoteBar->fetching());
+    window->webArea->tabs()->bringBrokerToFront();
+    QVERIFY(window->webArea->tabs()->brokerInFront());
+    server.clearRequests();
+
+    QTest::mouseClick(window->StatusPanel, Qt::LeftButton, Qt::NoModifier,
+                      window->StatusPanel->panel(5)->geometry().center());
+    QVERIFY(!window->webArea->tabs()->brokerInFront());
+    QVERIFY(!window->WebB->isVisible());
+    QVERIFY(server.waitForRequest("/q"));
+    QCOMPARE(server.requestsFor("/q").first().query,
+             QString("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t"));
+    QVERIFY(window->currentBrowser()->waitUntilComplete());
+    QCOMPARE(window->currentBrowser()->currentAddress(),
+             server.base() + "/q?s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t");
+    server.removePage("/q");
+}
+
+void MainWindowTest::quoteBarHidesThePanelsUnderIt() {
+    // The link panels run down under the bar; none of their colours may show through it.
+    StatusPanelBar *bar = window->StatusPanel;
+    QList<ClickLabel *> under;
+    for (ClickLabel *label : std::as_const(window->lbllink)) {
+        const QRect place(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+        if (label->isVisible() && place.intersects(bar->geometry()))
+            under << label;
+    }
+    QVERIFY(!under.isEmpty());
+    for (int number = 1; number <= StatusPanelBar::TextPanels; ++number)
+        bar->panel(number)->clear();
+    const QImage shown = window->grab().toImage();
+    for (ClickLabel *label : std::as_const(under)) {
+        const QRect place = QRect(label->mapTo(window.get(), QPoint(0, 0)), label->size())
+                                .intersected(bar->geometry());
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                QVERIFY2(shown.pixelColor(x, y) != label->backColor(),
+                         qPrintable(label->objectName()));
+    }
 }
 
 void MainWindowTest::browserLeavesTheTabRowUncovered_data() {

@@ -4,10 +4,12 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/indexquotebar.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
+#include "wizard/frmwiz.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -44,12 +47,15 @@ private slots:
     void navigateLinkTitlesOnlyWhatItOpens_data();
     void navigateLinkTitlesOnlyWhatItOpens();
     void storedPortfolioIsShownAtStartUp();
+    void watchWizardNeedsAResearchPage();
+    void watchWizardWatchesTheLastResearchPage();
 
 private:
     void start();
     void selectRow(const QString &ticker);
     void click(int index, Qt::MouseButton button = Qt::LeftButton);
     QStringList quoteQueries() const;
+    static QList<frmWiz *> openWizards();
 
     FixtureServer server;
     DesktopCatcher desktop;
@@ -86,6 +92,9 @@ void MainWindowLinksTest::start() {
     window->Form_Load();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    // The index quote bar fetches once at start-up; the tests count what the links ask.
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->quoteBar->fetching(), WaitMs);
     server.clearRequests();
 }
 
@@ -242,6 +251,55 @@ void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {
     // The selector of the shown portfolio wears the group's colours the other way round.
     QCOMPARE(window->lblListNum[6]->foreColor(), window->lblListNum[0]->backColor());
     QCOMPARE(settings().text(Setting::Stocks(7)), QString("IBM|DELL|"));
+}
+
+QList<frmWiz *> MainWindowLinksTest::openWizards() {
+    QList<frmWiz *> wizards;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *wizard = qobject_cast<frmWiz *>(widget))
+            wizards << wizard;
+    return wizards;
+}
+
+void MainWindowLinksTest::watchWizardNeedsAResearchPage() {
+    start();
+    selectRow("MSFT");
+    click(61);
+    QCOMPARE(prompts->messages(), QStringList{"You must select a ticker symbol and a research "
+                                              "link from below before using this feature."});
+    QCOMPARE(prompts->asked().first().icon, PromptService::Icon::Information);
+    QCOMPARE(prompts->asked().first().title, QString("Ferncastle"));
+    QVERIFY(openWizards().isEmpty());
+}
+
+void MainWindowLinksTest::watchWizardWatchesTheLastResearchPage() {
+    start();
+    selectRow("MSFT");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    const QString research = window->state.LastLinkAddress;
+    server.clearRequests();
+
+    click(61);
+    QCOMPARE(window->state.WizardTarget, "MSFT|" + research);
+    const QList<frmWiz *> wizards = openWizards();
+    QCOMPARE(wizards.size(), 1);
+    QPointer<frmWiz> wizard = wizards.first();
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(wizard->windowTitle(), QString("MSFT - Watch Wizard"));
+    QCOMPARE(wizard->Text1->text(), research);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QCOMPARE(quoteQueries(), QStringList{"s=msft&d=2b"});
+    QVERIFY(prompts->asked().isEmpty());
+    // The main window keeps its own title, and is not blocked by the wizard.
+    QCOMPARE(window->windowTitle(), QString("MSFT - Y!"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // A window of its own, yet it goes with the main window.
+    QVERIFY(!wizard->parentWidget());
+    window.reset();
+    QVERIFY(wizard.isNull());
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowLinksTest)

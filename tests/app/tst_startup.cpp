@@ -25,6 +25,8 @@
 namespace {
 constexpr int LoadWaitMs = 20000;
 const QString Posted = QStringLiteral("20240315");
+/// The index quote bar's fetch, made once at every start.
+const QString BarFetch = QStringLiteral("/q?s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic");
 } // namespace
 
 class tst_Startup : public QObject {
@@ -58,7 +60,9 @@ private:
     static QString stored(const SettingKey &key) {
         return settings().read(key.section, key.name, QString());
     }
+    /// The paths of the pages requested, the index quote bar's fetch left out.
     QStringList pagesRequested() const;
+    int barFetches() const;
     static QStringList listed(const frmMain &window);
 
     FixtureServer server_;
@@ -76,9 +80,16 @@ std::unique_ptr<frmMain> tst_Startup::start() {
 QStringList tst_Startup::pagesRequested() const {
     QStringList paths;
     for (const FixtureServer::Request &request : server_.requests())
-        if (request.path != "/favicon.ico")
+        if (request.path != "/favicon.ico" && request.target != BarFetch)
             paths << request.path;
     return paths;
+}
+
+int tst_Startup::barFetches() const {
+    int fetches = 0;
+    for (const FixtureServer::Request &request : server_.requests())
+        fetches += request.target == BarFetch;
+    return fetches;
 }
 
 QStringList tst_Startup::listed(const frmMain &window) {
@@ -124,7 +135,9 @@ void tst_Startup::firstStart() {
     Browser *current = window->currentBrowser();
     QVERIFY(current->waitUntilComplete(LoadWaitMs));
     QCOMPARE(current->currentAddress(), server_.base() + "/thankyou.html");
+    QVERIFY(server_.waitForRequest("/q", LoadWaitMs));
     QCOMPARE(pagesRequested(), (QStringList{"/upd.html", "/thankyou.html"}));
+    QCOMPARE(barFetches(), 1);
     // No other browser opened anything, nor started a renderer for nothing.
     QList<Browser *> others = {window->WebB};
     for (Browser *tab : window->TWeb)
@@ -143,11 +156,13 @@ void tst_Startup::secondStartSameDay() {
     server_.clearRequests();
 
     auto window = start();
-    QVERIFY(server_.waitForRequest("/q", LoadWaitMs));
-    const QList<FixtureServer::Request> quotes = server_.requestsFor("/q");
+    QTRY_VERIFY_WITH_TIMEOUT(pagesRequested().contains("/q"), LoadWaitMs);
+    QList<FixtureServer::Request> quotes = server_.requestsFor("/q");
+    quotes.removeIf([](const FixtureServer::Request &r) { return r.target == BarFetch; });
     QCOMPARE(quotes.count(), 1);
     QCOMPARE(quotes.first().query, QString("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t"));
     QVERIFY(window->currentBrowser()->waitUntilComplete(LoadWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(barFetches(), 1, LoadWaitMs);
     // The update notice was fetched once today already; the title shows the stored date.
     QCOMPARE(pagesRequested(), QStringList{"/q"});
     QCOMPARE(window->windowTitle(),
@@ -345,7 +360,7 @@ void tst_Startup::typingAfterStartUpReachesTheEntryBox() {
     if (pageTakesFocus)
         page->setFocus();
     QVERIFY(page->waitUntilComplete(LoadWaitMs));
-    QCOMPARE(server_.requestsFor("/q").size(), 1);
+    QCOMPARE(pagesRequested().count("/q"), 1);
     // Typed into the window, the keys go where its focus is.
     const auto type = [&window](const QByteArray &keys) {
         for (char key : keys)
