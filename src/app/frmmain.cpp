@@ -25,6 +25,10 @@
 #include "links/linkpanelmouse.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
+#include "portfolio/stocklistmenu.h"
+#include "tools/frmremind.h"
+#include "tools/frmticimport.h"
+#include "tools/reminders.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
@@ -109,6 +113,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(portfolios, &PortfolioController::hintRequested, this, &frmMain::ShowTip);
     connect(portfolios, &PortfolioController::relayoutRequested, this, &frmMain::Form_Resize);
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
+    connect(portfolios->stockListMenu(), &StockListMenu::tickerScanChosen, this,
+            &frmMain::mnuImptTick_Click);
 
     WebTabs *tabs = webArea->tabs();
     BrowserCommands *commands = webArea->commands();
@@ -502,10 +508,28 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     ShowNormalCursor();
     sendBrokerBehind();
     show();
+    CheckReminders();
     if (txtStock->isVisible() && txtStock->isEnabled()) {
         txtStock->setFocus();
         keepEntryFocusThroughStartPages();
     }
+}
+
+void frmMain::CheckReminders() {
+    if (Reminders::hasReminder(QDate::currentDate()))
+        showReminders();
+}
+
+void frmMain::showReminders() {
+    frmRemind dialog(this);
+    dialog.exec();
+}
+
+void frmMain::mnuImptTick_Click() {
+    frmTicImport dialog(webArea->tabs()->frontBrowser(), state.CurrentPortfolio, this);
+    connect(&dialog, &frmTicImport::tickerSent, portfolios, &PortfolioController::addTicker);
+    dialog.exec();
+    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
 }
 
 void frmMain::keepEntryFocusThroughStartPages() {

@@ -111,6 +111,13 @@ public:
     void ShowTip(const QString &text);
     /// Applies the colour groups to the window's controls.
     void ColorConfig();
+    /// Opens the Daily Reminders when today has one.
+    void CheckReminders();
+    /// The Daily Reminders dialog, modal.
+    void showReminders();
+    /// Ticker Scan on the page in front, then the current portfolio again, stored with what was
+    /// added.
+    void mnuImptTick_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -80,17 +80,20 @@ void MainWindowLinkHost::showBrowserSetup() {
         window_.Form_Resize();
 }
 
+void MainWindowLinkHost::showReminders() {
+    window_.showReminders();
+}
+
 void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
-// The site menus, the broker list, the portfolio query menu, custom links, Multi Links and the
-// reminders come with their own features; until then their links open nothing.
+// The site menus, the broker list, the portfolio query menu, custom links and Multi Links come
+// with their own features; until then their links open nothing.
 void MainWindowLinkHost::showSiteMenu(const QString &) {}
 void MainWindowLinkHost::showBrokerMenu(int) {}
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}
-void MainWindowLinkHost::showReminders() {}
 void MainWindowLinkHost::customSlotRightButton(int) {}
 void MainWindowLinkHost::startCustomDrag(int) {}

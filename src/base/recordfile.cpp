@@ -187,3 +187,7 @@ int CountOccurrences(const QString &text, const QString &part) {
         ++count;
     return count;
 }
+
+bool StorableValue(const QString &value) {
+    return !value.contains(QStringLiteral("||"));
+}

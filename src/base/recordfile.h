@@ -25,6 +25,9 @@ QString RecordFile(const QString &fileName, const QString &operation, const QStr
 
 /// Whether the file holds a record for `key`, even one whose value is empty or never ends.
 bool HasRecord(const QString &fileName, const QString &key);
+/// Whether `value` can be stored as a record's value: one holding "||" could end its record early
+/// ("|||||") or, after a line break, begin a record of another key.
+bool StorableValue(const QString &value);
 
 /// "REMOVE" and then "SET" (when `value` is not empty) in one atomic rewrite, so that a crash
 /// leaves either the old record or the new one. The file ends as the two operations leave it.

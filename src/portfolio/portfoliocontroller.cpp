@@ -3,6 +3,7 @@
 #include "base/clicklabel.h"
 #include "base/clipboard.h"
 #include "base/promptservice.h"
+#include "base/recordfile.h"
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "base/twips.h"
@@ -380,7 +381,7 @@ void PortfolioController::mnuTickNotes_Click() {
     const QString answer = prompts().inputText("Enter a personal note on " + ticker +
                                                    "\nClicking 'Cancel' will remove the note",
                                                "Ticker Notes", TickerNotes::note(ticker));
-    if (!TickerNotes::storable(answer)) {
+    if (!StorableValue(answer)) {
         prompts().message(TickerNotes::refusedMessage(), PromptService::Icon::Warning);
         return;
     }

@@ -35,8 +35,9 @@ StockListMenu::StockListMenu(QWidget *parent)
     connect(mnuCopyAll, &QAction::triggered, this, &StockListMenu::copyAllPortfoliosChosen);
     mnuViewPort_ = addItem("mnuViewPort", "View Portfolio Report");
     mnuPrintPort_ = addItem("mnuPrintPort", "Print Portfolio Report");
-    mnuImptTick_ = addItem("mnuImptTick", "Ticker Scan");
-    for (QAction *later : {mnuViewPort_, mnuPrintPort_, mnuImptTick_})
+    QAction *mnuImptTick = addItem("mnuImptTick", "Ticker Scan");
+    connect(mnuImptTick, &QAction::triggered, this, &StockListMenu::tickerScanChosen);
+    for (QAction *later : {mnuViewPort_, mnuPrintPort_})
         later->setEnabled(false);
     mnuRightTick_->addSeparator();
 

@@ -33,7 +33,6 @@ public:
     /// Items whose commands are added later; they stay disabled until then.
     QAction *viewReportItem() const { return mnuViewPort_; }
     QAction *printReportItem() const { return mnuPrintPort_; }
-    QAction *tickerScanItem() const { return mnuImptTick_; }
 
 signals:
     void noteChosen();
@@ -44,6 +43,8 @@ signals:
     void copyAllToChosen(int portfolio);
     void copyPortfolioChosen();
     void copyAllPortfoliosChosen();
+    /// "Ticker Scan": the window opens the scan and reloads the portfolio after it.
+    void tickerScanChosen();
     void fontSizeChosen();
     void fontBoldToggled(bool bold);
 
@@ -65,6 +66,5 @@ private:
     QAction *mnuCopyIt_ = nullptr;
     QAction *mnuViewPort_ = nullptr;
     QAction *mnuPrintPort_ = nullptr;
-    QAction *mnuImptTick_ = nullptr;
     QAction *mnuFontBold_ = nullptr;
 };

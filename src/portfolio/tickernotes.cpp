@@ -25,10 +25,6 @@ void stampDate(const QString &ticker, const QDate &date) {
         RecordFile(FileName, "SET", ticker, date.toString(QStringLiteral("MM/dd/yyyy")));
 }
 
-bool storable(const QString &note) {
-    return !note.contains(QStringLiteral("||"));
-}
-
 QString refusedMessage() {
     return QStringLiteral("A note cannot hold two vertical bars in a row (||).\n"
                           "The note was not changed.");

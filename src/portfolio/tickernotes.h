@@ -19,9 +19,6 @@ bool hasRecord(const QString &ticker);
 /// Gives a ticker without a note one holding `date` as MM/DD/YYYY.
 void stampDate(const QString &ticker, const QDate &date);
 
-/// A note holding "||" could end its record early ("|||||") or, after a line break, begin a
-/// record of its own, so such text is refused.
-bool storable(const QString &note);
 /// What the user is told when a note is refused.
 QString refusedMessage();
 

@@ -513,8 +513,9 @@ void TestPortfolioController::popupStates() {
         QCOMPARE(column.item(name)->isEnabled(), listCommands);
     for (const char *name : {"mnuTickNote", "mnuDeleteTick", "mnuMoveit", "mnuCopyTo"})
         QCOMPARE(column.item(name)->isEnabled(), tickerCommands);
-    for (const char *name : {"mnuViewPort", "mnuPrintPort", "mnuImptTick"})
+    for (const char *name : {"mnuViewPort", "mnuPrintPort"})
         QVERIFY(!column.item(name)->isEnabled());
+    QVERIFY(column.item("mnuImptTick")->isEnabled());
     QCOMPARE((QStringList{column.item("mnuCopyIt")->text(), column.item("mnuTickNote")->text(),
                           column.item("mnuDeleteTick")->text(), column.item("mnuMoveit")->text(),
                           column.item("mnuCopyTo")->text(), column.item("mnuTickNotes")->text()}),

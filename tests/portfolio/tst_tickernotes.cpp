@@ -93,7 +93,7 @@ void TestTickerNotes::storable_data() {
 
 void TestTickerNotes::storable() {
     QFETCH(QString, note);
-    QTEST(TickerNotes::storable(note), "storable");
+    QTEST(StorableValue(note), "storable");
 }
 
 TALLYGLASS_CORE_TEST_MAIN(TestTickerNotes)
