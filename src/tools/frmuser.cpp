@@ -101,7 +101,6 @@ void frmUser::createControls() {
     Label6 = new ClickLabel("Click here to tell others about this browser", this);
     Label6->setObjectName("Label6");
     for (ClickLabel *label : {Label5, Label6}) {
-        label->setWordWrap(true);
         label->setForeColor(palette().color(QPalette::Link));
         label->setBackColor(palette().color(QPalette::Window));
         QFont underlined = label->font();
@@ -146,21 +145,18 @@ void frmUser::layOut() {
     options->addLayout(rows);
     options->addWidget(chkTDS);
     options->addStretch();
-    options->addWidget(Label5);
-    options->addWidget(Label6);
 
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : std::as_const(cmdOK))
         buttons->addWidget(button);
-    buttons->addStretch();
 
     auto *layout = new QGridLayout(this);
     layout->addLayout(options, 0, 0);
     layout->addLayout(buttons, 0, 1);
-    layout->addWidget(Label2, 1, 0, 1, 2);
+    layout->addWidget(Label5, 1, 0, 1, 2);
+    layout->addWidget(Label6, 2, 0, 1, 2);
+    layout->addWidget(Label2, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
-    Label2->setMinimumWidth(2 * cmdOK[ClearStockNotes]->sizeHint().width() +
-                            txtMinPort->maximumWidth() * 2);
 }
 
 void frmUser::load(bool linksLocked) {
@@ -171,6 +167,8 @@ void frmUser::load(bool linksLocked) {
     optAEMode[state.AEMode == "Auto" ? 0 : 1]->setChecked(true);
     for (int index : {ChangeColors, ClearStockNotes, ExportSettings, ImportSettings})
         cmdOK[index]->setEnabled(!linksLocked);
+    // The keyboard starts at the top; Enter still means OK.
+    chkActive->setFocus();
 }
 
 void frmUser::chkActive_Click() {
