@@ -148,6 +148,7 @@ void TestFrmUser::showsEveryControlWithItsText() {
             QVERIFY2(control->width() >= control->minimumSizeHint().width(),
                      qPrintable(control->objectName()));
     QVERIFY(dialog->cmdOK[0]->isDefault());
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->chkActive);
 }
 
 void TestFrmUser::loadShowsTheCurrentValues_data() {
