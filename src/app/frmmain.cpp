@@ -493,6 +493,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     edges->foldAtStartup();
     step(2400);
     step(2700);
+    linkHost->newSites().GetNewSites(state.UsedFallbackServer ? "Local" : "Server");
     EnableLinks();
     portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
     LoadTipz();

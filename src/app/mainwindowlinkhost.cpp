@@ -14,7 +14,16 @@
 #include <QLineEdit>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
-    : window_(window) {}
+    : window_(window)
+    , siteMenus_(*this, window.state, &window)
+    , brokers_(*this, window.state, &window)
+    , newSites_(*this, &window) {
+    QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
+                     [&window](int slot, const QString &caption) {
+                         if (ClickLabel *label = window.lbllink.value(slot))
+                             label->setText(caption);
+                     });
+}
 
 QString MainWindowLinkHost::entryText() const {
     return window_.txtStock->text();
@@ -88,10 +97,19 @@ void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
-// The site menus, the broker list, the portfolio query menu, custom links and Multi Links come
-// with their own features; until then their links open nothing.
-void MainWindowLinkHost::showSiteMenu(const QString &) {}
-void MainWindowLinkHost::showBrokerMenu(int) {}
+void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
+    if (menuName == QLatin1String(NewSitesMenu::Name))
+        newSites_.popUp();
+    else
+        siteMenus_.popUp(menuName);
+}
+
+void MainWindowLinkHost::showBrokerMenu(int) {
+    brokers_.popUp();
+}
+
+// The portfolio query menu, custom links and Multi Links come with their own features; until
+// then their links open nothing.
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
 void MainWindowLinkHost::openCustomLink(int) {}
 void MainWindowLinkHost::runMultiLink() {}

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "links/linkdispatchhost.h"
+#include "menus/newsitesmenu.h"
+#include "menus/onlinebrokermenu.h"
+#include "menus/sitemenupopup.h"
 #include "wizard/watchwizards.h"
 
 class frmMain;
 
 /// The main window as the link panel sees it: the ticker sources, the web area, the title and
-/// the commands, menus and dialogs a link reaches, and the Watch Wizards it opens. Menus and
-/// dialogs whose features are not in the program yet show nothing.
+/// the commands, menus and dialogs a link reaches, and the Watch Wizards it opens. It holds the
+/// site menus, the online-broker menu and the new-sites menu. Menus and dialogs whose features
+/// are not in the program yet show nothing.
 class MainWindowLinkHost : public LinkDispatchHost {
 public:
     explicit MainWindowLinkHost(frmMain &window);
+
+    NewSitesMenu &newSites() { return newSites_; }
 
     QString entryText() const override;
     int selectedRow() const override;
@@ -38,4 +44,7 @@ public:
 private:
     frmMain &window_;
     WatchWizards wizards_;
+    SiteMenuPopup siteMenus_;
+    OnlineBrokerMenu brokers_;
+    NewSitesMenu newSites_;
 };

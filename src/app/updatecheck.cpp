@@ -11,7 +11,7 @@ UpdateCheck::UpdateCheck(SettingsStore &store, QDate today)
     , today_(today) {}
 
 QString UpdateCheck::dateText(QDate date) {
-    return date.toString(Qt::ISODate);
+    return SettingText::of(date);
 }
 
 void UpdateCheck::fetchNotice(const QString &primaryBase, const QString &fallbackBase,
@@ -20,7 +20,7 @@ void UpdateCheck::fetchNotice(const QString &primaryBase, const QString &fallbac
     if (last.isEmpty())
         last = dateText(today_.addDays(-1));
     const QString storedNotice = Marker + store_.text(Setting::LastUpdated());
-    if (QDate::fromString(last.trimmed(), Qt::ISODate) == today_) {
+    if (SettingText::toDate(last) == today_) {
         notice_ = storedNotice;
         return;
     }

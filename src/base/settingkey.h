@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMetaType>
 #include <QString>
 
@@ -11,7 +12,8 @@ struct SettingKey {
     QString defaultText;
 };
 
-/// The stored forms of values: flags as the words True and False, numbers as decimal text.
+/// The stored forms of values: flags as the words True and False, numbers as decimal text, dates
+/// as short ISO text (2024-05-17).
 namespace SettingText {
 inline QString of(const QString &text) {
     return text;
@@ -21,6 +23,13 @@ inline QString of(bool flag) {
 }
 inline QString of(int number) {
     return QString::number(number);
+}
+inline QString of(QDate date) {
+    return date.toString(Qt::ISODate);
+}
+/// The date a stored text names; invalid for any other text.
+inline QDate toDate(const QString &text) {
+    return QDate::fromString(text.trimmed(), Qt::ISODate);
 }
 } // namespace SettingText
 

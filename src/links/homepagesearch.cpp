@@ -1,5 +1,7 @@
 #include "links/homepagesearch.h"
 
+#include "web/address.h"
+
 QString FindHomePageAddress(const QString &profileMarkup) {
     const int marker = profileMarkup.indexOf(QLatin1String(">Home Page</A>"));
     // lastIndexOf counts a negative start from the end, so a marker at 0 has no href before it.
@@ -14,14 +16,5 @@ QString FindHomePageAddress(const QString &profileMarkup) {
 }
 
 QUrl HomePageUrl(const QString &profileMarkup, const QUrl &profileUrl) {
-    // Browsers drop the blanks around an attribute's address, so " http://x" still is one.
-    const QString href = FindHomePageAddress(profileMarkup).trimmed();
-    const QUrl link(href, QUrl::TolerantMode);
-    if (href.isEmpty() || !link.isValid())
-        return QUrl();
-    const QUrl url = profileUrl.resolved(link);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
-        return QUrl();
-    return url;
+    return FollowableUrl(FindHomePageAddress(profileMarkup), profileUrl);
 }

@@ -1,32 +1,10 @@
 #include "links/linkaddress.h"
 
+#include "base/placeholders.h"
 #include "base/siteconfig.h"
 #include "links/linkcatalogue.h"
 
-#include <functional>
-
 namespace {
-
-using Resolver = std::function<QString(const QString &name)>;
-
-// One pass from left to right: a value put in is never scanned again, so a ticker or a
-// configured code holding braces stays as it is.
-QString fillPlaceholders(const QString &text, const Resolver &resolve) {
-    QString result;
-    int from = 0;
-    while (from < text.size()) {
-        const int open = text.indexOf('{', from);
-        const int close = open < 0 ? -1 : text.indexOf('}', open + 1);
-        if (close < 0) {
-            result += text.mid(from);
-            break;
-        }
-        result += text.mid(from, open - from);
-        result += resolve(text.mid(open + 1, close - open - 1));
-        from = close + 1;
-    }
-    return result;
-}
 
 // Any other name in braces is a configuration value.
 QString configurationValue(const QString &name) {
@@ -40,7 +18,7 @@ QString LinkHost(int index) {
     const QString fallback = entry ? entry->defaultHost : QString();
     const QString host =
         SiteConfig::instance().value("LinkHost." + QString::number(index), fallback);
-    return fillPlaceholders(host, configurationValue);
+    return FillPlaceholders(host, configurationValue);
 }
 
 QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today) {
@@ -49,7 +27,7 @@ QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today) {
         return QString();
 
     const QDate monthStart(today.year(), today.month(), 1);
-    const Resolver resolve = [&](const QString &name) -> QString {
+    const PlaceholderResolver resolve = [&](const QString &name) -> QString {
         if (name == QLatin1String("UpperTicker"))
             return ticker.upper;
         if (name == QLatin1String("LowerTicker"))
@@ -66,5 +44,5 @@ QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today) {
             return today.toString("yyyy");
         return configurationValue(name);
     };
-    return LinkHost(index) + fillPlaceholders(entry->pathTemplate, resolve);
+    return LinkHost(index) + FillPlaceholders(entry->pathTemplate, resolve);
 }

@@ -23,7 +23,12 @@ void LinkPanelMouse::attach(int index, ClickLabel *label) {
     });
     connect(label, &ClickLabel::mouseReleased, this,
             [this, label](Qt::MouseButton button) { lbllink_MouseUp(label, button); });
-    connect(label, &ClickLabel::clicked, this, [this, index] { dispatcher.lbllink_Click(index); });
+    connect(label, &ClickLabel::clicked, this, [this, index](Qt::MouseButton button) {
+        // The right button's press on a broker slot opened its menu; the release opens nothing.
+        if (button == Qt::RightButton && LinkCatalogue::isBrokerSlot(index))
+            return;
+        dispatcher.lbllink_Click(index);
+    });
 }
 
 void LinkPanelMouse::lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button) {

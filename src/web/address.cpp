@@ -24,3 +24,15 @@ QUrl AddressToUrl(const QString &address) {
         return QUrl::fromLocalFile(text);
     return QUrl("http://" + text, QUrl::TolerantMode);
 }
+
+QUrl FollowableUrl(const QString &href, const QUrl &page) {
+    const QString text = href.trimmed();
+    const QUrl link(text, QUrl::TolerantMode);
+    if (text.isEmpty() || !link.isValid())
+        return QUrl();
+    const QUrl url = page.resolved(link);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
+        return QUrl();
+    return url;
+}

@@ -2,6 +2,8 @@
 
 #include "base/jsonresource.h"
 #include "links/linkcatalogue.h"
+#include "menus/brokerlist.h"
+#include "menus/sitemenucatalogue.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -37,6 +39,22 @@ QStringList placeholderNames(const QString &text) {
     return names;
 }
 
+/// Every menu object of the site-menu table, submenus included, parents first.
+QList<QJsonObject> siteMenuObjects() {
+    QList<QJsonObject> pending;
+    for (const QJsonValue &menu : readTable(":/menus/sitemenus.json")["menus"].toArray())
+        pending.append(menu.toObject());
+    QList<QJsonObject> all;
+    while (!pending.isEmpty()) {
+        const QJsonObject menu = pending.takeFirst();
+        all.append(menu);
+        for (const QJsonValue &item : menu["items"].toArray())
+            if (item.toObject().contains("submenu"))
+                pending.append(item["submenu"].toObject());
+    }
+    return all;
+}
+
 } // namespace
 
 class TestBundledTables : public QObject {
@@ -54,6 +72,12 @@ private slots:
     void linkTraitsKnown();
     void linkTraitsFollowIndexLists_data();
     void linkTraitsFollowIndexLists();
+    void siteMenuNamesUnique();
+    void siteMenuRulesKnown();
+    void siteMenusAndTheirLinksNameEachOther();
+    void siteMenuPlaceholdersResolve();
+    void menuConfigurationNamesNameItems();
+    void brokerEntriesComplete();
 };
 
 void TestBundledTables::parses_data() {
@@ -61,6 +85,8 @@ void TestBundledTables::parses_data() {
     QTest::newRow("LinkCatalogue") << ":/links/linkcatalogue.json";
     QTest::newRow("ColourGroups") << ":/colours/colourgroups.json";
     QTest::newRow("Sites") << ":/data/sites.json";
+    QTest::newRow("SiteMenus") << ":/menus/sitemenus.json";
+    QTest::newRow("Brokers") << ":/menus/brokers.json";
 }
 
 void TestBundledTables::parses() {
@@ -224,6 +250,128 @@ void TestBundledTables::linkTraitsFollowIndexLists() {
         if (LinkCatalogue::has(index, trait))
             entries.append(index);
     QCOMPARE(entries, expected);
+}
+
+void TestBundledTables::siteMenuNamesUnique() {
+    QSet<QString> names;
+    for (const QJsonObject &menu : siteMenuObjects()) {
+        QStringList own = {menu["name"].toString(), menu["array"].toString()};
+        for (const QJsonValue &item : menu["items"].toArray())
+            own.append(item["name"].toString());
+        for (const QString &name : own) {
+            if (name.isEmpty())
+                continue;
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+        // Indices given in the table only ever skip forward.
+        int index = 0;
+        for (const QJsonValue &item : menu["items"].toArray()) {
+            const int next = item["index"].toInt(index + 1);
+            QVERIFY2(next > index, qPrintable(menu["array"].toString()));
+            index = next;
+        }
+    }
+    QVERIFY(!names.contains(BrokerList::instance().menuName()));
+    QVERIFY(!names.contains(BrokerList::instance().array()));
+}
+
+void TestBundledTables::siteMenuRulesKnown() {
+    AddressRule rule;
+    for (const QJsonObject &menu : siteMenuObjects()) {
+        const QString where = menu["name"].toString() + menu["array"].toString();
+        if (menu.contains("rule"))
+            QVERIFY2(SiteMenuCatalogue::ruleFromName(menu["rule"].toString(), &rule),
+                     qPrintable(where));
+        // Items of their own are an array with a rule, or single entries with names.
+        for (const QJsonValue &item : menu["items"].toArray())
+            if (!item.toObject().contains("submenu"))
+                QVERIFY2(menu.contains("rule") &&
+                             (menu.contains("array") || item.toObject().contains("name")),
+                         qPrintable(where));
+        const QString ticker = menu["ticker"].toString();
+        QVERIFY2(ticker.isEmpty() || ticker == "lower" || ticker == "listed", qPrintable(where));
+        QCOMPARE(menu.contains("placeholder"), ticker == "lower");
+    }
+}
+
+void TestBundledTables::siteMenusAndTheirLinksNameEachOther() {
+    const SiteMenuCatalogue &catalogue = SiteMenuCatalogue::instance();
+    for (const SiteMenu *menu : catalogue.topLevelMenus()) {
+        const LinkEntry *link = LinkCatalogue::instance().entry(menu->link);
+        QVERIFY2(link && link->kind == LinkKind::MenuOpener && link->menu == menu->name,
+                 qPrintable(menu->name));
+    }
+    // Every menu opener pops up a site menu, at any level, or the new-sites menu.
+    for (const LinkEntry *link : LinkCatalogue::instance().entries())
+        if (link->kind == LinkKind::MenuOpener)
+            QVERIFY2(catalogue.menu(link->menu) || link->menu == "mnuNewSites",
+                     qPrintable(link->menu));
+}
+
+// Each template holds what its array puts in: the ticker in ticker menus, the item's code
+// where it has one, and otherwise only configuration names.
+void TestBundledTables::siteMenuPlaceholdersResolve() {
+    const QJsonObject sites = readTable(":/data/sites.json");
+    for (const QJsonObject &menu : siteMenuObjects()) {
+        const bool tickerMenu = menu.contains("ticker");
+        for (const QJsonValue &value : menu["items"].toArray()) {
+            const QJsonObject item = value.toObject();
+            if (item.contains("submenu") || item["caption"] == "-")
+                continue;
+            const QString where = menu["array"].toString() + ": " + item["caption"].toString();
+            const QString text = item.contains("address")
+                                     ? item["address"].toString()
+                                     : item["host"].toString(menu["host"].toString()) +
+                                           item["path"].toString(menu["path"].toString());
+            QVERIFY2(!text.isEmpty(), qPrintable(where));
+            const QStringList names = placeholderNames(text);
+            QCOMPARE(names.contains("ticker"), tickerMenu);
+            QCOMPARE(names.contains("code"), item.contains("code"));
+            for (const QString &name : names)
+                QVERIFY2(name == "ticker" || name == "code" || sites.contains(name),
+                         qPrintable(where + ": " + name));
+        }
+    }
+}
+
+// A moved host or address in the shipped configuration must name a menu array or item.
+void TestBundledTables::menuConfigurationNamesNameItems() {
+    const SiteMenuCatalogue &catalogue = SiteMenuCatalogue::instance();
+    QSet<QString> known;
+    for (const SiteMenu *menu : catalogue.allMenus()) {
+        known.insert(menu->hostConfigName());
+        for (const SiteMenuItem &item : menu->items)
+            if (item.kind == SiteMenuItem::Kind::Site)
+                known.insert(item.itemConfigName());
+    }
+    for (const BrokerEntry &entry : BrokerList::instance().entries())
+        known.insert(QString("Broker.%1").arg(entry.index));
+    for (const QString &name : readTable(":/data/sites.json").keys())
+        if (name.startsWith("MenuHost.") || name.startsWith("MenuItem.") ||
+            name.startsWith("Broker."))
+            QVERIFY2(known.contains(name), qPrintable(name));
+}
+
+void TestBundledTables::brokerEntriesComplete() {
+    const QJsonObject sites = readTable(":/data/sites.json");
+    int brokers = 0;
+    for (const BrokerEntry &entry : BrokerList::instance().entries()) {
+        QVERIFY(!entry.caption.isEmpty());
+        switch (entry.kind) {
+        case BrokerEntry::Kind::Broker:
+            ++brokers;
+            QVERIFY2(!entry.label.isEmpty() && !entry.defaultAddress.isEmpty(),
+                     qPrintable(entry.caption));
+            break;
+        case BrokerEntry::Kind::Suggestion:
+            QVERIFY2(sites.contains(entry.mailboxName), qPrintable(entry.mailboxName));
+            break;
+        case BrokerEntry::Kind::Separator:
+            break;
+        }
+    }
+    QCOMPARE(brokers, 53);
 }
 
 TALLYGLASS_CORE_TEST_MAIN(TestBundledTables)

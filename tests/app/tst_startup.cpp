@@ -136,7 +136,12 @@ void tst_Startup::firstStart() {
     QVERIFY(current->waitUntilComplete(LoadWaitMs));
     QCOMPARE(current->currentAddress(), server_.base() + "/thankyou.html");
     QVERIFY(server_.waitForRequest("/q", LoadWaitMs));
-    QCOMPARE(pagesRequested(), (QStringList{"/upd.html", "/thankyou.html"}));
+    // The new-sites feed is fetched beside the first page, in no fixed order with it.
+    QVERIFY(server_.waitForRequest("/newsites.html", LoadWaitMs));
+    QStringList pages = pagesRequested();
+    QCOMPARE(pages.takeFirst(), QString("/upd.html"));
+    pages.sort();
+    QCOMPARE(pages, (QStringList{"/newsites.html", "/thankyou.html"}));
     QCOMPARE(barFetches(), 1);
     // No other browser opened anything, nor started a renderer for nothing.
     QList<Browser *> others = {window->WebB};
@@ -151,7 +156,15 @@ void tst_Startup::firstStart() {
 }
 
 void tst_Startup::secondStartSameDay() {
-    start()->close();
+    {
+        auto first = start();
+        // The first start's page, its index quotes and the day's feed download are over
+        // before it closes, so no request of theirs is still on its way.
+        QVERIFY(first->currentBrowser()->waitUntilComplete(LoadWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!stored(Setting::NewLinks()).isEmpty(), LoadWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(barFetches() > 0, LoadWaitMs);
+        first->close();
+    }
     SettingsStore::resetInstance();
     server_.clearRequests();
 

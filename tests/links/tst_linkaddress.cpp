@@ -97,7 +97,10 @@ void TestLinkAddress::configuredValues_data() {
     const QString click = "http://click.test/bfast/click/mid7654321?siteid=11223344&bfpage=";
     QTest::newRow("QuickenQuote") << 32 << click + "quotes&symbol=msft&button=Go";
     QTest::newRow("QuickenHome") << 184 << click + "bglogo";
-    QTest::newRow("LycosQuote") << 185 << click + "stock_look&company=MSFT&x=58&y=9";
+    QTest::newRow("LycosQuoteOnItsOwnPair")
+        << 185
+        << "http://click.test/bfast/click/mid1112223?siteid=99887766&bfpage=stock_look&"
+           "company=MSFT&x=58&y=9";
     QTest::newRow("VCall") << 212
                            << "www.vcall.com/cf/befree/displaycompany.cfm?siteid=55667788"
                               "&bfpage=vcall1&company=&ticker=MSFT";
@@ -118,8 +121,10 @@ void TestLinkAddress::configuredValues() {
     TestSupport::writeSitesJson(R"({
         "ClickTrackBase": "http://click.test",
         "ChartImageBase": "http://charts.test:8080",
-        "AffiliateMerchantCode": "mid7654321",
-        "AffiliateNumber": "11223344",
+        "QuickenMerchantCode": "mid7654321",
+        "QuickenAffiliateNumber": "11223344",
+        "LycosMerchantCode": "mid1112223",
+        "LycosAffiliateNumber": "99887766",
         "VCallAffiliateNumber": "55667788",
         "PartnerToken": "abcde12345",
         "PartnerNumber": "123456",

@@ -83,7 +83,8 @@ private slots:
         TestSupport::freshHome();
         QString json = QString(R"({"QuoteServiceBase": "%1", "ChartImageBase": "%1",
             "IntradayChartBase": "%1", "PortalLogoBase": "%1",
-            "AffiliateMerchantCode": "mid1234567", "AffiliateNumber": "12345678",
+            "QuickenMerchantCode": "mid1234567", "QuickenAffiliateNumber": "12345678",
+            "LycosMerchantCode": "mid7654321", "LycosAffiliateNumber": "87654321",
             "RealtimeQuoteServiceAddress": "rt.example")")
                            .arg(server.base());
         for (int index : {1, 3, 11, 30, 32, 38, 47, 59, 71, 79, 185, 198, 218})
@@ -170,8 +171,8 @@ private slots:
                                         "bbs?p=MSFT&r=Business+and+Finance%"
                                         "02Stocks%02Technology%02Software+and+"
                                         "Programming%02MSFT&r=y&M=g";
-        QTest::newRow("LYC") << 185 << "/bfast/click/mid1234567"
-                             << "/bfast/click/mid1234567?siteid=12345678&bfpage=stock_look&"
+        QTest::newRow("LYC") << 185 << "/bfast/click/mid7654321"
+                             << "/bfast/click/mid7654321?siteid=87654321&bfpage=stock_look&"
                                 "company=MSFT&x=58&y=9";
         QTest::newRow("MonthlyVolume")
             << 198 << "/asp/TDResp.asp"

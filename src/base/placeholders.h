@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+/// Gives the value that a name in braces stands for.
+using PlaceholderResolver = std::function<QString(const QString &name)>;
+
+/// `text` with every "{name}" replaced by what `resolve` gives for the name. One pass from left
+/// to right: a value put in is never scanned again, so a ticker or a configured code holding
+/// braces stays as it is. An opening brace without a closing one is kept as text.
+QString FillPlaceholders(const QString &text, const PlaceholderResolver &resolve);

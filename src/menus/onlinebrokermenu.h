@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/programstate.h"
+
+#include <QObject>
+#include <QString>
+
+class LinkDispatchHost;
+class QMenu;
+class QWidget;
+
+/// The online-broker menu `mnuOLBrokers` that fills broker slot 87 or 90 (`BrokerSlot`):
+/// choosing a broker stores its address and label for the slot, renames the slot's link and
+/// opens the site in the broker browser in front of the tabs; the last entry mails a
+/// suggestion to the program's makers.
+class OnlineBrokerMenu : public QObject {
+    Q_OBJECT
+public:
+    OnlineBrokerMenu(LinkDispatchHost &host, ProgramState &state, QWidget *window);
+
+    /// Pops the menu up at the pointer and waits for the choice.
+    void popUp();
+
+    /// The choice of entry `index` (1-based).
+    void mnuOLBs_Click(int index);
+
+signals:
+    /// The link of broker slot `slot` is to show `caption`.
+    void slotCaptionChanged(int slot, const QString &caption);
+
+private:
+    LinkDispatchHost &host;
+    ProgramState &state;
+    QMenu *mnuOLBrokers;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/programstate.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class LinkDispatchHost;
+class QMenu;
+class QWidget;
+struct SiteMenu;
+struct SiteMenuItem;
+
+/// The site menus as popup menus of the main window, built from the catalogue on first use.
+/// A chosen site opens in the current tab's browser, so the tab's before-navigation handling
+/// (a new window, a Multi Link frame) applies to it as to any link; separators and submenu heads
+/// open nothing.
+class SiteMenuPopup : public QObject {
+    Q_OBJECT
+public:
+    SiteMenuPopup(LinkDispatchHost &host, ProgramState &state, QWidget *window);
+
+    /// Pops up the site menu `name` (top level or a submenu) at the pointer and waits for the
+    /// choice.
+    void popUp(const QString &name);
+
+private:
+    /// The popup of `name`, built on first use; nullptr for a name no site menu has.
+    QMenu *menu(const QString &name);
+    QMenu *build(const SiteMenu &menu, QWidget *parent);
+    /// The click of any site item: its array's handler.
+    void itemChosen(const SiteMenu &menu, const SiteMenuItem &item);
+
+    LinkDispatchHost &host;
+    ProgramState &state;
+    QWidget *window_;
+    QHash<QString, QMenu *> menus_;
+};
