@@ -20,9 +20,11 @@
 #include "colours/colorvalue.h"
 #include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
+#include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
+#include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "portfolio/stocklistmenu.h"
@@ -97,6 +99,12 @@ void frmMain::createDispatch() {
     auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, state, this);
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
         mouse->attach(it.key(), it.value());
+    QList<QWidget *> webControls = {TabWeb};
+    for (QToolButton *button : std::as_const(picNav))
+        webControls << button;
+    multiLinks =
+        new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, state, this);
+    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, state, this);
     connectParts(mouse);
 }
 
@@ -135,6 +143,15 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(mouse, &LinkPanelMouse::tipRequested, this,
             [this](int index) { ShowTip(LinkTips.value(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
+
+    connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
+            &MultiLinkRecorder::captureFrame);
+    connect(multiLinks, &MultiLinkRecorder::controlsRestoreRequested, this, [this] {
+        ColorConfig();
+        customLinks->restoreColours();
+        EnableLinks();
+    });
+    connect(customLinks, &CustomLinkPanel::linkClickRequested, this, &frmMain::lbllink_Click);
 }
 
 void frmMain::lbllink_Click(int index) {
@@ -552,15 +569,7 @@ void frmMain::keepEntryFocusThroughStartPages() {
 }
 
 void frmMain::restoreCustomLinks() {
-    const SettingsStore &store = settings();
-    for (int slot = LinkCatalogue::FirstCustomSlot; slot <= LinkCatalogue::LastCustomSlot; ++slot) {
-        ClickLabel *label = lbllink.value(slot);
-        label->setText(store.text(Setting::CustomT(slot)));
-        if (const int fore = store.number(Setting::CustomF(slot)))
-            label->setForeColor(ColorFromValue(fore));
-        if (const int back = store.number(Setting::CustomB(slot)))
-            label->setBackColor(ColorFromValue(back));
-    }
+    customLinks->restore();
 }
 
 void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress) {

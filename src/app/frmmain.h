@@ -20,10 +20,12 @@ class QListWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class CustomLinkPanel;
 class LinkBlinker;
 class LinkDispatcher;
 class LinkPanelMouse;
 class MainWindowLinkHost;
+class MultiLinkRecorder;
 class NavButtonBar;
 class PortfolioController;
 class StatusPanelBar;
@@ -83,6 +85,10 @@ public:
     ActiveEdges *edges = nullptr;
     /// Blinks the "MultiLink" link while a Multi Link is collected.
     LinkBlinker *multiLinkBlinker = nullptr;
+    /// The custom link slots 101 to 170, their menu and properties dialog.
+    CustomLinkPanel *customLinks = nullptr;
+    /// Collects, stores and shows Multi Links.
+    MultiLinkRecorder *multiLinks = nullptr;
     /// The six index quotes on the status bar, fetched by Timer1.
     IndexQuoteBar *quoteBar = nullptr;
 

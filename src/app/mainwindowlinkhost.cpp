@@ -3,7 +3,9 @@
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
 #include "base/siteconfig.h"
+#include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
+#include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "tools/frmuser.h"
 #include "web/browser.h"
@@ -75,8 +77,7 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
 }
 
 void MainWindowLinkHost::showBrowserSetup() {
-    // The remove label is disabled while a Multi Link is being collected.
-    frmUser dialog(window_.state, *window_.edges, !window_.Label1->isEnabled(), &window_);
+    frmUser dialog(window_.state, *window_.edges, window_.state.MultiLinkMode, &window_);
     dialog.exec();
     const SetupRequests asked = dialog.requests();
     if (asked.help)
@@ -97,6 +98,22 @@ void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.state.WizardTarget);
 }
 
+void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
+    window_.customLinks->open(slot, ticker);
+}
+
+void MainWindowLinkHost::runMultiLink(const TickerValues &ticker) {
+    window_.multiLinks->run(ticker);
+}
+
+void MainWindowLinkHost::customSlotRightButton(int slot) {
+    window_.customLinks->rightButton(slot);
+}
+
+void MainWindowLinkHost::startCustomDrag(int slot) {
+    window_.customLinks->startDrag(slot);
+}
+
 void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
     if (menuName == QLatin1String(NewSitesMenu::Name))
         newSites_.popUp();
@@ -108,10 +125,5 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu, custom links and Multi Links come with their own features; until
-// then their links open nothing.
+// The portfolio query menu comes with its own feature; until then its link opens nothing.
 void MainWindowLinkHost::showPortfolioQueryMenu() {}
-void MainWindowLinkHost::openCustomLink(int) {}
-void MainWindowLinkHost::runMultiLink() {}
-void MainWindowLinkHost::customSlotRightButton(int) {}
-void MainWindowLinkHost::startCustomDrag(int) {}

@@ -9,9 +9,9 @@
 class frmMain;
 
 /// The main window as the link panel sees it: the ticker sources, the web area, the title and
-/// the commands, menus and dialogs a link reaches, and the Watch Wizards it opens. It holds the
-/// site menus, the online-broker menu and the new-sites menu. Menus and dialogs whose features
-/// are not in the program yet show nothing.
+/// the commands, menus and dialogs a link reaches, the Watch Wizards it opens, the custom slots
+/// and Multi Links. It holds the site menus, the online-broker menu and the new-sites menu. Menus
+/// and dialogs whose features are not in the program yet show nothing.
 class MainWindowLinkHost : public LinkDispatchHost {
 public:
     explicit MainWindowLinkHost(frmMain &window);
@@ -33,8 +33,8 @@ public:
     void showSiteMenu(const QString &menuName) override;
     void showBrokerMenu(int slot) override;
     void showPortfolioQueryMenu() override;
-    void openCustomLink(int slot) override;
-    void runMultiLink() override;
+    void openCustomLink(int slot, const TickerValues &ticker) override;
+    void runMultiLink(const TickerValues &ticker) override;
     void showReminders() override;
     void openWatchWizard() override;
     void showBrowserSetup() override;

@@ -27,6 +27,10 @@ void ClickLabel::applyColors() {
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, fore_);
     colors.setColor(QPalette::Window, back_);
+    // Disabled, the text fades halfway into its own ground, so it shows as not to be clicked.
+    colors.setColor(QPalette::Disabled, QPalette::WindowText,
+                    QColor((fore_.red() + back_.red()) / 2, (fore_.green() + back_.green()) / 2,
+                           (fore_.blue() + back_.blue()) / 2));
     setPalette(colors);
     setAutoFillBackground(true);
 }

@@ -2,8 +2,8 @@
 
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
-#include "colours/colorchooser.h"
 #include "colours/colorvalue.h"
+#include "colours/colourchooser.h"
 #include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
 #include "colours/storedcolour.h"
@@ -80,10 +80,10 @@ void frmColor::List1_Click() {
 
 void frmColor::cmdFore_Click(int index) {
     qint32 &colour = index == Fore ? fore_ : back_;
-    const QColor chosen = ColorChooser::instance().choose(ColorFromValue(colour), this);
-    if (!chosen.isValid())
+    const std::optional<QColor> chosen = ColourChooser::choose(ColorFromValue(colour), this);
+    if (!chosen)
         return;
-    colour = ValueFromColor(chosen);
+    colour = ValueFromColor(*chosen);
     showSample();
     const QString code = selectedGroup();
     if (code.isEmpty())

@@ -7,6 +7,7 @@
 #include "base/siteconfig.h"
 #include "links/calculatorprogram.h"
 #include "links/chartpage.h"
+#include "links/customlink.h"
 #include "links/homepagesearch.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
@@ -28,10 +29,6 @@ constexpr int WatchWizard = 61;
 constexpr int BrowserSetup = 66;
 constexpr int Calculator = 92;
 
-// An empty custom slot shows its title's default.
-QString customCaption() {
-    return Setting::CustomT(LinkCatalogue::FirstCustomSlot).defaultValue;
-}
 const int ProfilePage = 47;
 
 } // namespace
@@ -97,7 +94,7 @@ void LinkDispatcher::prepareBrowser(Click &click) {
 
 void LinkDispatcher::setCaptionTitle(const Click &click) {
     if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) || state.OpenInNewWindow ||
-        click.caption.contains(customCaption()))
+        click.caption.contains(CustomLink::emptyTitle()))
         return;
     host.setWindowTitle(click.caption);
 }
@@ -131,7 +128,7 @@ void LinkDispatcher::sendBrokerBehind(int index) {
 
 void LinkDispatcher::act(const Click &click) {
     if (LinkCatalogue::isCustomSlot(click.index)) {
-        host.openCustomLink(click.index);
+        host.openCustomLink(click.index, click.ticker);
         return;
     }
     const LinkEntry *entry = LinkCatalogue::instance().entry(click.index);
@@ -195,7 +192,7 @@ void LinkDispatcher::actOnSpecial(const Click &click) {
         openCompanySite(click);
         break;
     case LinkCatalogue::MultiLink:
-        host.runMultiLink();
+        host.runMultiLink(click.ticker);
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Browser;
+struct TickerValues;
 
 /// What the link panel needs of the main window: the ticker sources, the web area, the title,
 /// the browser commands, and the menus and dialogs a link opens. The window implements it; the
@@ -40,10 +41,10 @@ public:
     virtual void showBrokerMenu(int slot) = 0;
     /// Pops up mnuYAHOO; its items leave state.PortViewCode and state.QuoteAllPorts.
     virtual void showPortfolioQueryMenu() = 0;
-    /// Opens custom slot 101..170.
-    virtual void openCustomLink(int slot) = 0;
-    /// Starts or finishes a Multi Link (link 211).
-    virtual void runMultiLink() = 0;
+    /// Opens custom slot 101..170 for the click's ticker.
+    virtual void openCustomLink(int slot, const TickerValues &ticker) = 0;
+    /// Starts or finishes a Multi Link (link 211) for the click's ticker.
+    virtual void runMultiLink(const TickerValues &ticker) = 0;
     virtual void showReminders() = 0;
     /// Opens a Watch Wizard on state.WizardTarget.
     virtual void openWatchWizard() = 0;

@@ -2,10 +2,12 @@
 
 #include "base/clicklabel.h"
 #include "base/cursors.h"
-#include "base/settingkey.h"
+#include "links/customlink.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
+
+#include <QApplication>
 
 LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
                                ProgramState &state, QObject *parent)
@@ -15,12 +17,15 @@ LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &hos
     , state(state) {}
 
 void LinkPanelMouse::attach(int index, ClickLabel *label) {
-    connect(label, &ClickLabel::mousePressed, this, [this, index, label](Qt::MouseButton button) {
-        lbllink_MouseDown(index, label, button);
-    });
-    connect(label, &ClickLabel::mouseMoved, this, [this, index, label](Qt::MouseButtons buttons) {
-        lbllink_MouseMove(index, label, buttons);
-    });
+    connect(label, &ClickLabel::mousePressed, this,
+            [this, index, label](Qt::MouseButton button, const QPoint &at) {
+                pressedAt = at;
+                lbllink_MouseDown(index, label, button);
+            });
+    connect(label, &ClickLabel::mouseMoved, this,
+            [this, index, label](Qt::MouseButtons buttons, const QPoint &at) {
+                lbllink_MouseMove(index, label, buttons, at);
+            });
     connect(label, &ClickLabel::mouseReleased, this,
             [this, label](Qt::MouseButton button) { lbllink_MouseUp(label, button); });
     connect(label, &ClickLabel::clicked, this, [this, index](Qt::MouseButton button) {
@@ -60,11 +65,13 @@ void LinkPanelMouse::rightButtonDown(int index) {
         state.OpenInNewWindow = true;
 }
 
-void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons) {
+void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,
+                                       const QPoint &at) {
     const bool leftHeld = buttons.testFlag(Qt::LeftButton);
     if (LinkPressed && leftHeld) {
-        if (LinkCatalogue::isCustomSlot(index) &&
-            label->text() != Setting::CustomT(index).defaultValue)
+        // A click that trembles a little is still a click, not a move of the slot.
+        if (LinkCatalogue::isCustomSlot(index) && label->text() != CustomLink::emptyTitle() &&
+            (at - pressedAt).manhattanLength() >= QApplication::startDragDistance())
             host.startCustomDrag(index);
         // Chosen links stay marked while a Multi Link is collected.
         if (!state.MultiLinkMode)

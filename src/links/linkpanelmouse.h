@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 class ClickLabel;
@@ -30,7 +31,8 @@ signals:
 
 private:
     void lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button);
-    void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons);
+    void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,
+                           const QPoint &at);
     void lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button);
     void rightButtonDown(int index);
     void givePressedColorsBack(ClickLabel *label);
@@ -40,6 +42,7 @@ private:
     ProgramState &state;
 
     bool LinkPressed = false;
+    QPoint pressedAt;
     QColor PressedForeColor;
     QColor PressedBackColor;
     QPointer<ClickLabel> pressedLabel;

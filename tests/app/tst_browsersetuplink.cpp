@@ -3,6 +3,7 @@
 #include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
+#include "whenopen.h"
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
@@ -36,12 +37,13 @@ const QColor LightGreen(0x80, 0xFF, 0x80);
 const QColor Navy(0, 0, 0x80);
 const QColor LightYellow(0xFF, 0xFF, 0xC0);
 
-// Runs `work` on the modal dialog of type T once it is open.
-template <typename T> void onModal(QObject *context, std::function<void(T *)> work) {
-    QTimer::singleShot(0, context, [work] {
+// Acts on the modal dialog of type T once the next step opens it.
+template <typename T> void onModal(std::function<void(T *)> work) {
+    TestSupport::whenOpen([work] {
         auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        work(dialog);
+        if (dialog)
+            work(dialog);
+        return dialog != nullptr;
     });
 }
 } // namespace
@@ -120,7 +122,7 @@ void BrowserSetupLinkTest::helpOpensInTheCurrentTabBehindTheBroker() {
     start();
     WebTabs *tabs = window->webArea->tabs();
     tabs->bringBrokerToFront();
-    onModal<frmUser>(this, [](frmUser *dialog) { dialog->cmdOK[2]->click(); });
+    onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[2]->click(); });
     clickSetup();
     QVERIFY(!tabs->brokerInFront());
     QVERIFY(server.waitForRequest("/help.html", WaitMs));
@@ -130,7 +132,7 @@ void BrowserSetupLinkTest::helpOpensInTheCurrentTabBehindTheBroker() {
 
 void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
     start();
-    onModal<frmUser>(this, [](frmUser *dialog) {
+    onModal<frmUser>([](frmUser *dialog) {
         QTest::mouseClick(dialog->Label5, Qt::LeftButton, Qt::NoModifier,
                           dialog->Label5->rect().center());
     });
@@ -142,7 +144,7 @@ void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
 
 void BrowserSetupLinkTest::tellAFriendOpensTheSiteScript() {
     start();
-    onModal<frmUser>(this, [](frmUser *dialog) {
+    onModal<frmUser>([](frmUser *dialog) {
         QTest::mouseClick(dialog->Label6, Qt::LeftButton, Qt::NoModifier,
                           dialog->Label6->rect().center());
     });
@@ -154,8 +156,8 @@ void BrowserSetupLinkTest::tellAFriendOpensTheSiteScript() {
 void BrowserSetupLinkTest::changedColoursShowAtOnce() {
     start();
     chooser->answer(Red);
-    onModal<frmUser>(this, [this](frmUser *dialog) {
-        onModal<frmColor>(this, [](frmColor *colours) {
+    onModal<frmUser>([](frmUser *dialog) {
+        onModal<frmColor>([](frmColor *colours) {
             colours->List1->setCurrentRow(1);
             QCOMPARE(colours->List1->currentItem()->text(), QString("Stock List"));
             colours->cmdFore[1]->click();
@@ -180,7 +182,7 @@ void BrowserSetupLinkTest::switchingActiveEdgesOffBringsThePanelsBack() {
     const int width = Twips::fromPixels(window->frameGeometry().width());
     window->edges->Form_MouseMove(width - 10, width, Qt::NoButton);
     QVERIFY(window->fraRight->isVisible());
-    onModal<frmUser>(this, [](frmUser *dialog) {
+    onModal<frmUser>([](frmUser *dialog) {
         dialog->chkActive->click();
         dialog->cmdOK[0]->click();
     });

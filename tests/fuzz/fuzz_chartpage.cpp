@@ -7,24 +7,6 @@
 #include "links/chartpage.h"
 #include "links/linkaddress.h"
 
-namespace {
-
-TickerValues tickerOf(const QString &typed) {
-    const QString lower = typed.toLower();
-    return {typed.toUpper(), lower, lower.left(1)};
-}
-
-// The characters that make or close markup, and the line ends, in the order they come.
-QString skeleton(const QString &page) {
-    QString marks;
-    for (const QChar c : page)
-        if (c == '<' || c == '>' || c == '"' || c == '\r' || c == '\n')
-            marks += c;
-    return marks;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FuzzInput input(data, size);
     const QString typed = input.field();
@@ -35,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     bases.intradayChart = input.field();
     const ChartPage::Bases plain{"http://quote.test", "http://logo.test", "http://chart.test",
                                  "http://intraday.test"};
-    const TickerValues ticker = tickerOf(typed);
-    const TickerValues plainTicker = tickerOf("MSFT");
+    const TickerValues ticker = FuzzSupport::tickerOf(typed);
+    const TickerValues plainTicker = FuzzSupport::tickerOf("MSFT");
     const QString what =
         "ticker " + FuzzSupport::shown(typed) + ", bases " +
         FuzzSupport::shown(bases.quoteService) + " " + FuzzSupport::shown(bases.portalLogo) + " " +
@@ -44,12 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     for (const int index : {ChartPage::SmallCharts, ChartPage::LargeCharts}) {
         const QString page = ChartPage::page(index, ticker, bases);
-        FUZZ_CHECK(skeleton(page) == skeleton(ChartPage::page(index, plainTicker, plain)),
+        FUZZ_CHECK(FuzzSupport::markupMarks(page) ==
+                       FuzzSupport::markupMarks(ChartPage::page(index, plainTicker, plain)),
                    "markup made by the input in " + FuzzSupport::shown(page) + ": " + what);
         const QString recorded = ChartPage::recordingBlock(index, ticker, bases);
-        FUZZ_CHECK(skeleton(recorded) ==
-                       skeleton(ChartPage::recordingBlock(index, plainTicker, plain)),
-                   "markup made by the input in " + FuzzSupport::shown(recorded) + ": " + what);
+        FUZZ_CHECK(
+            FuzzSupport::markupMarks(recorded) ==
+                FuzzSupport::markupMarks(ChartPage::recordingBlock(index, plainTicker, plain)),
+            "markup made by the input in " + FuzzSupport::shown(recorded) + ": " + what);
     }
     return 0;
 }

@@ -52,6 +52,19 @@ void removeWithCopies(const QString &path) {
         folder.remove(name);
 }
 
+TickerValues tickerOf(const QString &typed) {
+    const QString lower = typed.toLower();
+    return {typed.toUpper(), lower, lower.left(1)};
+}
+
+QString markupMarks(const QString &page) {
+    QString marks;
+    for (const QChar c : page)
+        if (c == '<' || c == '>' || c == '"' || c == '\'' || c == '\r' || c == '\n')
+            marks += c;
+    return marks;
+}
+
 } // namespace FuzzSupport
 
 namespace {

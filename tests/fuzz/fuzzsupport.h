@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/linkaddress.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -34,6 +36,12 @@ QString shown(const QString &text);
 /// Deletes the file at `path` and every file beside it whose name begins with its name (the
 /// copies a store keeps of a damaged file), so runs leave nothing behind.
 void removeWithCopies(const QString &path);
+/// A ticker typed as `typed`, in the three forms a click gives it.
+TickerValues tickerOf(const QString &typed);
+/// The characters of `page` that make or close markup (angle brackets, quotes) and its line
+/// ends, in the order they come: what a page built for outside text must share with the same
+/// page built for plain text.
+QString markupMarks(const QString &page);
 } // namespace FuzzSupport
 
 /// Checks a property of the code under test; `detail` (a QString) says what was seen.

@@ -72,8 +72,10 @@ public:
         if (portfolioMenuChoice)
             portfolioMenuChoice();
     }
-    void openCustomLink(int slot) override { calls << QString("openCustomLink:%1").arg(slot); }
-    void runMultiLink() override { calls << "runMultiLink"; }
+    void openCustomLink(int slot, const TickerValues &) override {
+        calls << QString("openCustomLink:%1").arg(slot);
+    }
+    void runMultiLink(const TickerValues &) override { calls << "runMultiLink"; }
     void showReminders() override { calls << "showReminders"; }
     void openWatchWizard() override { calls << "openWatchWizard"; }
     void showBrowserSetup() override { calls << "showBrowserSetup"; }

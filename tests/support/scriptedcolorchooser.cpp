@@ -1,14 +1,16 @@
 #include "scriptedcolorchooser.h"
 
+#include "colours/colourchooser.h"
+
 ScriptedColorChooser::ScriptedColorChooser() {
-    ColorChooser::install(this);
+    ColourChooser::install([this](const QColor &initial) -> std::optional<QColor> {
+        initial_.append(initial);
+        if (answers_.isEmpty())
+            return std::nullopt;
+        return answers_.dequeue();
+    });
 }
 
 ScriptedColorChooser::~ScriptedColorChooser() {
-    ColorChooser::install(nullptr);
-}
-
-QColor ScriptedColorChooser::choose(const QColor &initial, QWidget *) {
-    initial_.append(initial);
-    return answers_.isEmpty() ? QColor() : answers_.dequeue();
+    ColourChooser::install({});
 }

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "colours/colorchooser.h"
-
+#include <QColor>
 #include <QList>
 #include <QQueue>
 
-/// A colour chooser for tests: answers from a script and records the colour it was opened on.
-/// Installs itself on construction and restores the colour dialog when destroyed.
-class ScriptedColorChooser : public ColorChooser {
+/// Answers the colour chooser from a script and records the colour each opening started from.
+/// Takes the chooser's place on construction and brings the colour dialog back when destroyed.
+class ScriptedColorChooser {
 public:
     ScriptedColorChooser();
-    ~ScriptedColorChooser() override;
+    ~ScriptedColorChooser();
 
-    /// The next choice; an invalid colour (or none scripted) answers as Cancel.
+    /// The next choice; with none scripted the chooser is cancelled.
     void answer(const QColor &color) { answers_.enqueue(color); }
 
     /// The colour each opening started from, in order.
     QList<QColor> initialColors() const { return initial_; }
-
-    QColor choose(const QColor &initial, QWidget *parent) override;
 
 private:
     QQueue<QColor> answers_;

@@ -1,7 +1,7 @@
-#include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
 #include "testfiles.h"
 #include "uitestmain.h"
+#include "whenopen.h"
 
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
@@ -413,14 +413,15 @@ void TestFrmUser::requestsCloseTheDialog() {
 }
 
 void TestFrmUser::changeColorsOpensColorSettings() {
-    ScriptedColorChooser chooser;
     open();
     bool shown = false;
-    QTimer::singleShot(0, this, [&] {
+    TestSupport::whenOpen([&shown] {
         auto *colours = qobject_cast<frmColor *>(QApplication::activeModalWidget());
-        QVERIFY(colours);
+        if (!colours)
+            return false;
         shown = colours->isModal();
         colours->cmdOK->click();
+        return true;
     });
     dialog->cmdOK[1]->click();
     QVERIFY(shown);

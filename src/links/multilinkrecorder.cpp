@@ -1,0 +1,121 @@
+#include "links/multilinkrecorder.h"
+
+#include "base/clicklabel.h"
+#include "base/promptservice.h"
+#include "base/recordfile.h"
+#include "base/settingsstore.h"
+#include "colours/colorvalue.h"
+#include "colours/colourkeys.h"
+#include "links/customlink.h"
+#include "links/linkaddress.h"
+#include "links/linkcatalogue.h"
+#include "links/linkdispatchhost.h"
+#include "links/multilinkcollection.h"
+#include "links/multilinkfile.h"
+#include "links/multilinkpage.h"
+#include "web/browser.h"
+#include "web/linkblinker.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+// A file that cannot be written is left as it was: the link then plays what it holds.
+void writeFile(const QString &path, const QString &text) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.toUtf8());
+        file.commit();
+    }
+}
+
+} // namespace
+
+MultiLinkRecorder::MultiLinkRecorder(const QMap<int, ClickLabel *> &lbllink,
+                                     const QList<QWidget *> &webControls, LinkBlinker *blinker,
+                                     LinkDispatchHost &host, ProgramState &state, QObject *parent)
+    : QObject(parent)
+    , lbllink(lbllink)
+    , blinker_(blinker)
+    , host(host)
+    , state(state) {
+    for (QWidget *control : webControls)
+        webControls_.append(control);
+}
+
+void MultiLinkRecorder::run(const TickerValues &ticker) {
+    if (state.MultiLinkMode)
+        finish(ticker);
+    else
+        start(ticker);
+}
+
+void MultiLinkRecorder::start(const TickerValues &ticker) {
+    if (!state.MultiLinkStoring && ticker.upper.isEmpty()) {
+        prompts().message(QStringLiteral("Select a Ticker"), PromptService::Icon::Information);
+        return;
+    }
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+        it.value()->setEnabled(MultiLinkCollection::linkEnabled(it.key()));
+    for (QWidget *control : std::as_const(webControls_))
+        if (control)
+            control->setEnabled(false);
+    state.MultiLinkMode = true;
+    state.MultiLinkPage = MultiLinkPage::start();
+    if (blinker_)
+        blinker_->start();
+}
+
+void MultiLinkRecorder::captureFrame(const QString &address) {
+    if (state.MultiLinkMode)
+        state.MultiLinkPage += MultiLinkPage::frameLine(address);
+}
+
+void MultiLinkRecorder::finish(const TickerValues &ticker) {
+    if (blinker_)
+        blinker_->stop();
+    emit controlsRestoreRequested();
+    if (ClickLabel *label = lbllink.value(LinkCatalogue::MultiLink)) {
+        const QString group = QStringLiteral("WSR");
+        label->setColors(ColorFromValue(settings().number(Setting::ColorFore(group))),
+                         ColorFromValue(settings().number(Setting::ColorBack(group))));
+    }
+    // The page is opened once the collection is over, so its own navigation is not collected.
+    state.MultiLinkMode = false;
+    if (state.MultiLinkStoring) {
+        state.MultiLinkStoring = false;
+        const ClickLabel *slot = lbllink.value(state.MultiLinkSlot);
+        const QString path = slot ? MultiLinkFile::templatePath(slot->text()) : QString();
+        if (!path.isEmpty())
+            writeFile(path, MultiLinkPage::finished(state.MultiLinkPage) + LineEnd);
+    } else if (MultiLinkPage::hasFrames(state.MultiLinkPage)) {
+        showPage(MultiLinkPage::withTicker(MultiLinkPage::finished(state.MultiLinkPage), ticker) +
+                 LineEnd);
+    }
+}
+
+void MultiLinkRecorder::playStored(int slot, const CustomLink &link, const TickerValues &ticker) {
+    if (ticker.lower.isEmpty()) {
+        prompts().message(QStringLiteral("Select a Ticker..."), PromptService::Icon::Information);
+        state.OpenInNewWindow = false;
+        return;
+    }
+    // Reading a missing file would create it, and an empty template would then hold its title.
+    const QString path = MultiLinkFile::referencedPath(link.address);
+    const QString storedTemplate =
+        path.isEmpty() || !QFile::exists(path) ? QString() : ReadWholeFile(path);
+    if (storedTemplate.isEmpty())
+        return;
+    state.LastTickerLink = slot;
+    showPage(MultiLinkPage::played(storedTemplate, ticker));
+}
+
+void MultiLinkRecorder::showPage(const QString &text) {
+    const QString path = MultiLinkFile::pagePath();
+    writeFile(path, text);
+    if (Browser *tab = host.currentBrowser())
+        tab->navigate(path);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/programstate.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class ClickLabel;
+class LinkBlinker;
+class LinkDispatchHost;
+class QWidget;
+struct CustomLink;
+struct TickerValues;
+
+/// Multi Links: link 211 starts collecting the pages that clicks would open and, clicked again,
+/// finishes. A passing Multi Link is shown at once as "multiweb.html" for the ticker; a stored
+/// one (started from the custom-link dialog) is written as its slot's template, which a click
+/// on the slot plays back for the ticker then selected. While collecting, only the links whose
+/// pages can be framed are enabled, the tabs and navigation buttons are not, and the
+/// "MultiLink" link blinks.
+class MultiLinkRecorder : public QObject {
+    Q_OBJECT
+public:
+    /// `webControls` are disabled while collecting: the tab control and the six navigation
+    /// buttons.
+    MultiLinkRecorder(const QMap<int, ClickLabel *> &lbllink, const QList<QWidget *> &webControls,
+                      LinkBlinker *blinker, LinkDispatchHost &host, ProgramState &state,
+                      QObject *parent = nullptr);
+
+    /// Link 211, after the common steps of a click: starts or finishes a collection.
+    void run(const TickerValues &ticker);
+    /// The current tab was about to open `address` while collecting: it becomes a frame.
+    void captureFrame(const QString &address);
+    /// Opens the stored Multi Link of custom slot `slot` for the ticker.
+    void playStored(int slot, const CustomLink &link, const TickerValues &ticker);
+
+signals:
+    /// The collection ended: the colour groups, the custom slots' own colours and the enabled
+    /// state of every control are to be put back (ColorConfig, then EnableLinks).
+    void controlsRestoreRequested();
+
+private:
+    void start(const TickerValues &ticker);
+    void finish(const TickerValues &ticker);
+    void showPage(const QString &text);
+
+    QMap<int, ClickLabel *> lbllink;
+    QList<QPointer<QWidget>> webControls_;
+    QPointer<LinkBlinker> blinker_;
+    LinkDispatchHost &host;
+    ProgramState &state;
+};

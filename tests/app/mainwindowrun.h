@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fixtureserver.h"
+#include "testmain.h"
+
+#include "app/frmmain.h"
+#include "base/clicklabel.h"
+#include "web/browser.h"
+
+#include <QListWidget>
+#include <memory>
+
+/// The real main window as the program starts it, on a fresh program folder whose own site,
+/// quote service and the given links' hosts are the fixture server; the user's clicks on it.
+class MainWindowRun {
+public:
+    static constexpr int WaitMs = 20000;
+
+    MainWindowRun(FixtureServer &server, const QList<int> &linksOnServer)
+        : server(server) {
+        TestSupport::freshHome();
+        QString json = QString(R"({"OwnSiteBase": "%1/", "OwnSiteFallbackBase": "%1/",
+            "QuoteServiceBase": "%1")")
+                           .arg(server.base());
+        for (int index : linksOnServer)
+            json += QString(R"(, "LinkHost.%1": "%2")").arg(index).arg(server.hostPort());
+        TestSupport::writeSitesJson((json + "}").toUtf8());
+        server.clearRequests();
+    }
+
+    /// Loads the window and waits for its first page; the server forgets what it was asked.
+    void start() {
+        window = std::make_unique<frmMain>();
+        window->setProcessEnder([] {});
+        window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+        server.clearRequests();
+    }
+
+    void selectRow(const QString &ticker) {
+        const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        window->List1->setCurrentItem(found.first());
+    }
+
+    ClickLabel *link(int index) const { return window->lbllink.value(index); }
+
+    void click(int index) {
+        ClickLabel *label = link(index);
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+    }
+
+    FixtureServer &server;
+    std::unique_ptr<frmMain> window;
+};

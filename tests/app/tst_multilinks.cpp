@@ -1,0 +1,278 @@
+#include "fixtureserver.h"
+#include "mainwindowrun.h"
+#include "scriptedprompts.h"
+#include "uitestmain.h"
+#include "whenopen.h"
+
+#include "app/frmmain.h"
+#include "base/apppaths.h"
+#include "base/clicklabel.h"
+#include "base/recordfile.h"
+#include "base/settingsstore.h"
+#include "colours/colorvalue.h"
+#include "links/customlink.h"
+#include "links/frmcustom.h"
+#include "web/browser.h"
+#include "web/webareawidget.h"
+#include "web/webtabs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+constexpr int WaitMs = MainWindowRun::WaitMs;
+constexpr int MultiLink = 211;
+const QString Start = "<html><head><title></title></head><body topmargin=\"0\" leftmargin=\"0\">";
+const QString End = "</body></html>\r\n";
+
+QString frame(const QString &source) {
+    return "<IFRAME height=\"100%\" width=\"100%\" SCROLLING=Yes SRC=\"" + source +
+           "\"></IFRAME>\r\n";
+}
+
+QString multiweb() {
+    const QString path = AppPaths::programFile("multiweb.html");
+    return QFile::exists(path) ? ReadWholeFile(path) : QString();
+}
+} // namespace
+
+/// Multi Links in the real main window: a passing one collected from the links clicked and
+/// shown for the ticker, one stored as a custom slot's template and played back for another
+/// ticker, and what can and cannot be clicked while links are collected.
+class MultiLinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void passingMultiLinkFramesTheClickedPages();
+    void startAndFinishAtOnceWritesNothing();
+    void storedMultiLinkPlaysForTheTickerThenSelected();
+    void collectingLeavesOnlyFramableLinks();
+
+private:
+    void start() { run->start(); }
+    void selectRow(const QString &ticker) { run->selectRow(ticker); }
+    void click(int index) { run->click(index); }
+    /// Clicks a link while collecting and waits until its page is taken as a frame.
+    void collect(int index, const QString &part);
+    QString page(const QString &pathAndQuery) const { return server.base() + pathAndQuery; }
+
+    FixtureServer server;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<MainWindowRun> run;
+};
+
+void MultiLinksTest::initTestCase() {
+    QVERIFY(server.start());
+    for (const char *path : {"/", "/q", "/p/a/aol.html", "/custom", "/other", "/thankyou.html"})
+        server.setPage(path, "<html><body>page</body></html>");
+}
+
+void MultiLinksTest::init() {
+    run = std::make_unique<MainWindowRun>(server, QList<int>{1, 3, 47});
+    prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void MultiLinksTest::cleanup() {
+    run.reset();
+    prompts.reset();
+}
+
+void MultiLinksTest::collect(int index, const QString &part) {
+    click(index);
+    QTRY_VERIFY_WITH_TIMEOUT(run->window->state.MultiLinkPage.contains(part), WaitMs);
+    // The cancelled navigation ends the tab's load as well.
+    QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
+}
+
+void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
+    CustomLink custom;
+    custom.title = "Mine";
+    custom.address = server.hostPort() + "/custom?q=UCASETICK";
+    custom.store(101);
+    start();
+    Browser *tab = run->window->currentBrowser();
+    const QString before = tab->currentAddress();
+    selectRow("MSFT");
+    click(MultiLink);
+    QVERIFY(run->window->state.MultiLinkMode);
+    collect(3, "/q?s=msft");
+    collect(1, "board=msft");
+    // A custom link's placeholder waits for the end to be filled in.
+    collect(101, "/custom?q=UCASETICK");
+    QCOMPARE(tab->currentAddress(), before);
+    for (const char *path : {"/q", "/", "/custom"})
+        QVERIFY(server.requestsFor(path).isEmpty());
+
+    click(MultiLink);
+    QVERIFY(!run->window->state.MultiLinkMode);
+    QCOMPARE(multiweb(), Start + frame(page("/q?s=msft&amp;d=2b")) +
+                             frame(page("/?action=q&amp;board=msft")) +
+                             frame(page("/custom?q=MSFT")) + End);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->currentAddress().endsWith("/multiweb.html"), WaitMs);
+    // The page shows its frames.
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QVERIFY(server.waitForRequest("/custom", WaitMs));
+    QCOMPARE(server.requestsFor("/custom").first().query, "q=MSFT");
+}
+
+void MultiLinksTest::startAndFinishAtOnceWritesNothing() {
+    start();
+    Browser *tab = run->window->currentBrowser();
+    const QString before = tab->currentAddress();
+    selectRow("MSFT");
+    click(MultiLink);
+    click(MultiLink);
+    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
+    QVERIFY(!tab->busy());
+    QCOMPARE(tab->currentAddress(), before);
+
+    // Without a ticker nothing starts.
+    run->window->List1->clearSelection();
+    click(MultiLink);
+    QCOMPARE(prompts->messages(), QStringList{"Select a Ticker"});
+    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(run->window->TabWeb->isEnabled());
+}
+
+void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
+    start();
+    run->window->List1->clearSelection();
+    TestSupport::whenOpen([] {
+        auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
+        if (dialog) {
+            dialog->txtTitle->setText("Tech");
+            dialog->cmdMulti->click();
+        }
+        return dialog != nullptr;
+    });
+    // An empty slot's click opens its properties; their Multi Link button starts collecting.
+    click(101);
+    QVERIFY(run->window->state.MultiLinkMode);
+    QVERIFY(run->window->state.MultiLinkStoring);
+    QCOMPARE(run->window->lbllink.value(101)->text(), "Tech");
+    collect(3, "/q?s=LCASETICK");
+    // An empty slot still opens its properties; closing them goes on recording.
+    TestSupport::whenOpen([] {
+        auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
+        if (dialog)
+            dialog->Command3->click();
+        return dialog != nullptr;
+    });
+    click(110);
+    QVERIFY(run->window->state.MultiLinkMode);
+    QVERIFY(!QFile::exists(AppPaths::programFile("Tech.mlnk")));
+    collect(47, "/p/LEFTONE/LCASETICK.html");
+    click(MultiLink);
+    QVERIFY(!run->window->state.MultiLinkStoring);
+    QCOMPARE(ReadWholeFile(AppPaths::programFile("Tech.mlnk")),
+             Start + frame(page("/q?s=LCASETICK&amp;d=2b")) +
+                 frame(page("/p/LEFTONE/LCASETICK.html")) + End);
+    QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
+    QVERIFY(prompts->asked().isEmpty());
+
+    selectRow("AOL");
+    click(101);
+    QCOMPARE(multiweb(),
+             Start + frame(page("/q?s=aol&amp;d=2b")) + frame(page("/p/a/aol.html")) + End);
+    QCOMPARE(run->window->state.LastTickerLink, 101);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run->window->currentBrowser()->currentAddress().endsWith("/multiweb.html"), WaitMs);
+    QVERIFY(server.waitForRequest("/p/a/aol.html", WaitMs));
+
+    // A second Multi Link of that title is refused, and the first one's template stays.
+    QString refusal;
+    TestSupport::whenOpen([&refusal, this] {
+        auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
+        if (dialog) {
+            dialog->txtTitle->setText("Tech");
+            dialog->cmdMulti->click();
+            refusal = prompts->messages().value(0);
+            dialog->Command3->click();
+        }
+        return dialog != nullptr;
+    });
+    click(102);
+    QCOMPARE(refusal, "A custom Multi-Link with the title 'Tech ' already exists, please enter "
+                      "another title.");
+    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(CustomLink::load(102).isEmpty());
+}
+
+void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
+    CustomLink broker;
+    broker.title = "Broker";
+    broker.address = server.hostPort() + "/other";
+    broker.broker = true;
+    broker.store(102);
+    CustomLink plain;
+    plain.title = "Plain";
+    plain.address = server.hostPort() + "/custom";
+    plain.store(101);
+    start();
+    selectRow("MSFT");
+    ClickLabel *multiLink = run->window->lbllink.value(MultiLink);
+    const QColor fore = multiLink->foreColor();
+    const QColor back = multiLink->backColor();
+    click(MultiLink);
+
+    for (int index : {87, 90, 27, 28, 45, 61, 66, 80, 92, 0, 19, 20, 102})
+        QVERIFY2(!run->window->lbllink.value(index)->isEnabled(),
+                 qPrintable(QString::number(index)));
+    // A coloured link that cannot be clicked shows it.
+    const ClickLabel *broker87 = run->link(87);
+    QVERIFY(broker87->palette().color(QPalette::Disabled, QPalette::WindowText) !=
+            broker87->foreColor());
+    for (int index : {1, 3, 30, 59, 190, 211, 218, 101})
+        QVERIFY2(run->window->lbllink.value(index)->isEnabled(),
+                 qPrintable(QString::number(index)));
+    QVERIFY(!run->window->TabWeb->isEnabled());
+    for (QToolButton *button : std::as_const(run->window->picNav))
+        QVERIFY(!button->isEnabled());
+    QVERIFY(run->window->txtStock->isEnabled());
+
+    // Clicks on them do nothing, and the tabs cannot be switched.
+    const QString collecting = run->window->windowTitle();
+    for (int index : {28, 61, 87, 27})
+        click(index);
+    QTest::mouseClick(run->window->TabWeb->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      run->window->TabWeb->tabBar()->tabRect(1).center());
+    QCOMPARE(run->window->TabWeb->currentIndex(), 0);
+    QCOMPARE(run->window->windowTitle(), collecting);
+    QVERIFY(prompts->asked().isEmpty());
+    QVERIFY(!run->window->webArea->tabs()->brokerInFront());
+
+    // The link blinks, and another tab's navigation is not collected.
+    QVERIFY(run->window->Timer4->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(multiLink->foreColor(), back, WaitMs);
+    run->window->TWeb[1]->navigate(server.hostPort() + "/other");
+    QVERIFY(run->window->TWeb[1]->waitUntilComplete(WaitMs));
+    QVERIFY(!run->window->state.MultiLinkPage.contains("/other"));
+
+    click(MultiLink);
+    QVERIFY(!run->window->Timer4->isActive());
+    QCOMPARE(multiLink->foreColor(), fore);
+    QCOMPARE(multiLink->backColor(), ColorFromValue(8454016));
+    QCOMPARE(multiLink->backColor(), back);
+    for (int index : {87, 27, 45, 102})
+        QVERIFY(run->window->lbllink.value(index)->isEnabled());
+    QVERIFY(run->window->TabWeb->isEnabled());
+    for (QToolButton *button : std::as_const(run->window->picNav))
+        QVERIFY(button->isEnabled());
+    QCOMPARE(run->window->lbllink.value(102)->text(), "Broker");
+    QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
+}
+
+TALLYGLASS_UI_TEST_MAIN(MultiLinksTest)
+#include "tst_multilinks.moc"
