@@ -132,6 +132,7 @@ void BrowserSetupLinkTest::helpOpensInTheCurrentTabBehindTheBroker() {
 
 void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
     start();
+    const QString shown = window->currentBrowser()->currentAddress();
     onModal<frmUser>([](frmUser *dialog) {
         QTest::mouseClick(dialog->Label5, Qt::LeftButton, Qt::NoModifier,
                           dialog->Label5->rect().center());
@@ -139,7 +140,9 @@ void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
     clickSetup();
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened, QList<QUrl>{QUrl("mailto:help@tallyglass.test")},
                               WaitMs);
-    QVERIFY(server.requests().isEmpty());
+    // The tab keeps its page: the address went to the mail program only.
+    QVERIFY(!window->currentBrowser()->busy());
+    QCOMPARE(window->currentBrowser()->currentAddress(), shown);
 }
 
 void BrowserSetupLinkTest::tellAFriendOpensTheSiteScript() {
