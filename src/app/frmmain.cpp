@@ -25,6 +25,8 @@
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
 #include "links/multilinkrecorder.h"
+#include "pages/portfolioquerymenu.h"
+#include "pages/portfolioreportcommands.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "portfolio/stocklistmenu.h"
@@ -90,7 +92,21 @@ void frmMain::createControls() {
     createWebArea();
     createWorkspace();
     createQuoteBar();
+    createPages();
     createDispatch();
+}
+
+void frmMain::createPages() {
+    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), state, this);
+    connect(portfolioQuery, &PortfolioQueryMenu::titleRequested, this, &QWidget::setWindowTitle);
+    connect(portfolios, &PortfolioController::portViewRepeatRequested, portfolioQuery,
+            &PortfolioQueryMenu::repeatLastView);
+    reports = new PortfolioReportCommands(*webArea->tabs(), this);
+    StockListMenu *listMenu = portfolios->stockListMenu();
+    connect(listMenu, &StockListMenu::viewReportChosen, reports,
+            &PortfolioReportCommands::mnuViewPort_Click);
+    connect(listMenu, &StockListMenu::printReportChosen, reports,
+            &PortfolioReportCommands::mnuPrintPort_Click);
 }
 
 void frmMain::createDispatch() {

@@ -28,6 +28,8 @@ class MainWindowLinkHost;
 class MultiLinkRecorder;
 class NavButtonBar;
 class PortfolioController;
+class PortfolioQueryMenu;
+class PortfolioReportCommands;
 class StatusPanelBar;
 class StockColumnWidget;
 class WebAreaWidget;
@@ -91,6 +93,10 @@ public:
     MultiLinkRecorder *multiLinks = nullptr;
     /// The six index quotes on the status bar, fetched by Timer1.
     IndexQuoteBar *quoteBar = nullptr;
+    /// The Query Portfolio menu and the portfolio view repeat.
+    PortfolioQueryMenu *portfolioQuery = nullptr;
+    /// The stock list's report commands.
+    PortfolioReportCommands *reports = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -139,6 +145,7 @@ private:
     void createQuoteBar();
     void createWorkspace();
     void createDispatch();
+    void createPages();
     void connectParts(LinkPanelMouse *mouse);
     void layOutPanel(Panel panel, QWidget *frame, int left, int width);
     QList<QPair<int, QRect>> customLinkPlaces() const;

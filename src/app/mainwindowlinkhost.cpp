@@ -6,6 +6,7 @@
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/multilinkrecorder.h"
+#include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
 #include "tools/frmuser.h"
 #include "web/browser.h"
@@ -13,6 +14,7 @@
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
+#include <QCursor>
 #include <QLineEdit>
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
@@ -125,5 +127,6 @@ void MainWindowLinkHost::showBrokerMenu(int) {
     brokers_.popUp();
 }
 
-// The portfolio query menu comes with its own feature; until then its link opens nothing.
-void MainWindowLinkHost::showPortfolioQueryMenu() {}
+void MainWindowLinkHost::showPortfolioQueryMenu() {
+    window_.portfolioQuery->popup(listRows(), QCursor::pos());
+}

@@ -73,10 +73,8 @@ qsizetype lineEndLength(const QString &text, qsizetype at) {
     return at < text.size() && text.at(at) == QLatin1Char('\n') ? 1 : 0;
 }
 
-Found findRecord(const QString &text, const QString &key) {
-    const qsizetype start = findKey(text, key);
-    if (start < 0)
-        return {};
+/// The record of `key` that begins at `start`; none when its value never ends.
+Found recordAt(const QString &text, qsizetype start, const QString &key) {
     const qsizetype valueAt = start + 2 * KeyMark.size() + key.size();
     const qsizetype bars = text.indexOf(ValueEnd, valueAt);
     if (bars < 0)
@@ -87,6 +85,15 @@ Found findRecord(const QString &text, const QString &key) {
     while (runEnd < text.size() && text.at(runEnd) == QLatin1Char('|'))
         ++runEnd;
     return {start, valueAt, runEnd - ValueEnd.size(), runEnd + lineEndLength(text, runEnd)};
+}
+
+Found findRecord(const QString &text, const QString &key) {
+    const qsizetype start = findKey(text, key);
+    return start < 0 ? Found{} : recordAt(text, start, key);
+}
+
+QString valueOf(const QString &text, const Found &found) {
+    return found.start < 0 ? QString() : text.mid(found.valueAt, found.valueEnd - found.valueAt);
 }
 
 /// The record to add after `text`, on a line of its own so that it begins a line.
@@ -104,16 +111,20 @@ QString withoutRecord(QString text, const Found &found) {
     return text + LineEnd;
 }
 
-QString get(const QString &path, const QString &key) {
+/// The text GET reads: a file in the old format (records never ended by "|||||") is deleted
+/// and reads as empty.
+QString readForGet(const QString &path) {
     const QString text = ReadWholeFile(path);
     if (text.contains(KeyMark) && !text.contains(ValueEnd)) {
         QFile::remove(path);
         return QString();
     }
-    const Found found = findRecord(text, key);
-    if (found.start < 0)
-        return QString();
-    return text.mid(found.valueAt, found.valueEnd - found.valueAt);
+    return text;
+}
+
+QString get(const QString &path, const QString &key) {
+    const QString text = readForGet(path);
+    return valueOf(text, findRecord(text, key));
 }
 
 /// SET writes nothing for an empty key or value; clearing is REMOVE's work.
@@ -154,6 +165,28 @@ QString RecordFile(const QString &fileName, const QString &operation, const QStr
         QFile::remove(path);
     }
     return QString();
+}
+
+QHash<QString, QString> RecordValues(const QString &fileName) {
+    const QString text = readForGet(AppPaths::programFile(fileName));
+    QHash<QString, QString> values;
+    for (qsizetype start = 0; start < text.size();) {
+        if (QStringView(text).mid(start).startsWith(KeyMark)) {
+            // A key holds no bar, so the first bar after the leading two ends it.
+            const qsizetype keyAt = start + KeyMark.size();
+            const qsizetype keyEnd = text.indexOf(QLatin1Char('|'), keyAt);
+            if (keyEnd >= 0 && QStringView(text).mid(keyEnd).startsWith(KeyMark)) {
+                const QString key = text.mid(keyAt, keyEnd - keyAt);
+                if (!values.contains(key))
+                    values.insert(key, valueOf(text, recordAt(text, start, key)));
+            }
+        }
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), start);
+        if (lineEnd < 0)
+            break;
+        start = lineEnd + 1;
+    }
+    return values;
 }
 
 bool HasRecord(const QString &fileName, const QString &key) {

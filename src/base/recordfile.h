@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 /// The keyed record file that holds ticker notes ("\TickNotes.txt") and reminders
@@ -22,6 +23,11 @@
 /// Returns the value for "GET", else empty text.
 QString RecordFile(const QString &fileName, const QString &operation, const QString &key,
                    const QString &value);
+
+/// Every key of the file that holds no bar, with the value "GET" gives for it, the file read
+/// once: for callers that look up many keys, where "GET" would read the whole file for each.
+/// The old format is deleted as by "GET".
+QHash<QString, QString> RecordValues(const QString &fileName);
 
 /// Whether the file holds a record for `key`, even one whose value is empty or never ends.
 bool HasRecord(const QString &fileName, const QString &key);

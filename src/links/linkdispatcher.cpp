@@ -4,7 +4,6 @@
 #include "base/cursors.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
-#include "base/siteconfig.h"
 #include "links/calculatorprogram.h"
 #include "links/chartpage.h"
 #include "links/customlink.h"
@@ -12,7 +11,7 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
 #include "links/realtimenotice.h"
-#include "portfolio/portfoliostore.h"
+#include "portfolio/multiquote.h"
 #include "web/browser.h"
 
 #include <QDate>
@@ -278,23 +277,9 @@ void LinkDispatcher::queryPortfolio(const Click &click) {
     host.showPortfolioQueryMenu();
     if (state.PortViewCode == QLatin1String("Skip"))
         return;
-    navigate(click, SiteConfig::instance().value("QuoteServiceBase") +
-                        QStringLiteral("/quotes?symbols=") + symbolList(rows) +
-                        QStringLiteral("&d=") + state.PortViewCode);
-}
-
-QString LinkDispatcher::symbolList(const QStringList &rows) const {
-    QString list;
-    if (state.QuoteAllPorts) {
-        for (int portfolio = 1; portfolio <= PortfolioStore::Count; ++portfolio)
-            list += PortfolioStore::stockText(portfolio);
-        list.replace(QLatin1Char('|'), QLatin1Char('+'));
-    } else {
-        for (const QString &row : rows)
-            list += row.toLower() + QLatin1Char('+');
-    }
-    list.chop(1);
-    return list;
+    navigate(click, MultiQuote::address(
+                        MultiQuote::symbolList(rows, state.QuoteAllPorts).value_or(QString()),
+                        state.PortViewCode));
 }
 
 void LinkDispatcher::openWatchWizard(const Click &click) {

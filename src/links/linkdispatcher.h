@@ -52,7 +52,6 @@ private:
     void openWatchWizard(const Click &click);
     void startCalculator();
     void navigate(const Click &click, const QString &address);
-    QString symbolList(const QStringList &rows) const;
 
     LinkDispatchHost &host;
     ProgramState &state;

@@ -82,8 +82,10 @@ void PortfolioController::connectSelectors() {
         });
         connect(selector, &ClickLabel::mouseMoved, this,
                 [this, index] { emit hintRequested("Portfolio #" + QString::number(index + 1)); });
+        connect(selector, &ClickLabel::doubleClicked, this, &PortfolioController::lblPort_DblClick);
     }
     offerOptions(c_.lblPort);
+    connect(c_.lblPort, &ClickLabel::doubleClicked, this, &PortfolioController::lblPort_DblClick);
     connect(c_.lblPort, &ClickLabel::mouseMoved, this,
             [this] { emit hintRequested("Selected Portfolio"); });
 
@@ -199,6 +201,10 @@ void PortfolioController::lblListNum_Click(int index) {
     list_.load(PortfolioStore::parse(PortfolioStore::stockText(chosen)));
     list_.selectRow(state_.SavedListIndex[chosen]);
     c_.lblPort->setText(PortfolioStore::name(chosen));
+}
+
+void PortfolioController::lblPort_DblClick() {
+    emit portViewRepeatRequested(list_.rows());
 }
 
 void PortfolioController::SetPorts() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -41,6 +42,9 @@ public:
 
     /// Switches to portfolio `index` + 1, storing the list being left.
     void lblListNum_Click(int index);
+    /// A double-click on the name label or a selector (after its click): the last portfolio
+    /// view again, for the list as it is now.
+    void lblPort_DblClick();
     /// The portfolio names as captions of the move and copy submenus.
     void SetPorts();
     /// Start-up: shows or hides the name label and checks "View Portfolio Labels" to match.
@@ -91,6 +95,8 @@ signals:
     void relayoutRequested();
     /// The mouse moved over the list while Active Edges is on: the panel stays open a while.
     void userActive();
+    /// The last portfolio view should be repeated for the stock list's `rows`.
+    void portViewRepeatRequested(const QStringList &rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -33,12 +33,12 @@ StockListMenu::StockListMenu(QWidget *parent)
     connect(mnuCopyIt_, &QAction::triggered, this, &StockListMenu::copyPortfolioChosen);
     QAction *mnuCopyAll = addItem("mnuCopyAll", "Copy All Portfolios");
     connect(mnuCopyAll, &QAction::triggered, this, &StockListMenu::copyAllPortfoliosChosen);
-    mnuViewPort_ = addItem("mnuViewPort", "View Portfolio Report");
-    mnuPrintPort_ = addItem("mnuPrintPort", "Print Portfolio Report");
+    QAction *mnuViewPort = addItem("mnuViewPort", "View Portfolio Report");
+    connect(mnuViewPort, &QAction::triggered, this, &StockListMenu::viewReportChosen);
+    QAction *mnuPrintPort = addItem("mnuPrintPort", "Print Portfolio Report");
+    connect(mnuPrintPort, &QAction::triggered, this, &StockListMenu::printReportChosen);
     QAction *mnuImptTick = addItem("mnuImptTick", "Ticker Scan");
     connect(mnuImptTick, &QAction::triggered, this, &StockListMenu::tickerScanChosen);
-    for (QAction *later : {mnuViewPort_, mnuPrintPort_})
-        later->setEnabled(false);
     mnuRightTick_->addSeparator();
 
     QAction *mnuFontSize = addItem("mnuFontSize", "Font Size");

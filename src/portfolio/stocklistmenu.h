@@ -30,9 +30,6 @@ public:
     /// The note of the selected ticker as the caption of its item, shown as written.
     void setNoteCaption(const QString &note);
     QAction *fontBoldItem() const { return mnuFontBold_; }
-    /// Items whose commands are added later; they stay disabled until then.
-    QAction *viewReportItem() const { return mnuViewPort_; }
-    QAction *printReportItem() const { return mnuPrintPort_; }
 
 signals:
     void noteChosen();
@@ -43,6 +40,8 @@ signals:
     void copyAllToChosen(int portfolio);
     void copyPortfolioChosen();
     void copyAllPortfoliosChosen();
+    void viewReportChosen();
+    void printReportChosen();
     /// "Ticker Scan": the window opens the scan and reloads the portfolio after it.
     void tickerScanChosen();
     void fontSizeChosen();
@@ -64,7 +63,5 @@ private:
     QMenu *mnuMoveAll_ = nullptr;
     QMenu *mnuCopyAllPorts_ = nullptr;
     QAction *mnuCopyIt_ = nullptr;
-    QAction *mnuViewPort_ = nullptr;
-    QAction *mnuPrintPort_ = nullptr;
     QAction *mnuFontBold_ = nullptr;
 };

@@ -106,6 +106,23 @@ private slots:
         QCOMPARE(notesBytes(), kept ? content : QByteArray());
     }
 
+    // Read once for many keys, every value is the one GET gives, and the file fares alike.
+    void recordValues_data() { get_data(); }
+    void recordValues() {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QFETCH(bool, kept);
+        prepareNotes(present, content);
+
+        const QHash<QString, QString> values = RecordValues(Notes);
+        QCOMPARE(values.value(key), expected);
+        QCOMPARE(QFile::exists(notesPath()), kept);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            QCOMPARE(RecordFile(Notes, "GET", it.key(), QString()), it.value());
+    }
+
     void set_data() {
         QTest::addColumn<bool>("present");
         QTest::addColumn<QByteArray>("content");

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalSpy>
 
 namespace {
 
@@ -172,6 +173,7 @@ private slots:
     void renamePortfolio();
     void viewPortfolioLabels();
     void selectorHints();
+    void doubleClicksAskForTheLastView();
 
     void fontSize_data();
     void fontSize();
@@ -424,6 +426,21 @@ void TestPortfolioController::selectorHints() {
                                        "Enter your stock symbols here."}));
 }
 
+void TestPortfolioController::doubleClicksAskForTheLastView() {
+    store(2, "AOL|MSFT|");
+    StockColumn column(2);
+    column.show();
+    QSignalSpy asked(column.controller, &PortfolioController::portViewRepeatRequested);
+
+    QTest::mouseDClick(column.lblPort, Qt::LeftButton);
+    QTest::mouseDClick(column.lblListNum[1], Qt::LeftButton);
+
+    QCOMPARE(asked.size(), 2);
+    for (const QList<QVariant> &rows : asked)
+        QCOMPARE(rows.first().toStringList(), (QStringList{"AOL", "MSFT"}));
+    QCOMPARE(column.state.CurrentPortfolio, 2);
+}
+
 void TestPortfolioController::fontSize_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<double>("size");
@@ -513,9 +530,9 @@ void TestPortfolioController::popupStates() {
         QCOMPARE(column.item(name)->isEnabled(), listCommands);
     for (const char *name : {"mnuTickNote", "mnuDeleteTick", "mnuMoveit", "mnuCopyTo"})
         QCOMPARE(column.item(name)->isEnabled(), tickerCommands);
-    for (const char *name : {"mnuViewPort", "mnuPrintPort"})
-        QVERIFY(!column.item(name)->isEnabled());
-    QVERIFY(column.item("mnuImptTick")->isEnabled());
+    // The reports cover all ten portfolios, so they are offered whatever the list holds.
+    for (const char *name : {"mnuViewPort", "mnuPrintPort", "mnuImptTick"})
+        QVERIFY(column.item(name)->isEnabled());
     QCOMPARE((QStringList{column.item("mnuCopyIt")->text(), column.item("mnuTickNote")->text(),
                           column.item("mnuDeleteTick")->text(), column.item("mnuMoveit")->text(),
                           column.item("mnuCopyTo")->text(), column.item("mnuTickNotes")->text()}),

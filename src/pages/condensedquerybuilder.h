@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/programstate.h"
+#include "web/pagefetcher.h"
+
+#include <QObject>
+#include <QStringList>
+
+class WebTabs;
+
+/// `BuildCondensedQueryPage`: fetches the quote service's multi-quote page for the tickers of
+/// the stock list, or of all ten portfolios when `QuoteAllPorts` is set, builds the condensed
+/// page from it, writes "ycprint.html" and shows it in the current tab. The fetch waits for
+/// nothing: the call returns at once and the page follows when the service has answered, with
+/// the busy pointer shown meanwhile. A build that fails anywhere leaves the file, the tab and
+/// the "Building" title as they were; nothing is reported.
+class CondensedQueryBuilder : public QObject {
+    Q_OBJECT
+public:
+    CondensedQueryBuilder(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
+    ~CondensedQueryBuilder() override;
+
+    /// Starts a build with the view code ("1b", "2b", "0b") for the stock list's `rows`. A
+    /// build still under way is dropped for the new one. `PortViewCode` is "Skip" at once, so
+    /// the Query Portfolio link that chose the view loads nothing more.
+    void BuildCondensedQueryPage(const QString &viewCode, const QStringList &rows);
+
+signals:
+    void titleRequested(const QString &title);
+
+private:
+    void show(const FetchedPage &page);
+    void showBusyPointer();
+    void end();
+
+    WebTabs &tabs_;
+    ProgramState &state_;
+    PageFetcher fetcher_;
+    bool busyPointer_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// Markup fetched from another site made fit to be shown as a page of the program's folder,
+/// where whatever runs would run as a local page: script elements are removed, event-handler
+/// attributes and "srcdoc" (a document of its own, scripts and all) are renamed to inert
+/// "blocked-" ones, and "javascript:" addresses lose their colon.
+///
+/// The rules look at the text, not at a parse of it, so they hold however a browser splits it
+/// into tags, comments and attribute values; renaming rather than removing keeps every quote
+/// and bracket where it was, so no interpretation of the rest changes. A "javascript:" written
+/// with character references or with tabs and line breaks inside is found as well.
+namespace InertMarkup {
+
+QString of(const QString &markup);
+
+} // namespace InertMarkup

@@ -1,0 +1,91 @@
+#include "testmain.h"
+
+#include "pages/inertmarkup.h"
+
+/// Fetched markup loses what would run in a local page, whatever way it is written, and keeps
+/// the rest as it was.
+class TestInertMarkup : public QObject {
+    Q_OBJECT
+private slots:
+    void of_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("inert");
+
+        QTest::newRow("QuoteTableKept")
+            << "<table border=0 width=\"1%\"><tr><td nowrap>on hold<br>1234500</td></tr></table>"
+            << "<table border=0 width=\"1%\"><tr><td nowrap>on hold<br>1234500</td></tr></table>";
+        QTest::newRow("AddressesKept") << "<a href=\"/q?s=aol&d=t\">javascript</a>"
+                                       << "<a href=\"/q?s=aol&d=t\">javascript</a>";
+        QTest::newRow("WordsStartingWithOnKept") << "<td>one, only on hold</td>"
+                                                 << "<td>one, only on hold</td>";
+        // Text cannot be told from an attribute without a parse; renaming it is harmless.
+        QTest::newRow("AttributeLikeTextRenamed") << "<td>a only=x</td>"
+                                                  << "<td>a blocked-only=x</td>";
+
+        QTest::newRow("ScriptElement") << "a<script>alert(1)</script>b"
+                                       << "ab";
+        QTest::newRow("ScriptUpperCaseWithAttributes") << "a<SCRIPT src=x.js></SCRIPT >b"
+                                                       << "ab";
+        QTest::newRow("ScriptWithoutEndRunsToTheEnd") << "a<script>alert(1)<p>b"
+                                                      << "a";
+        QTest::newRow("ScriptEndWithoutBracket") << "a<script>x</script"
+                                                 << "a";
+        QTest::newRow("ScriptJoinedByARemoval") << "<scr<script></script>ipt>alert(1)</script>b"
+                                                << "b";
+        QTest::newRow("EveryScript") << "<script>1</script>a<script>2</script>b"
+                                     << "ab";
+        QTest::newRow("ScriptInForeignContent") << "<svg><script>alert(1)</script></svg>"
+                                                << "<svg></svg>";
+
+        QTest::newRow("HandlerAfterBlank") << "<img src=x onerror=alert(1)>"
+                                           << "<img src=x blocked-onerror=alert(1)>";
+        QTest::newRow("HandlerAfterQuotedValue") << "<a href=\"x\"onclick=\"f()\">"
+                                                 << "<a href=\"x\"blocked-onclick=\"f()\">";
+        QTest::newRow("HandlerAfterSlash") << "<img/onerror=f()>"
+                                           << "<img/blocked-onerror=f()>";
+        QTest::newRow("HandlerAfterLineBreak") << "<b\nonmouseover=f()>"
+                                               << "<b\nblocked-onmouseover=f()>";
+        QTest::newRow("HandlerBlanksBeforeEquals") << "<b onclick = f()>"
+                                                   << "<b blocked-onclick = f()>";
+        QTest::newRow("HandlerUpperCase") << "<B ONCLICK=f()>"
+                                          << "<B blocked-ONCLICK=f()>";
+        QTest::newRow("EveryHandler") << "<b onclick=f() onfocus=g()>"
+                                      << "<b blocked-onclick=f() blocked-onfocus=g()>";
+        QTest::newRow("SourceDocument") << "<iframe srcdoc=\"&lt;script&gt;f()&lt;/script&gt;\">"
+                                        << "<iframe blocked-srcdoc=\"&lt;script&gt;f()&lt;/"
+                                           "script&gt;\">";
+
+        QTest::newRow("ScriptAddress") << "<a href=\"javascript:f()\">"
+                                       << "<a href=\"javascript-f()\">";
+        QTest::newRow("ScriptAddressMixedCase") << "<a href=\"JaVaScRiPt:f()\">"
+                                                << "<a href=\"JaVaScRiPt-f()\">";
+        QTest::newRow("ScriptAddressWithTabsAndLineBreaks") << "<a href=\"java\tscr\nipt\r:f()\">"
+                                                            << "<a href=\"java\tscr\nipt\r-f()\">";
+        QTest::newRow("ScriptAddressDecimalReferences") << "<a href=\"&#106;avascript&#58;f()\">"
+                                                        << "<a href=\"&#106;avascript-f()\">";
+        QTest::newRow("ScriptAddressHexReferencesNoSemicolon")
+            << "<a href=\"&#x6A&#X61vascript&#x3a;f()\">"
+            << "<a href=\"&#x6A&#X61vascript-f()\">";
+        QTest::newRow("ScriptAddressLeadingZeros") << "<a href=\"&#0000106avascript:f()\">"
+                                                   << "<a href=\"&#0000106avascript-f()\">";
+        QTest::newRow("ScriptAddressNamedReferences") << "<a href=\"java&Tab;script&colon;f()\">"
+                                                      << "<a href=\"java&Tab;script-f()\">";
+        QTest::newRow("ScriptAddressAnywhere") << "<form action=javascript:f()>"
+                                               << "<form action=javascript-f()>";
+        QTest::newRow("TabBeforeFirstLetterNotPartOfIt") << "\tjavascript:f()"
+                                                         << "\tjavascript-f()";
+        QTest::newRow("OtherCharacterInsideKept") << "<a href=\"java script:f()\">"
+                                                  << "<a href=\"java script:f()\">";
+        QTest::newRow("HugeReferenceNamesNothing") << "&#99999999999999999999avascript:"
+                                                   << "&#99999999999999999999avascript:";
+        QTest::newRow("Empty") << ""
+                               << "";
+    }
+    void of() {
+        QFETCH(QString, markup);
+        QTEST(InertMarkup::of(markup), "inert");
+    }
+};
+
+TALLYGLASS_CORE_TEST_MAIN(TestInertMarkup)
+#include "tst_inertmarkup.moc"
