@@ -37,14 +37,17 @@
 #include "web/browser.h"
 #include "web/browsercommands.h"
 #include "web/browserstatus.h"
+#include "web/firstrequestwatch.h"
 #include "web/linkblinker.h"
 #include "web/navbuttonbar.h"
 #include "web/navigationhook.h"
 #include "web/pagefetcher.h"
 #include "web/tabautorefresh.h"
 #include "web/webareawidget.h"
+#include "web/webprofile.h"
 #include "web/webtabs.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -60,6 +63,8 @@ namespace {
 /// The update notice must never hold start-up up for long.
 constexpr int UpdateFetchTimeoutMs = 4500;
 constexpr int StatusBarHeight = 225;
+/// The longest the window's first frame waits for the start pages to send their requests.
+constexpr int FirstFrameWaitMs = 100;
 // The status line's own ground: dark enough for its light text ("fWS"; white reads at 6:1),
 // light and grey enough for the dark blue progress bar ("bWS") to stand out over it.
 const QColor StatusLineBackground(0x60, 0x60, 0x60);
@@ -81,6 +86,9 @@ frmMain::frmMain(QWidget *parent)
 frmMain::~frmMain() = default;
 
 void frmMain::createControls() {
+    // The web engine first: it takes longest to start, and its helper processes come up while
+    // the window is built.
+    WebProfile::instance();
     // Small, even type, as the panels' narrow columns were designed for.
     QFont panelFont = font();
     panelFont.setPointSizeF(7.5);
@@ -329,6 +337,15 @@ QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
     return places;
 }
 
+void frmMain::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // The window's name is its title, which Qt 6.4 changes without telling screen readers.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+}
+
 void frmMain::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     Form_Resize();
@@ -395,6 +412,8 @@ void frmMain::LoadTipz() {
             LinkTips[it.key()] = label->text();
         } else {
             LinkTips[it.key()] = label->toolTip();
+            // The tip leaves the pop-up but stays what a screen reader tells of the link.
+            label->setAccessibleDescription(LinkTips[it.key()]);
             label->setToolTip(QString());
         }
     }
@@ -541,6 +560,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     quoteBar->start();
     ShowNormalCursor();
     sendBrokerBehind();
+    paintOnceStartPagesAsk();
     show();
     CheckReminders();
     if (txtStock->isVisible() && txtStock->isEnabled()) {
@@ -564,6 +584,25 @@ void frmMain::mnuImptTick_Click() {
     connect(&dialog, &frmTicImport::tickerSent, portfolios, &PortfolioController::addTicker);
     dialog.exec();
     portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
+}
+
+void frmMain::paintOnceStartPagesAsk() {
+    // Painting two hundred labels takes the thread the start pages need to send their requests:
+    // the window's first frame waits until one of them has asked for its page, a moment at most.
+    QList<Browser *> loading;
+    for (Browser *browser : std::as_const(TWeb))
+        if (browser->busy())
+            loading << browser;
+    if (loading.isEmpty())
+        return;
+    setUpdatesEnabled(false);
+    const auto paint = [this] {
+        if (!updatesEnabled())
+            setUpdatesEnabled(true);
+    };
+    for (Browser *browser : std::as_const(loading))
+        connect(new FirstRequestWatch(browser), &FirstRequestWatch::requestSent, this, paint);
+    QTimer::singleShot(FirstFrameWaitMs, this, paint);
 }
 
 void frmMain::keepEntryFocusThroughStartPages() {

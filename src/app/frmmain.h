@@ -132,6 +132,7 @@ public:
     void mnuImptTick_Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -152,6 +153,7 @@ private:
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
+    void paintOnceStartPagesAsk();
     void keepEntryFocusThroughStartPages();
     void Form_QueryUnload();
 

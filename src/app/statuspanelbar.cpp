@@ -41,6 +41,8 @@ StatusPanelBar::StatusPanelBar(QWidget *parent)
         if (number <= TextPanels) {
             // The quotes are cut out of an outside page: shown as text, never as markup.
             label->setTextFormat(Qt::PlainText);
+            // The name is left to the quote, so a screen reader reads the figures shown.
+            label->setAccessibleDescription(QString("Index quote %1").arg(number));
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             layout->addWidget(label, 1);
         } else {

@@ -301,6 +301,7 @@ void PortfolioController::List1_MouseMove(int y) {
     QString status = "( Link : " + name + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
+    list_.describeRow(row, status);
     emit hintRequested(status);
 }
 

@@ -47,6 +47,14 @@ int StockListView::topRow() const {
     return top.isValid() ? top.row() : 0;
 }
 
+void StockListView::describeRow(int index, const QString &text) {
+    QAbstractItemModel *model = list_->model();
+    if (described_.isValid() && described_.row() != index)
+        model->setData(described_, QVariant(), Qt::AccessibleDescriptionRole);
+    described_ = model->index(index, 0);
+    model->setData(described_, text, Qt::AccessibleDescriptionRole);
+}
+
 bool StockListView::contains(const QString &ticker) const {
     return StockListOrder::containsExact(
         count(), [this](int index) { return row(index); }, ticker);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ public:
     void selectRow(int index);
     /// The index of the first row shown.
     int topRow() const;
+    /// Gives row `index` the text a screen reader tells of it, and takes it from the row that
+    /// had it before, so only the row under the pointer carries its hint.
+    void describeRow(int index, const QString &text);
 
     bool contains(const QString &ticker) const;
     /// Adds `ticker` at its place in the order and returns its row.
@@ -34,4 +38,5 @@ public:
 
 private:
     QListWidget *list_;
+    QPersistentModelIndex described_;
 };

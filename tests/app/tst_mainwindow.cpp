@@ -32,9 +32,13 @@
 #include <QToolButton>
 
 namespace {
-/// What a screen reader reads as the control's name.
+/// What a screen reader reads of the control: its name, description or value.
+QString accessibleText(QObject *control, QAccessible::Text text = QAccessible::Name) {
+    return QAccessible::queryAccessibleInterface(control)->text(text);
+}
+
 QString accessibleName(QWidget *widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    return accessibleText(widget);
 }
 
 /// The contrast ratio of two colours as accessibility guidelines measure it (1 to 21).
@@ -68,6 +72,9 @@ private slots:
     void topFrameClearsTheHint();
     void everyControlHasAnAccessibleName();
     void changingLabelsReadTheirText();
+    void linkLabelsReadCaptionAndTip_data();
+    void linkLabelsReadCaptionAndTip();
+    void screenReaderReadsTheHintUnderThePointer();
     void statusLineReadsOverItsOwnGround();
     void timersWaitForTheirWork();
     void indexQuoteTimerRunsFromTheEndOfLoad();
@@ -93,6 +100,7 @@ void MainWindowTest::init() {
         "QuoteServiceBase": "%1"})")
                                     .arg(server.base())
                                     .toUtf8());
+    server.setPage("/upd.html", "<html><body>LASTUPD:20240315</body></html>");
     settings().setText(Setting::First(), "OK");
     settings().setText(Setting::CustomT(120), "My Site");
     window = std::make_unique<frmMain>();
@@ -207,6 +215,69 @@ void MainWindowTest::changingLabelsReadTheirText() {
     broker->setText("My Broker");
     QCOMPARE(accessibleName(broker), QString("My Broker"));
     QCOMPARE(accessibleName(window->lbllink.value(120)), QString("My Site"));
+}
+
+void MainWindowTest::linkLabelsReadCaptionAndTip_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("MenuLink") << 5 << "Screen"
+                              << "Stock Screening Tools";
+    QTest::newRow("TickerLink") << 3 << "Y!"
+                                << "Full Yahoo! Quote";
+    QTest::newRow("BrokerSlot") << 87 << "< Set Broker >"
+                                << "Online Broker";
+    QTest::newRow("CaptionlessCommand") << 19 << "Navigate Backward" << QString();
+    QTest::newRow("CustomSlotNamedByItsTitle") << 120 << "My Site" << QString();
+}
+
+void MainWindowTest::linkLabelsReadCaptionAndTip() {
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    ClickLabel *label = window->lbllink.value(index);
+    QCOMPARE(accessibleText(label, QAccessible::Name), name);
+    QCOMPARE(accessibleText(label, QAccessible::Description), description);
+    // The pop-up tip is gone; what a screen reader tells of the link stays.
+    QVERIFY(label->toolTip().isEmpty() || LinkCatalogue::isCustomSlot(index));
+}
+
+void MainWindowTest::screenReaderReadsTheHintUnderThePointer() {
+    for (auto it = window->lbllink.begin(); it != window->lbllink.end(); ++it)
+        if (!LinkCatalogue::isCustomSlot(it.key()))
+            QCOMPARE(accessibleText(it.value(), QAccessible::Description),
+                     window->LinkTips.value(it.key()));
+
+    // The status line reads the hint of the link under the pointer.
+    window->lblStat->resize(0, window->lblStat->height());
+    ClickLabel *screen = window->lbllink.value(5);
+    // Not the centre, where another test may have left the pointer (no move would be seen).
+    QTest::mouseMove(screen, QPoint(screen->width() / 3, screen->height() / 2));
+    QTRY_COMPARE(accessibleText(window->WebStatus), QString("Stock Screening Tools"));
+    QCOMPARE(accessibleText(window->WebStatus, QAccessible::Description), QString("Status line"));
+
+    // Over the stock list, the row under the pointer carries the hover text, and only that row.
+    for (const char *ticker : {"IBM", "MSFT"})
+        window->portfolios->addTicker(ticker);
+    RecordFile("\\TickNotes.txt", "SET", "MSFT", "buy more");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->List1);
+    const auto hoverRow = [&](int row) {
+        const QRect place = window->List1->visualItemRect(window->List1->item(row));
+        QTest::mouseMove(window->List1->viewport(), place.center());
+    };
+    hoverRow(1);
+    QTRY_VERIFY(window->WebStatus->text().endsWith("MSFT : buy more"));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QString("MSFT"));
+    QCOMPARE(list->child(1)->text(QAccessible::Description), window->WebStatus->text());
+    QCOMPARE(accessibleText(window->WebStatus), window->WebStatus->text());
+    hoverRow(0);
+    QTRY_VERIFY(window->WebStatus->text().endsWith("IBM"));
+    QCOMPARE(list->child(0)->text(QAccessible::Description), window->WebStatus->text());
+    QCOMPARE(list->child(1)->text(QAccessible::Description), QString());
+
+    // The window reads its title with the update notice's suffix.
+    QCOMPARE(accessibleText(window.get()),
+             QString("Ferncastle v2.0 - ( Last update file posted 20240315 )"));
 }
 
 void MainWindowTest::statusLineReadsOverItsOwnGround() {

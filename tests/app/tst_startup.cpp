@@ -134,6 +134,8 @@ void tst_Startup::firstStart() {
 
     Browser *current = window->currentBrowser();
     QVERIFY(current->waitUntilComplete(LoadWaitMs));
+    // The window's first frame waited for the start page's request, no longer.
+    QVERIFY(window->updatesEnabled());
     QCOMPARE(current->currentAddress(), server_.base() + "/thankyou.html");
     QVERIFY(server_.waitForRequest("/q", LoadWaitMs));
     // The new-sites feed is fetched beside the first page, in no fixed order with it.
@@ -175,6 +177,7 @@ void tst_Startup::secondStartSameDay() {
     QCOMPARE(quotes.count(), 1);
     QCOMPARE(quotes.first().query, QString("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t"));
     QVERIFY(window->currentBrowser()->waitUntilComplete(LoadWaitMs));
+    QVERIFY(window->updatesEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(barFetches(), 1, LoadWaitMs);
     // The update notice was fetched once today already; the title shows the stored date.
     QCOMPARE(pagesRequested(), QStringList{"/q"});
