@@ -11,6 +11,7 @@
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/cursors.h"
+#include "base/minportsize.h"
 #include "base/progressbar.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
@@ -18,6 +19,7 @@
 #include "base/twips.h"
 #include "base/windowposition.h"
 #include "colours/colorvalue.h"
+#include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
@@ -456,17 +458,13 @@ void frmMain::ColorConfig() {
     for (ClickLabel *selector : std::as_const(lblListNum))
         selector->setColors(fore("PN"), back("PN"));
     lblPort->setColors(fore("PN"), back("PN"));
-    static const QStringList LinkGroups = {"PN",  "WSR", "MB",  "CQ", "NR",
-                                           "TLB", "NT",  "BRK", "RTS"};
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
-        if (LinkCatalogue::isCustomSlot(it.key())) {
-            if (it.value()->text() == Setting::CustomT(it.key()).defaultValue)
-                it.value()->setColors(fore("CUST"), back("CUST"));
-            continue;
-        }
         const LinkEntry *entry = LinkCatalogue::instance().entry(it.key());
-        if (entry && LinkGroups.contains(entry->tag))
-            it.value()->setColors(fore(entry->tag), back(entry->tag));
+        const QString group = ColourGroups::linkGroup(
+            entry ? entry->tag : QString(), LinkCatalogue::isCustomSlot(it.key()),
+            it.value()->text() == Setting::CustomT(it.key()).defaultValue);
+        if (!group.isEmpty())
+            it.value()->setColors(fore(group), back(group));
     }
 }
 
@@ -536,7 +534,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
     state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
-    state.MinPortSize = MinPortSizeOrDefault(store.number(Setting::MinPortSize()));
+    state.MinPortSize = MinPortSize::orDefault(store.number(Setting::MinPortSize()));
     step(900);
 
     DailyUpdateCheck(step);

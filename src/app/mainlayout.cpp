@@ -1,5 +1,7 @@
 #include "app/mainlayout.h"
 
+#include "base/minportsize.h"
+
 #include <cmath>
 
 namespace {
@@ -10,14 +12,7 @@ constexpr int TabTop = 410;
 constexpr int FraTopHeight = 405;
 constexpr int WebStatusHeight = 195;
 constexpr int LinkRightMargin = 20;
-constexpr int FewestRows = 1;
-constexpr int MostRows = 20;
-constexpr int DefaultRows = 4;
 } // namespace
-
-int MinPortSizeOrDefault(int stored) {
-    return stored >= FewestRows && stored <= MostRows ? stored : DefaultRows;
-}
 
 LayoutResult ComputeMainLayout(const LayoutInput &input) {
     LayoutResult result;
@@ -44,7 +39,7 @@ LayoutResult ComputeMainLayout(const LayoutInput &input) {
     result.lblStatTop = clientHeight - 460;
     result.fraRightLeft = clientWidth - 1100;
 
-    const int minimumList = input.rowHeight * MinPortSizeOrDefault(input.minPortSize);
+    const int minimumList = input.rowHeight * MinPortSize::orDefault(input.minPortSize);
     const int room = clientHeight - (input.portLabels ? 6630 : 6410);
     if (room < minimumList + 1500) {
         result.fraLeftTop = minimumList + (input.portLabels ? 730 : 510);

@@ -50,8 +50,5 @@ struct LayoutResult {
 inline constexpr int List1Left = -15;
 inline constexpr int List1Top = 240;
 
-/// The fewest list rows kept visible, as stored: 1 to 20, anything else gives the default 4.
-int MinPortSizeOrDefault(int stored);
-
 /// Lays the window out; a minPortSize out of range counts as the default.
 LayoutResult ComputeMainLayout(const LayoutInput &input);

@@ -2,11 +2,14 @@
 
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
+#include "base/siteconfig.h"
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
+#include "tools/frmuser.h"
+#include "web/browser.h"
 #include "web/browsercommands.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -75,6 +78,20 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
         commands->runBrowserCommand(index);
 }
 
+void MainWindowLinkHost::showBrowserSetup() {
+    frmUser dialog(window_.state, *window_.edges, window_.state.MultiLinkMode, &window_);
+    dialog.exec();
+    const SetupRequests asked = dialog.requests();
+    if (asked.help)
+        sendBrokerBehind();
+    if (const QString page = asked.pageAddress(SiteConfig::instance()); !page.isEmpty())
+        currentBrowser()->navigate(page);
+    else if (asked.colours)
+        window_.ColorConfig();
+    if (asked.layout)
+        window_.Form_Resize();
+}
+
 void MainWindowLinkHost::showReminders() {
     window_.showReminders();
 }
@@ -113,6 +130,3 @@ void MainWindowLinkHost::showBrokerMenu(int) {
 void MainWindowLinkHost::showPortfolioQueryMenu() {
     window_.portfolioQuery->popup(listRows(), QCursor::pos());
 }
-
-// Browser Setup comes with its own feature; until then its link opens nothing.
-void MainWindowLinkHost::showBrowserSetup() {}

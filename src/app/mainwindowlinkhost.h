@@ -10,8 +10,7 @@ class frmMain;
 
 /// The main window as the link panel sees it: the ticker sources, the web area, the title and
 /// the commands, menus and dialogs a link reaches, the Watch Wizards it opens, the custom slots
-/// and Multi Links. It holds the site menus, the online-broker menu and the new-sites menu. Menus
-/// and dialogs whose features are not in the program yet show nothing.
+/// and Multi Links. It holds the site menus, the online-broker menu and the new-sites menu.
 class MainWindowLinkHost : public LinkDispatchHost {
 public:
     explicit MainWindowLinkHost(frmMain &window);

@@ -7,12 +7,17 @@
 
 namespace ColourGroups {
 
+namespace {
+const QJsonObject &table() {
+    static const QJsonObject object = loadJsonResource(":/colours/colourgroups.json");
+    return object;
+}
+} // namespace
+
 const QList<Group> &all() {
     static const QList<Group> groups = [] {
         QList<Group> list;
-        const QJsonArray array =
-            loadJsonResource(":/colours/colourgroups.json")["groups"].toArray();
-        for (const QJsonValue &value : array) {
+        for (const QJsonValue &value : table()["groups"].toArray()) {
             const QJsonObject object = value.toObject();
             list.append({object["code"].toString(), object["caption"].toString(),
                          qint32(object["fore"].toInteger()), qint32(object["back"].toInteger())});
@@ -27,6 +32,18 @@ Group byCode(const QString &code) {
         if (group.code == code)
             return group;
     return {};
+}
+
+QString linkGroup(const QString &tag, bool customSlot, bool emptySlot) {
+    static const QList<QString> linkTags = [] {
+        QList<QString> tags;
+        for (const QJsonValue &value : table()["linkTags"].toArray())
+            tags.append(value.toString());
+        return tags;
+    }();
+    if (customSlot)
+        return emptySlot ? QStringLiteral("CUST") : QString();
+    return linkTags.contains(tag) ? tag : QString();
 }
 
 } // namespace ColourGroups

@@ -3,12 +3,9 @@
 #include <QList>
 #include <QString>
 
-/// The thirteen colour groups of the main window with their default colours. Colours are 32-bit
-/// values: 0..16777215 is 0x00BBGGRR, a set top bit names a system colour.
+/// The thirteen colour groups of the main window with their default colours, in stored form
+/// (StoredColour), and which link labels each colours.
 namespace ColourGroups {
-
-/// The system window-text colour, 0x80000008, as the signed value the settings store holds.
-inline constexpr qint32 SystemWindowText = qint32(0x80000008u);
 
 struct Group {
     QString code;
@@ -22,5 +19,10 @@ const QList<Group> &all();
 
 /// The group with that code; an empty group when there is none.
 Group byCode(const QString &code);
+
+/// The group whose colours a link label wears: a built-in label's tag when it names a group of
+/// link labels; "CUST" for a custom slot while it is empty; none (empty text) otherwise, so a
+/// label without such a tag and a custom slot in use keep their own colours.
+QString linkGroup(const QString &tag, bool customSlot, bool emptySlot);
 
 } // namespace ColourGroups

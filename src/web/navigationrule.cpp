@@ -6,13 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-NavigationRule::NavigationRule(const QStringList &localFolders) {
-    for (const QString &folder : localFolders) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (!canonical.isEmpty() && QFileInfo(canonical).isDir())
-            folders_ << (canonical.endsWith('/') ? canonical : canonical + '/');
-    }
-}
+NavigationRule::NavigationRule(const QStringList &localFolders)
+    : localFolders_(localFolders) {}
 
 NavigationRule NavigationRule::forProgram() {
     QStringList folders = {AppPaths::programFolder(), AppPaths::siteFolder()};
@@ -45,8 +40,15 @@ bool NavigationRule::isShownFile(const QUrl &url) const {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty() || !QFileInfo(canonical).isFile())
         return false;
-    for (const QString &folder : folders_)
-        if (canonical.startsWith(folder))
+    // The folders are resolved only here: web addresses, nearly every navigation, need no disk.
+    for (const QString &folder : localFolders_) {
+        QString root = QFileInfo(folder).canonicalFilePath();
+        if (root.isEmpty() || !QFileInfo(root).isDir())
+            continue;
+        if (!root.endsWith('/'))
+            root += '/';
+        if (canonical.startsWith(root))
             return true;
+    }
     return false;
 }

@@ -25,5 +25,5 @@ public:
 private:
     bool isShownFile(const QUrl &url) const;
 
-    QStringList folders_; ///< canonical, each ending with "/"
+    QStringList localFolders_; ///< as given; resolved when a file is judged
 };

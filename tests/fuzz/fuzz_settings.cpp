@@ -49,13 +49,6 @@ bool keptAsItWas(const QString &path, const QByteArray &bytes) {
     return false;
 }
 
-void removeWithCopies(const QString &path) {
-    const QFileInfo info(path);
-    QDir folder = info.dir();
-    for (const QString &name : folder.entryList({info.fileName() + "*"}, QDir::Files))
-        folder.remove(name);
-}
-
 template <typename Key> QString raw(const SettingsStore &store, const Key &key) {
     return store.read(key.section, key.name, QString());
 }
@@ -124,6 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     SettingsStore restarted(path);
     FUZZ_CHECK(everything(restarted) == before, "the next run reads other values");
-    removeWithCopies(path);
+    FuzzSupport::removeWithCopies(path);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "testmain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +43,13 @@ QString shown(const QString &text) {
             result += c;
     }
     return '"' + result + '"';
+}
+
+void removeWithCopies(const QString &path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    for (const QString &name : folder.entryList({info.fileName() + "*"}, QDir::Files))
+        folder.remove(name);
 }
 
 TickerValues tickerOf(const QString &typed) {

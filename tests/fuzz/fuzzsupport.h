@@ -33,6 +33,9 @@ namespace FuzzSupport {
 [[noreturn]] void fail(const char *condition, const QString &detail, const char *file, int line);
 /// `text` with control characters written as \xNN, for messages about an input.
 QString shown(const QString &text);
+/// Deletes the file at `path` and every file beside it whose name begins with its name (the
+/// copies a store keeps of a damaged file), so runs leave nothing behind.
+void removeWithCopies(const QString &path);
 /// A ticker typed as `typed`, in the three forms a click gives it.
 TickerValues tickerOf(const QString &typed);
 /// The characters of `page` that make or close markup (angle brackets, quotes) and its line

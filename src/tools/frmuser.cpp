@@ -1,0 +1,302 @@
+#include "tools/frmuser.h"
+
+#include "base/apppaths.h"
+#include "base/clicklabel.h"
+#include "base/cursors.h"
+#include "base/minportsize.h"
+#include "base/promptservice.h"
+#include "base/recordfile.h"
+#include "base/settingsstore.h"
+#include "colours/frmcolor.h"
+#include "portfolio/tickernotes.h"
+#include "tools/settingstransfer.h"
+#include "web/activeedges.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int OK = 0;
+constexpr int ChangeColors = 1;
+constexpr int Help = 2;
+constexpr int ClearStockNotes = 4;
+constexpr int ExportSettings = 5;
+constexpr int ImportSettings = 6;
+
+const QString Notice = QStringLiteral(
+    "All data displayed originates from the respective website.  You are responsible for any "
+    "investment decisions you make based on web pages viewed with this program.  All data is the "
+    "property of the respective website and shall not be used outside of the limits imposed by "
+    "that web sites policies. If you find a link or feature that no-longer works, please let us "
+    "know so that it can be fixed or replaced.");
+
+QString exportFile() {
+    return AppPaths::programFile(SettingsTransfer::FileName);
+}
+} // namespace
+
+frmUser::frmUser(ProgramState &state, ActiveEdges &edges, bool linksLocked, QWidget *parent)
+    : QDialog(parent)
+    , state(state)
+    , edges(edges) {
+    setObjectName("frmUser");
+    setWindowTitle("Browser Setup");
+    setModal(true);
+    createControls();
+    layOut();
+    load(linksLocked);
+}
+
+void frmUser::createControls() {
+    chkActive = new QCheckBox("Active Edges", this);
+    chkActive->setObjectName("chkActive");
+    connect(chkActive, &QCheckBox::clicked, this, &frmUser::chkActive_Click);
+    auto *modes = new QButtonGroup(this);
+    for (const char *caption : {"Auto", "Click"}) {
+        auto *option = new QRadioButton(caption, this);
+        option->setObjectName(QString("optAEMode%1").arg(optAEMode.size()));
+        modes->addButton(option);
+        optAEMode.append(option);
+    }
+
+    txtMinPort = new QLineEdit(this);
+    txtMinPort->setObjectName("txtMinPort");
+    txtMinPort->setMaximumWidth(txtMinPort->fontMetrics().horizontalAdvance("0000") * 2);
+    txtMinPort->installEventFilter(this);
+    Label1 = new QLabel("Minimum Portfolio Size", this);
+    Label1->setObjectName("Label1");
+    Label1->setBuddy(txtMinPort);
+    chkTDS = new QCheckBox("Stock Date Stamp", this);
+    chkTDS->setObjectName("chkTDS");
+
+    const QMap<int, QString> captions = {{OK, "&OK"},
+                                         {ChangeColors, "Change &Colors"},
+                                         {Help, "&Help"},
+                                         {ClearStockNotes, "&Clear Stock Notes"},
+                                         {ExportSettings, "&Export Settings"},
+                                         {ImportSettings, "&Import Settings"}};
+    for (auto it = captions.begin(); it != captions.end(); ++it) {
+        auto *button = new QPushButton(it.value(), this);
+        button->setObjectName(QString("cmdOK%1").arg(it.key()));
+        connect(button, &QPushButton::clicked, this,
+                [this, index = it.key()] { cmdOK_Click(index); });
+        cmdOK.insert(it.key(), button);
+    }
+    cmdOK[OK]->setDefault(true);
+
+    // The two requests read as links and take the keyboard like buttons.
+    Label5 = new ClickLabel(
+        "Click here to report any problems, concerns, suggestions or invalid links.", this);
+    Label5->setObjectName("Label5");
+    Label6 = new ClickLabel("Click here to tell others about this browser", this);
+    Label6->setObjectName("Label6");
+    for (ClickLabel *label : {Label5, Label6}) {
+        label->setForeColor(palette().color(QPalette::Link));
+        label->setBackColor(palette().color(QPalette::Window));
+        QFont underlined = label->font();
+        underlined.setUnderline(true);
+        label->setFont(underlined);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setStyleSheet("ClickLabel:focus { border: 1px dotted palette(window-text); }");
+        label->installEventFilter(this);
+    }
+    connect(Label5, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            closeAsking(requests_.problemReport);
+    });
+    connect(Label6, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            closeAsking(requests_.tellFriend);
+    });
+
+    Label2 = new QLabel(Notice, this);
+    Label2->setObjectName("Label2");
+    Label2->setWordWrap(true);
+    Label2->setFrameShape(QFrame::StyledPanel);
+    Label2->setMargin(6);
+}
+
+void frmUser::layOut() {
+    auto *edgesBox = new QGroupBox(this);
+    auto *edgesLayout = new QVBoxLayout(edgesBox);
+    edgesLayout->addWidget(chkActive);
+    auto *modeLayout = new QHBoxLayout;
+    for (QRadioButton *option : std::as_const(optAEMode))
+        modeLayout->addWidget(option);
+    modeLayout->addStretch();
+    edgesLayout->addLayout(modeLayout);
+
+    auto *options = new QVBoxLayout;
+    options->addWidget(edgesBox);
+    auto *rows = new QHBoxLayout;
+    rows->addWidget(txtMinPort);
+    rows->addWidget(Label1, 1);
+    options->addLayout(rows);
+    options->addWidget(chkTDS);
+    options->addStretch();
+
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *button : std::as_const(cmdOK))
+        buttons->addWidget(button);
+
+    auto *layout = new QGridLayout(this);
+    layout->addLayout(options, 0, 0);
+    layout->addLayout(buttons, 0, 1);
+    layout->addWidget(Label5, 1, 0, 1, 2);
+    layout->addWidget(Label6, 2, 0, 1, 2);
+    layout->addWidget(Label2, 3, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+}
+
+void frmUser::load(bool linksLocked) {
+    requests_ = SetupRequests();
+    chkTDS->setChecked(settings().number(Setting::TickDate()) == 1);
+    txtMinPort->setText(QString::number(state.MinPortSize));
+    chkActive->setChecked(state.ActiveEdge);
+    optAEMode[state.AEMode == "Auto" ? 0 : 1]->setChecked(true);
+    for (int index : {ChangeColors, ClearStockNotes, ExportSettings, ImportSettings})
+        cmdOK[index]->setEnabled(!linksLocked);
+    // The keyboard starts at the top; Enter still means OK.
+    chkActive->setFocus();
+}
+
+void frmUser::chkActive_Click() {
+    state.ActiveEdge = chkActive->isChecked();
+    settings().setFlag(Setting::ActiveEdge(), state.ActiveEdge);
+    if (state.ActiveEdge)
+        edges.restartEdgeTimer();
+    else
+        requests_.layout = true;
+}
+
+void frmUser::txtMinPort_LostFocus() {
+    txtMinPort->setText(MinPortSize::boxText(txtMinPort->text()));
+}
+
+void frmUser::cmdOK_Click(int index) {
+    switch (index) {
+    case OK:
+        accept();
+        break;
+    case ChangeColors: {
+        frmColor colours(this);
+        colours.exec();
+        closeAsking(requests_.colours);
+        break;
+    }
+    case Help:
+        closeAsking(requests_.help);
+        break;
+    case ClearStockNotes:
+        clearStockNotes();
+        break;
+    case ExportSettings:
+        exportSettings();
+        break;
+    case ImportSettings:
+        importSettings();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmUser::closeAsking(bool &request) {
+    request = true;
+    accept();
+}
+
+void frmUser::clearStockNotes() {
+    if (prompts().askYesNo("Are you sure you want to delete all of your Ticker Notes ?",
+                           "Purge Ticker Notes"))
+        RecordFile(TickerNotes::FileName, "KILL", QString(), QString());
+}
+
+void frmUser::exportSettings() {
+    const QString path = exportFile();
+    ShowBusyCursor();
+    QString error;
+    const bool written = SettingsTransfer::exportFile(settings(), path, &error);
+    ShowNormalCursor();
+    // The folder as this system writes it, so the user can find the file.
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!written) {
+        prompts().message(
+            QString("Your Ferncastle Browser settings could not be saved to \"%1\": %2")
+                .arg(shown, error),
+            PromptService::Icon::Warning);
+        return;
+    }
+    prompts().message(
+        "Your Ferncastle Browser settings have been saved to \"" + shown +
+            "\".  To load the settings on another computer, copy the \"" +
+            SettingsTransfer::FileName +
+            "\" file to the the folder on that computer where you have the Ferncastle Browser "
+            "installed, start the browser on that machine and use the Import Settings button on "
+            "the Setup window.",
+        PromptService::Icon::Information);
+}
+
+void frmUser::importSettings() {
+    const QString path = exportFile();
+    if (!QFileInfo::exists(path)) {
+        prompts().message("No Ferncastle Import file was found.", PromptService::Icon::Information);
+        return;
+    }
+    const SettingsTransfer::Imported imported =
+        SettingsTransfer::importText(settings(), ReadWholeFile(path));
+    if (imported.stored == 0) {
+        prompts().message("The Ferncastle Import file holds no settings to restore.",
+                          PromptService::Icon::Warning);
+        return;
+    }
+    if (imported.complete)
+        prompts().message("Your settings have been restored.  Please restart the browser to "
+                          "initialize your settings.",
+                          PromptService::Icon::Information);
+    else
+        prompts().message("The Ferncastle Import file ends in the middle of a setting; the "
+                          "settings before it have been restored.  Please restart the browser to "
+                          "initialize your settings.",
+                          PromptService::Icon::Warning);
+    imported_ = true;
+    accept();
+}
+
+void frmUser::done(int result) {
+    SettingsStore &store = settings();
+    if (!imported_)
+        store.setNumber(Setting::TickDate(), chkTDS->isChecked() ? 1 : 0);
+    state.MinPortSize = MinPortSize::fromBoxText(txtMinPort->text());
+    store.setNumber(Setting::MinPortSize(), state.MinPortSize);
+    state.AEMode = optAEMode[0]->isChecked() ? "Auto" : "Click";
+    store.setText(Setting::AEMode(), state.AEMode);
+    state.StampTickDate = chkTDS->isChecked();
+    if (!chkActive->isChecked())
+        edges.showAll();
+    QDialog::done(result);
+}
+
+bool frmUser::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == txtMinPort && event->type() == QEvent::FocusOut)
+        txtMinPort_LostFocus();
+    if ((watched == Label5 || watched == Label6) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            closeAsking(watched == Label5 ? requests_.problemReport : requests_.tellFriend);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

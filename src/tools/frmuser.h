@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/programstate.h"
+#include "tools/setuprequests.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QVector>
+
+class ActiveEdges;
+class ClickLabel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+/// Browser Setup, the program's options: Active Edges and its mode, the stock list's fewest
+/// rows, Stock Date Stamp, the colours, help, wiping the ticker notes, and the export and import
+/// of all settings. What it asks of its opener is left in requests() when it closes; however it
+/// closes, the rows, the mode and the date stamp are stored (the stamp not after an import,
+/// whose own value then holds).
+class frmUser : public QDialog {
+    Q_OBJECT
+public:
+    /// `linksLocked`: a Multi Link is being collected, so the colours, the notes and the
+    /// settings transfer are not offered.
+    frmUser(ProgramState &state, ActiveEdges &edges, bool linksLocked, QWidget *parent = nullptr);
+
+    QCheckBox *chkActive;
+    /// 0 "Auto", 1 "Click".
+    QVector<QRadioButton *> optAEMode;
+    QLineEdit *txtMinPort;
+    QLabel *Label1;
+    QCheckBox *chkTDS;
+    /// 0 "&OK", 1 "Change &Colors", 2 "&Help", 4 "&Clear Stock Notes", 5 "&Export Settings",
+    /// 6 "&Import Settings".
+    QMap<int, QPushButton *> cmdOK;
+    ClickLabel *Label5;
+    ClickLabel *Label6;
+    QLabel *Label2;
+
+    SetupRequests requests() const { return requests_; }
+
+    void chkActive_Click();
+    void txtMinPort_LostFocus();
+    void cmdOK_Click(int index);
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void layOut();
+    void load(bool linksLocked);
+    void clearStockNotes();
+    void exportSettings();
+    void importSettings();
+    /// Sets `request` and closes.
+    void closeAsking(bool &request);
+
+    ProgramState &state;
+    ActiveEdges &edges;
+    SetupRequests requests_;
+    bool imported_ = false;
+};

@@ -1,0 +1,462 @@
+#include "scriptedprompts.h"
+#include "testfiles.h"
+#include "uitestmain.h"
+#include "whenopen.h"
+
+#include "base/apppaths.h"
+#include "base/clicklabel.h"
+#include "base/programstate.h"
+#include "base/recordfile.h"
+#include "base/settingsstore.h"
+#include "colours/colourkeys.h"
+#include "colours/frmcolor.h"
+#include "portfolio/tickernotes.h"
+#include "tools/frmuser.h"
+#include "tools/settingstransfer.h"
+#include "web/activeedges.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+
+namespace {
+using Pairs = QList<QPair<QString, QString>>;
+using Icon = PromptService::Icon;
+
+const QString Restored = "Your settings have been restored.  Please restart the browser to "
+                         "initialize your settings.";
+
+QString exportPath() {
+    return AppPaths::programFile(SettingsTransfer::FileName);
+}
+
+// Sections "Settings" and "Colors" as the store holds them, the key left out.
+Pairs bothSectionsWithout(const QStringList &left) {
+    Pairs pairs;
+    for (const QString &section : SettingsTransfer::sections())
+        for (const auto &pair : settings().readSection(section))
+            if (!left.contains(pair.first))
+                pairs.append({section + '/' + pair.first, pair.second});
+    return pairs;
+}
+} // namespace
+
+/// Browser Setup as the user works it: what it shows, what its closing stores, the notes purge,
+/// the settings export and import with their messages, and the requests it leaves its opener.
+class TestFrmUser : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void showsEveryControlWithItsText();
+    void loadShowsTheCurrentValues_data();
+    void loadShowsTheCurrentValues();
+    void rowsBoxKeepsItsLeadingNumber_data();
+    void rowsBoxKeepsItsLeadingNumber();
+    void everyWayOfClosingStoresTheValues_data();
+    void everyWayOfClosingStoresTheValues();
+    void clearStockNotesAsksFirst_data();
+    void clearStockNotesAsksFirst();
+    void exportWritesTheFileAndSaysWhere();
+    void exportThatCannotBeWrittenSaysSo();
+    void importWithoutAFileSaysSo();
+    void exportThenImportKeepsAllButTheDialogsTwo();
+    void importMessages_data();
+    void importMessages();
+    void requestsCloseTheDialog_data();
+    void requestsCloseTheDialog();
+    void changeColorsOpensColorSettings();
+    void activeEdgesSwitch();
+    void collectingAMultiLinkLocksTheSettingsButtons();
+
+private:
+    void open(bool linksLocked = false);
+    void type(const QString &text);
+
+    ProgramState state;
+    std::unique_ptr<QWidget> window;
+    QWidget *fraRight = nullptr;
+    QWidget *fraLeft = nullptr;
+    ActiveEdges *edges = nullptr;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<frmUser> dialog;
+};
+
+void TestFrmUser::init() {
+    TestSupport::freshHome();
+    state = ProgramState();
+    window = std::make_unique<QWidget>();
+    fraRight = new QWidget(window.get());
+    fraLeft = new QWidget(window.get());
+    edges = new ActiveEdges(state, {fraRight}, {fraLeft}, window.get());
+    window->show();
+    prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void TestFrmUser::cleanup() {
+    dialog.reset();
+    window.reset();
+    prompts.reset();
+}
+
+void TestFrmUser::open(bool linksLocked) {
+    dialog = std::make_unique<frmUser>(state, *edges, linksLocked, window.get());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+}
+
+void TestFrmUser::type(const QString &text) {
+    dialog->txtMinPort->setFocus();
+    dialog->txtMinPort->selectAll();
+    QTest::keyClicks(dialog->txtMinPort, text);
+}
+
+void TestFrmUser::showsEveryControlWithItsText() {
+    open();
+    QCOMPARE(dialog->windowTitle(), QString("Browser Setup"));
+    QCOMPARE(dialog->chkActive->text(), QString("Active Edges"));
+    QCOMPARE(dialog->optAEMode[0]->text(), QString("Auto"));
+    QCOMPARE(dialog->optAEMode[1]->text(), QString("Click"));
+    QCOMPARE(dialog->Label1->text(), QString("Minimum Portfolio Size"));
+    QCOMPARE(dialog->chkTDS->text(), QString("Stock Date Stamp"));
+    QCOMPARE(dialog->cmdOK.keys(), QList<int>({0, 1, 2, 4, 5, 6}));
+    QStringList captions;
+    for (const QPushButton *button : std::as_const(dialog->cmdOK))
+        captions << button->text();
+    QCOMPARE(captions, QStringList({"&OK", "Change &Colors", "&Help", "&Clear Stock Notes",
+                                    "&Export Settings", "&Import Settings"}));
+    QCOMPARE(dialog->Label5->text(),
+             QString("Click here to report any problems, concerns, suggestions or invalid links."));
+    QCOMPARE(dialog->Label6->text(), QString("Click here to tell others about this browser"));
+    QCOMPARE(dialog->Label2->text(),
+             QString("All data displayed originates from the respective website.  You are "
+                     "responsible for any investment decisions you make based on web pages viewed "
+                     "with this program.  All data is the property of the respective website and "
+                     "shall not be used outside of the limits imposed by that web sites policies. "
+                     "If you find a link or feature that no-longer works, please let us know so "
+                     "that it can be fixed or replaced."));
+    // Every caption shows whole.
+    for (const QWidget *control : dialog->findChildren<QWidget *>())
+        if (control->isVisible())
+            QVERIFY2(control->width() >= control->minimumSizeHint().width(),
+                     qPrintable(control->objectName()));
+    QVERIFY(dialog->cmdOK[0]->isDefault());
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->chkActive);
+}
+
+void TestFrmUser::loadShowsTheCurrentValues_data() {
+    QTest::addColumn<QString>("tickDate");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("activeEdge");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("stamp");
+    QTest::addColumn<int>("option");
+    QTest::newRow("Defaults") << "" << 4 << false << "Auto" << false << 0;
+    QTest::newRow("Changed") << "1" << 12 << true << "Click" << true << 1;
+    QTest::newRow("ModeOtherThanAuto") << "0" << 1 << false << "auto" << false << 1;
+    QTest::newRow("StampOnlyForOne") << "2" << 20 << false << "Auto" << false << 0;
+}
+
+void TestFrmUser::loadShowsTheCurrentValues() {
+    QFETCH(QString, tickDate);
+    QFETCH(int, rows);
+    QFETCH(bool, activeEdge);
+    QFETCH(QString, mode);
+    QFETCH(int, option);
+    if (!tickDate.isEmpty())
+        settings().setText({"Settings", "TickDate", QString()}, tickDate);
+    state.MinPortSize = rows;
+    state.ActiveEdge = activeEdge;
+    state.AEMode = mode;
+    open();
+    QTEST(dialog->chkTDS->isChecked(), "stamp");
+    QCOMPARE(dialog->txtMinPort->text(), QString::number(rows));
+    QCOMPARE(dialog->chkActive->isChecked(), activeEdge);
+    QVERIFY(dialog->optAEMode[option]->isChecked());
+    QCOMPARE(dialog->requests().layout || dialog->requests().help, false);
+    // Loading switches nothing on.
+    QCOMPARE(settings().read({"Settings", "ActiveEdge", "unset"}), QString("unset"));
+}
+
+void TestFrmUser::rowsBoxKeepsItsLeadingNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("AboveTwenty") << "25"
+                                 << "4";
+    QTest::newRow("TrailingLetters") << "7x"
+                                     << "7";
+    QTest::newRow("Letters") << "many"
+                             << "4";
+    QTest::newRow("Twenty") << "20"
+                            << "20";
+}
+
+void TestFrmUser::rowsBoxKeepsItsLeadingNumber() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    open();
+    type(typed);
+    QCOMPARE(dialog->txtMinPort->text(), typed);
+    QTest::keyClick(dialog->txtMinPort, Qt::Key_Tab);
+    QVERIFY(!dialog->txtMinPort->hasFocus());
+    QCOMPARE(dialog->txtMinPort->text(), shown);
+    dialog->cmdOK[0]->click();
+    QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), shown);
+    QCOMPARE(state.MinPortSize, shown.toInt());
+}
+
+void TestFrmUser::everyWayOfClosingStoresTheValues_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("WindowClosed") << 2;
+}
+
+void TestFrmUser::everyWayOfClosingStoresTheValues() {
+    QFETCH(int, way);
+    state.AEMode = "Auto";
+    open();
+    dialog->chkTDS->click();
+    dialog->optAEMode[1]->click();
+    type("12");
+    if (way == 0)
+        dialog->cmdOK[0]->click();
+    else if (way == 1)
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    else
+        dialog->close();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString("1"));
+    QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), QString("12"));
+    QCOMPARE(settings().text({"Settings", "AEMode", QString()}), QString("Click"));
+    QVERIFY(state.StampTickDate);
+    QCOMPARE(state.MinPortSize, 12);
+    QCOMPARE(state.AEMode, QString("Click"));
+    // Closed with Active Edges off, both panels show.
+    QVERIFY(fraRight->isVisibleTo(window.get()) && fraLeft->isVisibleTo(window.get()));
+}
+
+void TestFrmUser::clearStockNotesAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestFrmUser::clearStockNotesAsksFirst() {
+    QFETCH(bool, yes);
+    RecordFile(TickerNotes::FileName, "SET", "MSFT", "Buy below 20");
+    const QString notes = AppPaths::programFile(TickerNotes::FileName);
+    const QByteArray before = TestSupport::fileBytes(notes);
+    open();
+    prompts->answerYesNo(yes);
+    dialog->cmdOK[4]->click();
+    QCOMPARE(prompts->asked().size(), 1);
+    const ScriptedPrompts::Asked asked = prompts->asked().first();
+    QCOMPARE(asked.kind, ScriptedPrompts::Kind::YesNo);
+    QCOMPARE(asked.text, QString("Are you sure you want to delete all of your Ticker Notes ?"));
+    QCOMPARE(asked.title, QString("Purge Ticker Notes"));
+    QCOMPARE(QFile::exists(notes), !yes);
+    if (!yes)
+        QCOMPARE(TestSupport::fileBytes(notes), before);
+    QVERIFY(dialog->isVisible());
+}
+
+void TestFrmUser::exportWritesTheFileAndSaysWhere() {
+    settings().setText(Setting::PortName(1), "Tech");
+    settings().setNumber(Setting::ColorBack("TL"), 255);
+    open();
+    dialog->cmdOK[5]->click();
+    QCOMPARE(TestSupport::fileBytes(exportPath()),
+             QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+                        ">>>>Colors>><<bTL<<>>255<<<<\r\n"));
+    QCOMPARE(prompts->asked().size(), 1);
+    const ScriptedPrompts::Asked asked = prompts->asked().first();
+    QCOMPARE(asked.icon, Icon::Information);
+    QCOMPARE(asked.title, QString("Ferncastle"));
+    QCOMPARE(asked.text,
+             "Your Ferncastle Browser settings have been saved to \"" +
+                 QDir::toNativeSeparators(AppPaths::programFolder() + "/FCBXport.fcb") +
+                 "\".  To load the settings on another computer, copy the \"FCBXport.fcb\" file "
+                 "to the the folder on that computer where you have the Ferncastle Browser "
+                 "installed, start the browser on that machine and use the Import Settings "
+                 "button on the Setup window.");
+    QVERIFY(dialog->isVisible());
+}
+
+void TestFrmUser::exportThatCannotBeWrittenSaysSo() {
+    QVERIFY(QDir(AppPaths::programFolder()).mkdir(SettingsTransfer::FileName));
+    open();
+    dialog->cmdOK[5]->click();
+    QCOMPARE(prompts->asked().size(), 1);
+    QCOMPARE(prompts->asked().first().icon, Icon::Warning);
+    QVERIFY(prompts->asked().first().text.startsWith(
+        "Your Ferncastle Browser settings could not be saved to \"" +
+        QDir::toNativeSeparators(exportPath()) + "\""));
+    QVERIFY(dialog->isVisible());
+}
+
+void TestFrmUser::importWithoutAFileSaysSo() {
+    open();
+    dialog->cmdOK[6]->click();
+    QCOMPARE(prompts->messages(), QStringList{"No Ferncastle Import file was found."});
+    QCOMPARE(prompts->asked().first().icon, Icon::Information);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!QFile::exists(exportPath()));
+}
+
+void TestFrmUser::exportThenImportKeepsAllButTheDialogsTwo() {
+    SettingsStore &store = settings();
+    store.setText(Setting::PortName(3), "Tech, Growth");
+    store.setText(Setting::Stocks(3), "IBM|MSFT|");
+    store.setText(Setting::CustomT(101), "Quotes <");
+    store.setNumber(Setting::TickDate(), 0);
+    store.setNumber(Setting::MinPortSize(), 6);
+    store.setText(Setting::AEMode(), "Auto");
+    store.setNumber(Setting::ColorFore("TE"), -2147483640);
+    store.setNumber(Setting::WindowTop("frmMain"), 1200);
+    state.MinPortSize = 6;
+    open();
+    dialog->cmdOK[5]->click();
+    const Pairs before = bothSectionsWithout({"MinPortSize", "AEMode"});
+    // The dialog's own fields, changed before the import.
+    type("9");
+    dialog->optAEMode[1]->click();
+    dialog->chkTDS->click();
+    store.setText(Setting::Stocks(3), "changed since");
+    dialog->cmdOK[6]->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(prompts->messages().last(), Restored);
+    QCOMPARE(bothSectionsWithout({"MinPortSize", "AEMode"}), before);
+    QCOMPARE(store.text({"Settings", "MinPortSize", QString()}), QString("9"));
+    QCOMPARE(store.text({"Settings", "AEMode", QString()}), QString("Click"));
+    QCOMPARE(store.text({"Settings", "TickDate", QString()}), QString("0"));
+    QCOMPARE(store.text({"frmMain", "Top", QString()}), QString("1200"));
+}
+
+void TestFrmUser::importMessages_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("portName");
+    QTest::newRow("Complete") << QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+                                            ">>>>Settings>><<TickDate<<>>1<<<<\r\n")
+                              << Restored << int(Icon::Information) << true << "Tech";
+    QTest::newRow("EndsInsideASetting")
+        << QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+                      ">>>>Settings>><<TickDate<<>>1<<<<\r\n>>>>Settings>><<PortName2<<>>Inc")
+        << "The Ferncastle Import file ends in the middle of a setting; the settings before it "
+           "have been restored.  Please restart the browser to initialize your settings."
+        << int(Icon::Warning) << true << "Tech";
+    QTest::newRow("NoSettings") << QByteArray("not an export\r\n>>>>frmMain>><<Top<<>>0<<<<\r\n")
+                                << "The Ferncastle Import file holds no settings to restore."
+                                << int(Icon::Warning) << false << "Portfolio #1";
+}
+
+void TestFrmUser::importMessages() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, closed);
+    QVERIFY(TestSupport::writeFile(exportPath(), file));
+    open();
+    dialog->cmdOK[6]->click();
+    QCOMPARE(prompts->asked().size(), 1);
+    QTEST(prompts->asked().first().text, "message");
+    QTEST(int(prompts->asked().first().icon), "icon");
+    QCOMPARE(!dialog->isVisible(), closed);
+    QTEST(settings().text(Setting::PortName(1)), "portName");
+    dialog->close();
+    // An import's own date stamp holds; without one the dialog's is stored.
+    QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString(closed ? "1" : "0"));
+    QVERIFY(!state.StampTickDate);
+}
+
+void TestFrmUser::requestsCloseTheDialog_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("problemReport");
+    QTest::addColumn<bool>("tellFriend");
+    QTest::newRow("Help") << "cmdOK2" << false << true << false << false;
+    QTest::newRow("ProblemReport") << "Label5" << false << false << true << false;
+    QTest::newRow("TellAFriend") << "Label6" << false << false << false << true;
+    QTest::newRow("ProblemReportByKeyboard") << "Label5" << true << false << true << false;
+    QTest::newRow("TellAFriendByKeyboard") << "Label6" << true << false << false << true;
+    QTest::newRow("OK") << "cmdOK0" << false << false << false << false;
+}
+
+void TestFrmUser::requestsCloseTheDialog() {
+    QFETCH(QString, control);
+    QFETCH(bool, byKeyboard);
+    open();
+    auto *widget = dialog->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (byKeyboard) {
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget->hasFocus());
+        QTest::keyClick(widget, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+    QVERIFY(!dialog->isVisible());
+    const SetupRequests requests = dialog->requests();
+    QTEST(requests.help, "help");
+    QTEST(requests.problemReport, "problemReport");
+    QTEST(requests.tellFriend, "tellFriend");
+    QVERIFY(!requests.colours && !requests.layout);
+}
+
+void TestFrmUser::changeColorsOpensColorSettings() {
+    open();
+    bool shown = false;
+    TestSupport::whenOpen([&shown] {
+        auto *colours = qobject_cast<frmColor *>(QApplication::activeModalWidget());
+        if (!colours)
+            return false;
+        shown = colours->isModal();
+        colours->cmdOK->click();
+        return true;
+    });
+    dialog->cmdOK[1]->click();
+    QVERIFY(shown);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(dialog->requests().colours);
+    QVERIFY(!dialog->requests().help);
+}
+
+void TestFrmUser::activeEdgesSwitch() {
+    open();
+    QTimer *timAE = edges->edgeTimer();
+    dialog->chkActive->click();
+    QVERIFY(state.ActiveEdge);
+    QCOMPARE(settings().text({"Settings", "ActiveEdge", QString()}), QString("True"));
+    QVERIFY(timAE->isActive());
+    QVERIFY(!dialog->requests().layout);
+
+    edges->fold();
+    dialog->chkActive->click();
+    QVERIFY(!state.ActiveEdge);
+    QCOMPARE(settings().text({"Settings", "ActiveEdge", QString()}), QString("False"));
+    QVERIFY(dialog->requests().layout);
+    QVERIFY(!fraRight->isVisibleTo(window.get()));
+    dialog->cmdOK[0]->click();
+    QVERIFY(fraRight->isVisibleTo(window.get()) && fraLeft->isVisibleTo(window.get()));
+}
+
+void TestFrmUser::collectingAMultiLinkLocksTheSettingsButtons() {
+    open(true);
+    QList<int> enabled;
+    for (auto it = dialog->cmdOK.begin(); it != dialog->cmdOK.end(); ++it)
+        if (it.value()->isEnabled())
+            enabled << it.key();
+    QCOMPARE(enabled, QList<int>({0, 2}));
+}
+
+TALLYGLASS_UI_TEST_MAIN(TestFrmUser)
+#include "tst_frmuser.moc"
