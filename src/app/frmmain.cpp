@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/captionwidths.h"
 #include "app/indexquotebar.h"
 #include "app/linklabelrow.h"
 #include "app/mainlayout.h"
@@ -221,8 +222,8 @@ ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
     return label;
 }
 
-void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width) {
-    QMap<int, QList<QWidget *>> rows;
+void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width, CaptionWidths &widths) {
+    QMap<int, QList<QLabel *>> rows;
     QMap<int, int> rowHeights;
     QMap<int, int> customsInRow;
     for (const LabelPlace &place : PanelLabels(panel)) {
@@ -252,18 +253,18 @@ void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width) {
     }
     const auto spread = [&] {
         for (auto row = rows.begin(); row != rows.end(); ++row)
-            SpreadRow(row.value(), Twips::toPixels(left), Twips::toPixels(row.key()),
+            SpreadRow(row.value(), widths, Twips::toPixels(left), Twips::toPixels(row.key()),
                       Twips::toPixels(width), rowHeights.value(row.key()));
     };
     spread();
     // A row that needed smaller type gives it to the whole panel, so its rows read alike.
     double smallest = font().pointSizeF();
-    for (const QList<QWidget *> &row : std::as_const(rows))
-        for (const QWidget *label : row)
+    for (const QList<QLabel *> &row : std::as_const(rows))
+        for (const QLabel *label : row)
             smallest = qMin(smallest, label->font().pointSizeF());
     if (smallest < font().pointSizeF()) {
-        for (const QList<QWidget *> &row : std::as_const(rows))
-            for (QWidget *label : row) {
+        for (const QList<QLabel *> &row : std::as_const(rows))
+            for (QLabel *label : row) {
                 QFont smaller = label->font();
                 smaller.setPointSizeF(smallest);
                 label->setFont(smaller);
@@ -289,11 +290,12 @@ void frmMain::createLinkPanels() {
         picNav.append(picNavBar->button(button));
     }
 
-    layOutPanel(Panel::Left, fraLeft, 0, 1130);
-    layOutPanel(Panel::Right, fraRight, 0, 1095);
+    CaptionWidths widths;
+    layOutPanel(Panel::Left, fraLeft, 0, 1130, widths);
+    layOutPanel(Panel::Right, fraRight, 0, 1095, widths);
     const int linksLeft = Twips::fromPixels(picNavBar->geometry().right() + 4);
-    layOutPanel(Panel::Top, fraTop, linksLeft, TopCustomStart - 60 - linksLeft);
-    layOutPanel(Panel::Window, this, 0, 0);
+    layOutPanel(Panel::Top, fraTop, linksLeft, TopCustomStart - 60 - linksLeft, widths);
+    layOutPanel(Panel::Window, this, 0, 0, widths);
     fraLeft->resize(Twips::toPixels(1130), fraLeft->childrenRect().bottom() + 1);
     fraRight->resize(Twips::toPixels(1095), fraRight->childrenRect().bottom() + 1);
 }

@@ -11,6 +11,7 @@
 
 class ActiveEdges;
 class Browser;
+class CaptionWidths;
 class ClickLabel;
 class IndexQuoteBar;
 class QFrame;
@@ -148,7 +149,7 @@ private:
     void createDispatch();
     void createPages();
     void connectParts(LinkPanelMouse *mouse);
-    void layOutPanel(Panel panel, QWidget *frame, int left, int width);
+    void layOutPanel(Panel panel, QWidget *frame, int left, int width, CaptionWidths &widths);
     QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
     void restoreCustomLinks();
