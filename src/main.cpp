@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <unistd.h>
 
@@ -18,6 +21,25 @@ QStringList argumentList(int argc, char **argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+/// The window icon's pictures, decoded on a thread of their own while the splash and the window
+/// are built: only the window shows them.
+std::future<QList<QImage>> decodeWindowIcon() {
+    return std::async(std::launch::async, [] {
+        QList<QImage> pictures;
+        const QDir icons(":/icons");
+        for (const QString &size : icons.entryList())
+            pictures << QImage(icons.filePath(size));
+        return pictures;
+    });
+}
+
+QIcon windowIcon(const QList<QImage> &pictures) {
+    QIcon icon;
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
+    return icon;
 }
 
 /// Answers --help, --version or a wrong command line; no window, no display needed.
@@ -44,14 +66,11 @@ int main(int argc, char **argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Not before: reading a picture may load a plugin, which needs the application.
+    std::future<QList<QImage>> iconPictures = decodeWindowIcon();
     app.setQuitOnLastWindowClosed(false);
     // The launcher's name, so the desktop puts the window under the program's own entry.
     QGuiApplication::setDesktopFileName(TALLYGLASS_APP_ID);
-    QIcon icon;
-    const QDir icons(":/icons");
-    for (const QString &size : icons.entryList())
-        icon.addFile(icons.filePath(size));
-    QApplication::setWindowIcon(icon);
 
     int result = 0;
     {
@@ -59,6 +78,7 @@ int main(int argc, char **argv) {
         splash.show();
         splash.repaint();
         auto window = std::make_unique<frmMain>();
+        QApplication::setWindowIcon(windowIcon(iconPictures.get()));
         PromptService::setParentWindow(window.get());
         window->Form_Load([&splash](int twips) { splash.setProgress(twips); });
         splash.close();

@@ -53,6 +53,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -434,12 +435,17 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event) {
 
 void frmMain::ColorConfig() {
     const SettingsStore &store = settings();
-    const auto fore = [&](const QString &code) {
-        return ColorFromValue(store.number(Setting::ColorFore(code)));
+    // Each group's two colours are read once, though two hundred labels take them.
+    QHash<QString, std::pair<QColor, QColor>> groups;
+    const auto colours = [&](const QString &code) -> const std::pair<QColor, QColor> & {
+        auto known = groups.find(code);
+        if (known == groups.end())
+            known = groups.insert(code, {ColorFromValue(store.number(Setting::ColorFore(code))),
+                                         ColorFromValue(store.number(Setting::ColorBack(code)))});
+        return *known;
     };
-    const auto back = [&](const QString &code) {
-        return ColorFromValue(store.number(Setting::ColorBack(code)));
-    };
+    const auto fore = [&](const QString &code) { return colours(code).first; };
+    const auto back = [&](const QString &code) { return colours(code).second; };
     const auto paint = [](QWidget *widget, const QColor &text, const QColor &background,
                           QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
         QPalette colors = widget->palette();

@@ -66,6 +66,8 @@ frmSplash::frmSplash(QWidget *parent)
 
 void frmSplash::setProgress(int twips) {
     progress_ = twips;
+    const QRect before = status->geometry();
     status->resize(Twips::toPixels(twips), status->height());
-    repaint();
+    // Only the bar is drawn again; the picture and the name stand as they are.
+    repaint(before.united(status->geometry()));
 }
