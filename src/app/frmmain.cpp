@@ -436,16 +436,16 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event) {
 void frmMain::ColorConfig() {
     const SettingsStore &store = settings();
     // Each group's two colours are read once, though two hundred labels take them.
-    QHash<QString, std::pair<QColor, QColor>> groups;
-    const auto colours = [&](const QString &code) -> const std::pair<QColor, QColor> & {
+    QHash<QString, DrawnColours> groups;
+    const auto colours = [&](const QString &code) -> const DrawnColours & {
         auto known = groups.find(code);
         if (known == groups.end())
-            known = groups.insert(code, {ColorFromValue(store.number(Setting::ColorFore(code))),
-                                         ColorFromValue(store.number(Setting::ColorBack(code)))});
+            known = groups.insert(code, ColoursFromValues(store.number(Setting::ColorFore(code)),
+                                                          store.number(Setting::ColorBack(code))));
         return *known;
     };
-    const auto fore = [&](const QString &code) { return colours(code).first; };
-    const auto back = [&](const QString &code) { return colours(code).second; };
+    const auto fore = [&](const QString &code) { return colours(code).fore; };
+    const auto back = [&](const QString &code) { return colours(code).back; };
     const auto paint = [](QWidget *widget, const QColor &text, const QColor &background,
                           QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
         QPalette colors = widget->palette();
@@ -461,8 +461,7 @@ void frmMain::ColorConfig() {
     WebStatus->setPalette(status);
     paint(lblStat, lblStat->palette().color(QPalette::WindowText), back("WS"), QPalette::WindowText,
           QPalette::Window);
-    for (ClickLabel *selector : std::as_const(lblListNum))
-        selector->setColors(fore("PN"), back("PN"));
+    portfolios->showSelectorColours();
     lblPort->setColors(fore("PN"), back("PN"));
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         const LinkEntry *entry = LinkCatalogue::instance().entry(it.key());

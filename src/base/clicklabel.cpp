@@ -1,5 +1,7 @@
 #include "base/clicklabel.h"
 
+#include "base/clicklabelaccessible.h"
+
 #include <QMouseEvent>
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent)
@@ -21,6 +23,11 @@ void ClickLabel::setColors(const QColor &fore, const QColor &back) {
     fore_ = fore;
     back_ = back;
     applyColors();
+}
+
+void ClickLabel::announceAsLink() {
+    ClickLabelAccessible::install();
+    announcedAsLink_ = true;
 }
 
 void ClickLabel::applyColors() {

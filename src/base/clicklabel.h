@@ -18,6 +18,11 @@ public:
     void setBackColor(const QColor &color);
     void setColors(const QColor &fore, const QColor &back);
 
+    /// Screen readers are told the label is a link that can be pressed, not plain text. Call it
+    /// before anything asks the label for its accessible description.
+    void announceAsLink();
+    bool isAnnouncedAsLink() const { return announcedAsLink_; }
+
 signals:
     void mousePressed(Qt::MouseButton button, const QPoint &position);
     void mouseReleased(Qt::MouseButton button, const QPoint &position);
@@ -37,4 +42,5 @@ private:
     QColor fore_;
     QColor back_;
     bool pressedHere_ = false;
+    bool announcedAsLink_ = false;
 };

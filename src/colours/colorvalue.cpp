@@ -1,5 +1,6 @@
 #include "colours/colorvalue.h"
 
+#include "colours/contrast.h"
 #include "colours/storedcolour.h"
 
 #include <QGuiApplication>
@@ -14,4 +15,19 @@ QColor ColorFromValue(qint32 value) {
 
 qint32 ValueFromColor(const QColor &color) {
     return StoredColour::fromRgb(color.rgb() & 0xFFFFFFu);
+}
+
+DrawnColours ColoursFromValues(qint32 fore, qint32 back) {
+    const QColor drawnBack = ColorFromValue(back);
+    return {ForeColorOn(fore, drawnBack), drawnBack};
+}
+
+QColor ForeColorOn(qint32 fore, const QColor &back) {
+    const QColor text = ColorFromValue(fore);
+    return StoredColour::rgb(fore) ? text : ReadableOn(text, back);
+}
+
+QColor ReadableOn(const QColor &text, const QColor &back) {
+    return QColor::fromRgb(
+        QRgb(Contrast::readableText(text.rgb() & 0xFFFFFFu, back.rgb() & 0xFFFFFFu)));
 }

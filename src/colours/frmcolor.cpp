@@ -6,7 +6,6 @@
 #include "colours/colourchooser.h"
 #include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
-#include "colours/storedcolour.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -22,9 +21,7 @@ frmColor::frmColor(QWidget *parent)
     , List1(new QListWidget(this))
     , cmdFore{new QPushButton("&Fore", this), new QPushButton("&Back", this)}
     , Label1(new ClickLabel("Sample", this))
-    , cmdOK(new QPushButton("&OK", this))
-    , fore_(StoredColour::SystemWindowText)
-    , back_(ValueFromColor(palette().color(QPalette::Window))) {
+    , cmdOK(new QPushButton("&OK", this)) {
     setObjectName("frmColor");
     setWindowTitle("Color Settings");
     setModal(true);
@@ -32,7 +29,6 @@ frmColor::frmColor(QWidget *parent)
     List1->setAccessibleName("Colour groups");
     for (const ColourGroups::Group &group : ColourGroups::all())
         List1->addItem(group.caption);
-    List1->setCurrentRow(-1);
     const int rowHeight = List1->sizeHintForRow(0);
     List1->setMinimumHeight(rowHeight * List1->count() + 2 * List1->frameWidth());
     List1->setMinimumWidth(List1->sizeHintForColumn(0) + 2 * List1->frameWidth() + rowHeight);
@@ -58,7 +54,8 @@ frmColor::frmColor(QWidget *parent)
 
     connect(List1, &QListWidget::itemSelectionChanged, this, &frmColor::List1_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    showSample();
+    // The row framed as current is the one chosen, so "&Fore" and Down act on what is shown.
+    List1->setCurrentRow(0);
     List1->setFocus();
 }
 
@@ -94,5 +91,6 @@ void frmColor::cmdFore_Click(int index) {
 }
 
 void frmColor::showSample() {
-    Label1->setColors(ColorFromValue(fore_), ColorFromValue(back_));
+    const DrawnColours drawn = ColoursFromValues(fore_, back_);
+    Label1->setColors(drawn.fore, drawn.back);
 }

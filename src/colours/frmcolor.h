@@ -7,9 +7,9 @@ class ClickLabel;
 class QListWidget;
 class QPushButton;
 
-/// Color Settings: the colour groups in a list; "&Fore" and "&Back" open the colour chooser on
-/// the sample's text or background colour, and the sample's two colours are stored for the
-/// selected group at once. With no group selected a choice changes only the sample. The main
+/// Color Settings: the colour groups in a list, the first chosen on opening; "&Fore" and "&Back"
+/// open the colour chooser on the sample's text or background colour, and the sample's two
+/// colours are stored for the selected group at once. With no group selected a choice changes only the sample. The main
 /// window shows the colours the next time it applies them.
 class frmColor : public QDialog {
     Q_OBJECT
@@ -35,6 +35,6 @@ private:
     QString selectedGroup() const;
     void showSample();
 
-    qint32 fore_;
-    qint32 back_;
+    qint32 fore_ = 0;
+    qint32 back_ = 0;
 };

@@ -32,6 +32,12 @@ int draggedSlot(const QMimeData *data) {
     return ok && LinkCatalogue::isCustomSlot(slot) ? slot : 0;
 }
 
+/// A slot's stored colours on `label`; a colour never stored (0) shows as `unstored` shows it.
+void wearStoredColours(ClickLabel &label, qint32 fore, qint32 back, const ClickLabel &unstored) {
+    const QColor drawnBack = back ? ColorFromValue(back) : unstored.backColor();
+    label.setColors(fore ? ForeColorOn(fore, drawnBack) : unstored.foreColor(), drawnBack);
+}
+
 } // namespace
 
 CustomLinkPanel::CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
@@ -75,10 +81,8 @@ void CustomLinkPanel::restore() {
 
 void CustomLinkPanel::restoreColours() {
     for (auto it = slots_.begin(); it != slots_.end(); ++it) {
-        if (const qint32 fore = settings().number(Setting::CustomF(it.key())))
-            it.value()->setForeColor(ColorFromValue(fore));
-        if (const qint32 back = settings().number(Setting::CustomB(it.key())))
-            it.value()->setBackColor(ColorFromValue(back));
+        wearStoredColours(*it.value(), settings().number(Setting::CustomF(it.key())),
+                          settings().number(Setting::CustomB(it.key())), *it.value());
     }
 }
 
@@ -206,7 +210,8 @@ void CustomLinkPanel::emptySlot(int slot) {
     empty.store(slot);
     if (ClickLabel *label = slots_.value(slot)) {
         label->setText(empty.title);
-        label->setColors(ColorFromValue(empty.fore), ColorFromValue(empty.back));
+        const DrawnColours drawn = ColoursFromValues(empty.fore, empty.back);
+        label->setColors(drawn.fore, drawn.back);
     }
 }
 
@@ -287,7 +292,6 @@ void CustomLinkPanel::moveSlot(int source, int target) {
     moved.store(target);
     // A colour never stored shows as the source showed it, not as black.
     to->setText(moved.title);
-    to->setColors(moved.fore ? ColorFromValue(moved.fore) : from->foreColor(),
-                  moved.back ? ColorFromValue(moved.back) : from->backColor());
+    wearStoredColours(*to, moved.fore, moved.back, *from);
     emptySlot(source);
 }

@@ -80,8 +80,9 @@ void MultiLinkRecorder::finish(const TickerValues &ticker) {
     emit controlsRestoreRequested();
     if (ClickLabel *label = lbllink.value(LinkCatalogue::MultiLink)) {
         const QString group = QStringLiteral("WSR");
-        label->setColors(ColorFromValue(settings().number(Setting::ColorFore(group))),
-                         ColorFromValue(settings().number(Setting::ColorBack(group))));
+        const DrawnColours drawn = ColoursFromValues(settings().number(Setting::ColorFore(group)),
+                                                     settings().number(Setting::ColorBack(group)));
+        label->setColors(drawn.fore, drawn.back);
     }
     // The page is opened once the collection is over, so its own navigation is not collected.
     state.MultiLinkMode = false;

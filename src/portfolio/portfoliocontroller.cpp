@@ -186,21 +186,27 @@ bool PortfolioController::listKeyPressed(int key) {
 void PortfolioController::lblListNum_Click(int index) {
     const int chosen = index + 1;
     const int leaving = state_.CurrentPortfolio;
-    const QColor fore = ColorFromValue(settings().number(Setting::ColorFore(SelectorColours)));
-    const QColor back = ColorFromValue(settings().number(Setting::ColorBack(SelectorColours)));
-    if (leaving >= 1 && leaving <= c_.lblListNum.size())
-        c_.lblListNum[leaving - 1]->setColors(fore, back);
-    if (chosen >= 1 && chosen <= c_.lblListNum.size())
-        c_.lblListNum[chosen - 1]->setColors(back, fore);
-
     if (list_.count() > 0)
         storeList();
     state_.SavedListIndex[leaving] = list_.selectedRow();
     state_.CurrentPortfolio = chosen;
+    showSelectorColours();
 
     list_.load(PortfolioStore::parse(PortfolioStore::stockText(chosen)));
     list_.selectRow(state_.SavedListIndex[chosen]);
     c_.lblPort->setText(PortfolioStore::name(chosen));
+}
+
+void PortfolioController::showSelectorColours() {
+    const DrawnColours normal =
+        ColoursFromValues(settings().number(Setting::ColorFore(SelectorColours)),
+                          settings().number(Setting::ColorBack(SelectorColours)));
+    for (int k = 0; k < c_.lblListNum.size(); ++k) {
+        if (k + 1 == state_.CurrentPortfolio)
+            c_.lblListNum[k]->setColors(normal.back, normal.fore);
+        else
+            c_.lblListNum[k]->setColors(normal.fore, normal.back);
+    }
 }
 
 void PortfolioController::lblPort_DblClick() {

@@ -42,6 +42,8 @@ public:
 
     /// Switches to portfolio `index` + 1, storing the list being left.
     void lblListNum_Click(int index);
+    /// Gives the selectors their group colours, the current portfolio's swapped to stand out.
+    void showSelectorColours();
     /// A double-click on the name label or a selector (after its click): the last portfolio
     /// view again, for the list as it is now.
     void lblPort_DblClick();

@@ -44,18 +44,24 @@ frmRemind::frmRemind(QWidget *parent)
         Label1.append(label);
     }
     Label1[ReminderLabel]->setBuddy(Text1);
-    Label1[CountLabel]->setAccessibleName("Number of reminders");
+    // The count is read out as it shows; what it counts is its description.
+    Label1[CountLabel]->setAccessibleDescription("Number of reminders");
+    MonthView1->setAccessibleName("Reminder day");
+    for (const auto &[name, button] : {std::pair{"Previous month", "qt_calendar_prevmonth"},
+                                       std::pair{"Next month", "qt_calendar_nextmonth"}})
+        if (auto *control = MonthView1->findChild<QWidget *>(button))
+            control->setAccessibleName(name);
 
     const QStringList captions = {"Clear &All Reminders", "&Clear Current Reminder",
                                   "&Save && Exit"};
     for (int index = 0; index < captions.size(); ++index) {
         auto *button = new QPushButton(captions[index], this);
         button->setObjectName(QString("Command1%1").arg(index));
-        // Enter on the calendar or the list must not clear reminders.
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
         Command1.append(button);
     }
+    // Enter anywhere but on a focused button saves and closes, never clears reminders.
+    Command1[SaveAndExit]->setDefault(true);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(MonthView1, 0, 0, 2, 1);

@@ -108,6 +108,7 @@ void frmUser::createControls() {
         label->setFont(underlined);
         label->setCursor(Qt::PointingHandCursor);
         label->setFocusPolicy(Qt::TabFocus);
+        label->announceAsLink();
         label->setStyleSheet("ClickLabel:focus { border: 1px dotted palette(window-text); }");
         label->installEventFilter(this);
     }

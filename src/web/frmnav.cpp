@@ -36,6 +36,8 @@ frmNav::frmNav(ProgramState &state, QWidget *parent)
     Combo1->addItems(NavHistory::load(settings()));
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
+    // Typing replaces the address offered, rather than running on from its end.
+    Combo1->lineEdit()->selectAll();
 }
 
 void frmNav::Command1_Click() {

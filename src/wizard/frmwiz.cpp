@@ -45,6 +45,8 @@ frmWiz::frmWiz(int secondMs, QWidget *parent)
     Label1->setBuddy(txtsecs);
     cmdSubmit = new QPushButton("&Go", controls);
     cmdSubmit->setObjectName("cmdSubmit");
+    // Outside a dialog a push button takes only Space; Enter on it should press it too.
+    cmdSubmit->setAutoDefault(true);
     Text1 = new QLineEdit(controls);
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Address");

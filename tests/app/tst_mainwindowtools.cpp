@@ -44,6 +44,10 @@ private slots:
 private:
     void start();
     QStringList listed() const;
+    /// Runs `act` on the modal dialog of type T that `open` shows; false, with the test failed,
+    /// when none opened.
+    template <typename T>
+    bool onModal(const char *what, std::function<void()> open, std::function<void(T *)> act);
 
     FixtureServer server;
     std::unique_ptr<ScriptedPrompts> prompts;
@@ -127,17 +131,40 @@ void TestMainWindowTools::startUpOpensTheRemindersOnlyForToday() {
     QVERIFY(prompts->asked().isEmpty());
 }
 
+template <typename T>
+bool TestMainWindowTools::onModal(const char *what, std::function<void()> open,
+                                  std::function<void(T *)> act) {
+    // The dialog may open only after the opener has waited for pages, so it is looked for until
+    // it shows; a dialog that never opens fails here instead of leaving the test waiting.
+    bool acted = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            acted = true;
+            act(dialog);
+        }
+    });
+    poll.start(10);
+    open();
+    poll.stop();
+    if (!acted)
+        QTest::qFail(qPrintable(QString(what) + " did not open"), __FILE__, __LINE__);
+    return acted;
+}
+
 void TestMainWindowTools::remindersLinkOpensTheDialog() {
     start();
     QString title;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<frmRemind *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        title = dialog->windowTitle();
-        QTest::keyClicks(dialog->Text1, "Sell AOL");
-        dialog->Command1[2]->click();
-    });
-    window->lbllink_Click(45);
+    const bool opened = onModal<frmRemind>(
+        "Daily Reminders", [&] { window->lbllink_Click(45); },
+        [&](frmRemind *dialog) {
+            title = dialog->windowTitle();
+            QTest::keyClicks(dialog->Text1, "Sell AOL");
+            dialog->Command1[2]->click();
+        });
+    if (!opened)
+        return;
     QCOMPARE(title, QString("Daily Reminders"));
     QCOMPARE(Reminders::reminder(Today), QString("Sell AOL"));
 }
@@ -158,23 +185,28 @@ void TestMainWindowTools::tickerScanAddsToTheCurrentPortfolio() {
     QStringList found;
     QString sendCaption;
     QList<int> rowsAfterEachSend;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<frmTicImport *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        sendCaption = dialog->Command2->text();
-        const QString sample = server.base() + "/q?s=DELL";
-        dialog->txtFind->setText(sample);
-        dialog->txtFind->setSelection(int(sample.size()) - 4, 4);
-        dialog->Command1->click();
-        for (int row = 0; row < dialog->List1->count(); ++row)
-            found << dialog->List1->item(row)->text();
-        for (int send = 0; send < 2; ++send) {
-            dialog->Command2->click();
-            rowsAfterEachSend << window->List1->count();
-        }
-        dialog->Command3->click();
-    });
-    window->portfolios->prepareStockListMenu()->findChild<QAction *>("mnuImptTick")->trigger();
+    const bool opened = onModal<frmTicImport>(
+        "Ticker Scan",
+        [&] {
+            window->portfolios->prepareStockListMenu()->findChild<QAction *>("mnuImptTick")
+                ->trigger();
+        },
+        [&](frmTicImport *dialog) {
+            sendCaption = dialog->Command2->text();
+            const QString sample = server.base() + "/q?s=DELL";
+            dialog->txtFind->setText(sample);
+            dialog->txtFind->setSelection(int(sample.size()) - 4, 4);
+            dialog->Command1->click();
+            for (int row = 0; row < dialog->List1->count(); ++row)
+                found << dialog->List1->item(row)->text();
+            for (int send = 0; send < 2; ++send) {
+                dialog->Command2->click();
+                rowsAfterEachSend << window->List1->count();
+            }
+            dialog->Command3->click();
+        });
+    if (!opened)
+        return;
 
     QCOMPARE(sendCaption, QString("Send Tickers to Portfolio #2"));
     QCOMPARE(found, (QStringList{"IBM", "AOL", "MSFT", "DELL"}));

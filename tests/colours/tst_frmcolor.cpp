@@ -6,6 +6,7 @@
 #include "colours/colorvalue.h"
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
+#include "colours/storedcolour.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -36,7 +37,7 @@ private slots:
         chooser.reset();
     }
 
-    void opensWithEveryGroupAndNoneSelected() {
+    void opensWithEveryGroupAndTheFirstChosen() {
         QCOMPARE(dialog->windowTitle(), QString("Color Settings"));
         QStringList captions;
         for (int row = 0; row < dialog->List1->count(); ++row)
@@ -46,7 +47,9 @@ private slots:
                               "Wizard/Site/Realtime", "Message Boards", "Charting/Quotes",
                               "News/Research", "Top Link Bar", "Navigate/Search", "Brokers",
                               "Right Side Research", "Unused <Custom>", "Navigate Status Bar"}));
-        QVERIFY(dialog->List1->selectedItems().isEmpty());
+        QCOMPARE(dialog->List1->selectedItems(), QList<QListWidgetItem *>{dialog->List1->item(0)});
+        QCOMPARE(dialog->sampleFore(), qint32(StoredColour::SystemWindowText));
+        QCOMPARE(dialog->sampleBack(), 8454016);
         QCOMPARE(dialog->cmdFore[Fore]->text(), QString("&Fore"));
         QCOMPARE(dialog->cmdFore[Back]->text(), QString("&Back"));
         QCOMPARE(dialog->Label1->text(), QString("Sample"));
@@ -113,7 +116,30 @@ private slots:
         QVERIFY(settings().readSection("Colors").isEmpty());
     }
 
+    void keysActOnTheGroupShownFirst_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("foreKey");
+        QTest::newRow("ForeAtOnce") << 0 << "Symbol Entry Box"
+                                    << "fTE";
+        QTest::newRow("DownToTheSecondGroup") << int(Qt::Key_Down) << "Stock List"
+                                              << "fTL";
+    }
+    void keysActOnTheGroupShownFirst() {
+        QFETCH(int, key);
+        QFETCH(QString, selected);
+        QFETCH(QString, foreKey);
+        if (key)
+            QTest::keyClick(dialog->List1, Qt::Key(key));
+        QCOMPARE(dialog->List1->selectedItems().value(0)->text(), selected);
+        chooser->answer(Red);
+        dialog->cmdFore[Fore]->click();
+        QCOMPARE(chooser->initialColors().size(), 1);
+        QCOMPARE(settings().read("Colors", foreKey, QString()), QString("255"));
+    }
+
     void withoutAGroupOnlyTheSampleChanges() {
+        dialog->List1->clearSelection();
         chooser->answer(Red);
         dialog->cmdFore[Back]->click();
         QCOMPARE(dialog->Label1->backColor(), Red);

@@ -6,6 +6,7 @@
 #include "tools/reminders.h"
 #include "tools/remindersummary.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
@@ -52,6 +53,11 @@ private slots:
     void everyWayOfClosingSaves_data();
     void everyWayOfClosingSaves();
     void textWithTwoBarsIsRefusedAndKept();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterOutsideTheButtonsSavesAndCloses();
+    void screenReadersHearNamesAndTheCount_data();
+    void screenReadersHearNamesAndTheCount();
 
 private:
     void open();
@@ -314,6 +320,74 @@ void TestFrmRemind::textWithTwoBarsIsRefusedAndKept() {
     QCOMPARE(Reminders::reminder(Today), QString("Sell AOL at 20|"));
     QCOMPARE(ReminderSummary::read(Reminders::fileText()).lines,
              QStringList{shown(Today) + " - Sell AOL at 20|"});
+}
+
+void TestFrmRemind::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QStringList>("left");
+    const QString other = shown(OtherDay) + " - Dentist";
+    const QString today = shown(Today) + " - Sell AOL";
+    QTest::newRow("ReturnOnSaveAndExit") << 2 << int(Qt::Key_Return) << true
+                                         << QStringList{today, other};
+    QTest::newRow("EnterOnSaveAndExit") << 2 << int(Qt::Key_Enter) << true
+                                        << QStringList{today, other};
+    QTest::newRow("ReturnOnClearCurrent") << 1 << int(Qt::Key_Return) << false
+                                          << QStringList{other};
+    QTest::newRow("ReturnOnClearAll") << 0 << int(Qt::Key_Return) << false
+                                      << QStringList{"No reminders have been set..."};
+}
+
+void TestFrmRemind::enterPressesTheFocusedButton() {
+    QFETCH(int, button);
+    QFETCH(int, key);
+    QFETCH(bool, closed);
+    QFETCH(QStringList, left);
+    Reminders::save(Today, "Sell AOL");
+    Reminders::save(OtherDay, "Dentist");
+    open();
+    dialog->Command1[button]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->Command1[button], Qt::Key(key));
+    QCOMPARE(dialog->isVisible(), !closed);
+    QCOMPARE(ReminderSummary::read(Reminders::fileText()).lines, left);
+}
+
+void TestFrmRemind::enterOutsideTheButtonsSavesAndCloses() {
+    Reminders::save(OtherDay, "Dentist");
+    open();
+    type("Sell AOL");
+    dialog->List1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->List1, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Reminders::reminder(Today), QString("Sell AOL"));
+    QCOMPARE(Reminders::reminder(OtherDay), QString("Dentist"));
+}
+
+void TestFrmRemind::screenReadersHearNamesAndTheCount_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Count") << "Label12"
+                           << "( 2 )";
+    QTest::newRow("Calendar") << "MonthView1"
+                              << "Reminder day";
+    QTest::newRow("PreviousMonth") << "qt_calendar_prevmonth"
+                                   << "Previous month";
+    QTest::newRow("NextMonth") << "qt_calendar_nextmonth"
+                               << "Next month";
+}
+
+void TestFrmRemind::screenReadersHearNamesAndTheCount() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Reminders::save(Today, "Sell AOL");
+    Reminders::save(OtherDay, "Dentist");
+    open();
+    auto *widget = dialog->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *described = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(described);
+    QCOMPARE(described->text(QAccessible::Name), name);
 }
 
 TALLYGLASS_UI_TEST_MAIN(TestFrmRemind)

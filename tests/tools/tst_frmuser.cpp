@@ -75,6 +75,8 @@ private slots:
     void changeColorsOpensColorSettings();
     void activeEdgesSwitch();
     void collectingAMultiLinkLocksTheSettingsButtons();
+    void requestLinksAreAnnouncedAsLinks_data();
+    void requestLinksAreAnnouncedAsLinks();
 
 private:
     void open(bool linksLocked = false);
@@ -456,6 +458,33 @@ void TestFrmUser::collectingAMultiLinkLocksTheSettingsButtons() {
         if (it.value()->isEnabled())
             enabled << it.key();
     QCOMPARE(enabled, QList<int>({0, 2}));
+}
+
+void TestFrmUser::requestLinksAreAnnouncedAsLinks_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("problemReport");
+    QTest::addColumn<bool>("tellFriend");
+    QTest::newRow("ProblemReport") << "Label5" << true << false;
+    QTest::newRow("TellAFriend") << "Label6" << false << true;
+}
+
+void TestFrmUser::requestLinksAreAnnouncedAsLinks() {
+    QFETCH(QString, control);
+    open();
+    auto *label = dialog->findChild<QLabel *>(control);
+    QVERIFY(label);
+    QAccessibleInterface *described = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(described);
+    QCOMPARE(described->role(), QAccessible::Link);
+    QCOMPARE(described->text(QAccessible::Name), label->text());
+    QVERIFY(described->state().focusable);
+    QAccessibleActionInterface *actions = described->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!dialog->isVisible());
+    QTEST(dialog->requests().problemReport, "problemReport");
+    QTEST(dialog->requests().tellFriend, "tellFriend");
 }
 
 TALLYGLASS_UI_TEST_MAIN(TestFrmUser)

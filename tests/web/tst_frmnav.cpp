@@ -3,8 +3,10 @@
 #include "base/settingsstore.h"
 #include "web/frmnav.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 class TestFrmNav : public QObject {
@@ -97,6 +99,32 @@ private slots:
         dialog->Command1->click();
         QCOMPARE(nav(41), "site40.com");
         QCOMPARE(makeDialog()->Combo1->count(), 40);
+    }
+
+    void typingReplacesTheOfferedAddress_data() {
+        QTest::addColumn<QStringList>("remembered");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("NewSite") << QStringList{"first.com", "second.com"} << "zeta.org"
+                                 << "zeta.org";
+        QTest::newRow("CompletedToARememberedSite")
+            << QStringList{"first.com", "second.com"} << "sec"
+            << "second.com";
+    }
+    void typingReplacesTheOfferedAddress() {
+        QFETCH(QStringList, remembered);
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
+        remember(remembered);
+        auto dialog = makeDialog();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QCOMPARE(dialog->Combo1->lineEdit()->selectedText(), remembered.first());
+        QTest::keyClicks(dialog->Combo1->lineEdit(), typed);
+        QCOMPARE(dialog->Combo1->currentText(), address);
+        QTest::keyClick(dialog->Command1, Qt::Key_Return);
+        QCOMPARE(state.NavigateTarget, address);
     }
 
     void blankTextClosesWithoutAddress() {

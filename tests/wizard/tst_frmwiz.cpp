@@ -6,6 +6,7 @@
 #include "base/windowposition.h"
 #include "web/browser.h"
 #include "wizard/frmwiz.h"
+#include "wizard/wizardinterval.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -38,6 +39,7 @@ private slots:
     void secondsBoxLeftUnderLeast();
     void goKeepsTheIntervalAndTakesTheAddress_data();
     void goKeepsTheIntervalAndTakesTheAddress();
+    void firstReloadWaitsOneInterval();
     void closingDuringAWaitStopsAtOnce();
     void placeAndSizeSharedUnderFrmWiz();
     void resizeKeepsTheLeastSizeAndFillsTheWindow();
@@ -174,21 +176,25 @@ void tst_frmWiz::secondsBoxLeftUnderLeast() {
 }
 
 void tst_frmWiz::goKeepsTheIntervalAndTakesTheAddress_data() {
-    QTest::addColumn<bool>("enter");
-    QTest::newRow("GoButton") << false;
-    QTest::newRow("EnterInAddressBox") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("GoButton") << "click";
+    QTest::newRow("EnterInAddressBox") << "address";
+    QTest::newRow("EnterOnGoButton") << "button";
 }
 
 void tst_frmWiz::goKeepsTheIntervalAndTakesTheAddress() {
-    QFETCH(bool, enter);
+    QFETCH(QString, how);
     frmWiz *wizard = open("MSFT", "/a");
     wizard->txtsecs->setText("45");
     QVERIFY(server.waitForRequest("/a", WaitMs));
     const QString address = server.hostPort() + "/c";
     wizard->Text1->setText(address + "  ");
-    if (enter) {
+    if (how == "address") {
         QTest::keyClick(wizard->Text1, Qt::Key_Return);
         QCOMPARE(wizard->Text1->selectedText(), address);
+    } else if (how == "button") {
+        wizard->cmdSubmit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(wizard->cmdSubmit, Qt::Key_Return);
     } else {
         QTest::mouseClick(wizard->cmdSubmit, Qt::LeftButton);
     }
@@ -202,6 +208,20 @@ void tst_frmWiz::goKeepsTheIntervalAndTakesTheAddress() {
     verifyGaps(arrivals("/c").mid(1), waitFor(45));
     QCOMPARE(wizard->txtsecs->text(), QString("45"));
     QCOMPARE(wizard->windowTitle(), address + "  ");
+}
+
+void tst_frmWiz::firstReloadWaitsOneInterval() {
+    // A longer second than the others use, so a reload at once and one after the interval lie
+    // far apart whatever the first load costs.
+    constexpr int LongSecondMs = 30;
+    auto *wizard = new frmWiz(LongSecondMs);
+    wizards << wizard;
+    const qint64 loaded = clock.elapsed();
+    wizard->Form_Load("MSFT|" + server.base() + "/a");
+    QTRY_VERIFY_WITH_TIMEOUT(arrivals("/a").size() >= 2, WaitMs);
+    const qint64 firstReload = arrivals("/a").at(1) - loaded;
+    QVERIFY2(firstReload >= (WizardInterval::DefaultSeconds + 1) * LongSecondMs,
+             qPrintable(QString("first reload %1 ms after the load").arg(firstReload)));
 }
 
 void tst_frmWiz::closingDuringAWaitStopsAtOnce() {
