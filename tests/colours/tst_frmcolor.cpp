@@ -131,7 +131,9 @@ private slots:
         QFETCH(QString, foreKey);
         if (key)
             QTest::keyClick(dialog->List1, Qt::Key(key));
-        QCOMPARE(dialog->List1->selectedItems().value(0)->text(), selected);
+        const QList<QListWidgetItem *> chosen = dialog->List1->selectedItems();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first()->text(), selected);
         chooser->answer(Red);
         dialog->cmdFore[Fore]->click();
         QCOMPARE(chooser->initialColors().size(), 1);

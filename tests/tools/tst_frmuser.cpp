@@ -15,6 +15,7 @@
 #include "tools/settingstransfer.h"
 #include "web/activeedges.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>

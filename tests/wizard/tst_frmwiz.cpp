@@ -218,9 +218,14 @@ void tst_frmWiz::firstReloadWaitsOneInterval() {
     wizards << wizard;
     const qint64 loaded = clock.elapsed();
     wizard->Form_Load("MSFT|" + server.base() + "/a");
+    const int interval = (WizardInterval::DefaultSeconds + 1) * LongSecondMs;
+    // A reload while the first load is still under way would not reach the server, so the
+    // wait ahead is checked too.
+    QVERIFY2(wizard->Timer1->remainingTime() > interval / 2,
+             qPrintable(QString("next reload in %1 ms").arg(wizard->Timer1->remainingTime())));
     QTRY_VERIFY_WITH_TIMEOUT(arrivals("/a").size() >= 2, WaitMs);
     const qint64 firstReload = arrivals("/a").at(1) - loaded;
-    QVERIFY2(firstReload >= (WizardInterval::DefaultSeconds + 1) * LongSecondMs,
+    QVERIFY2(firstReload >= interval,
              qPrintable(QString("first reload %1 ms after the load").arg(firstReload)));
 }
 
