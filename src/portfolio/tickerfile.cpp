@@ -43,18 +43,20 @@ QString cellAt(const CsvTable::Record &record, int column) {
     return column >= 0 ? record.cells.value(column) : QString();
 }
 
-/// A value as brokers write tickers: what the entry box takes, written in capitals already.
-bool looksLikeTicker(const QString &cell) {
-    const QString trimmed = cell.trimmed();
-    if (trimmed.size() > TickerLooksAtMost || trimmed != trimmed.toUpper())
-        return false;
+/// A value the entry box takes that holds a letter, as every ticker does.
+bool typedTicker(const QString &cell) {
     bool letter = false;
-    for (const QChar c : trimmed)
+    for (const QChar c : cell)
         letter = letter || c.isLetter();
-    return letter && !TickerFile::accepted(trimmed).isEmpty();
+    return letter && !TickerFile::accepted(cell).isEmpty();
 }
 
-/// The first column that at least half of its values fill as `fits` asks.
+/// A value as brokers write tickers: short, in capitals already.
+bool looksLikeTicker(const QString &cell) {
+    return cell.size() <= TickerLooksAtMost && cell == cell.toUpper() && typedTicker(cell);
+}
+
+/// The first column that more than half of its values fill as `fits` asks.
 int columnWhere(const QList<CsvTable::Record> &records, bool (*fits)(const QString &)) {
     int widest = 0;
     for (const CsvTable::Record &record : records)
@@ -69,14 +71,10 @@ int columnWhere(const QList<CsvTable::Record> &records, bool (*fits)(const QStri
             if (fits(cell))
                 ++fitting;
         }
-        if (fitting > 0 && fitting * 2 >= filled)
+        if (fitting * 2 > filled)
             return column;
     }
     return -1;
-}
-
-bool entryTakes(const QString &cell) {
-    return !TickerFile::accepted(cell).isEmpty();
 }
 
 QString rowText(const CsvTable::Record &record) {
@@ -93,8 +91,10 @@ QString rowText(const CsvTable::Record &record) {
 /// Why a holding's row is not one: a total, cash or a sweep the export marks as such.
 QString notAHolding(const CsvTable::Record &record, const QString &tickerCell) {
     const QString ticker = tickerCell.trimmed();
-    // Where the ticker cell is empty, the row's label is its first cell.
-    const QString label = ticker.isEmpty() ? record.cells.value(0).trimmed() : ticker;
+    // Where the ticker cell is empty, the row's label is its first filled cell.
+    QString label = ticker;
+    for (qsizetype column = 0; label.isEmpty() && column < record.cells.size(); ++column)
+        label = record.cells[column].trimmed();
     if (TotalRow.match(label).hasMatch())
         return QStringLiteral("total row");
     // "CASH" in capitals is a listed ticker; a cash line is written as words.
@@ -176,7 +176,7 @@ TickerFile TickerFile::parse(const QString &text, const CsvTable::Progress &prog
     } else {
         columns.ticker = columnWhere(records, looksLikeTicker);
         if (columns.ticker < 0)
-            columns.ticker = columnWhere(records, entryTakes);
+            columns.ticker = columnWhere(records, typedTicker);
     }
     file.readRows(records, header + 1, columns);
     return file;
