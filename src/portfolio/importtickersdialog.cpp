@@ -30,10 +30,11 @@ ImportTickersDialog::ImportTickersDialog(const TickerFile &file, int current, QW
     setWindowTitle("Import Tickers");
     auto *layout = new QVBoxLayout(this);
     if (file.hasPortfolioColumn()) {
-        optCurrent_ = new QRadioButton("Into the &current portfolio", this);
-        optCurrent_->setObjectName("optCurrent");
+        // Created in the order shown, which is the order Tab takes.
         optNamed_ = new QRadioButton("Into the portfolios &named in the file", this);
         optNamed_->setObjectName("optNamed");
+        optCurrent_ = new QRadioButton("Into the &current portfolio", this);
+        optCurrent_->setObjectName("optCurrent");
         optNamed_->setChecked(true);
         layout->addWidget(optNamed_);
         layout->addWidget(optCurrent_);
