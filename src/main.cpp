@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
 #include "base/promptservice.h"
+#include "portfolio/portfoliofilerunner.h"
 #include "web/webprofile.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QTextStream>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -49,17 +51,27 @@ int answer(const CommandLine &line, int argc, char **argv) {
     std::fputs(qPrintable(line.text()), fault ? stderr : stdout);
     return fault ? CommandLine::UsageErrorStatus : 0;
 }
+/// Imports or exports a portfolio file without a window.
+int runPortfolioFile(const CommandLine &line, int argc, char **argv) {
+    const QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return PortfolioFileRunner::run(line.parser(), out, err);
+}
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication::setApplicationName("Tallyglass");
     QCoreApplication::setApplicationVersion(TALLYGLASS_VERSION);
     const CommandLine line(argumentList(argc, argv));
-    if (line.action() != CommandLine::Action::Run)
+    const bool portfolioFile = line.action() == CommandLine::Action::PortfolioFile;
+    if (line.action() != CommandLine::Action::Run && !portfolioFile)
         return answer(line, argc, argv);
     // Before anything asks where the program folder is.
     if (!line.home().isEmpty())
         qputenv("TALLYGLASS_HOME", QFile::encodeName(line.home()));
+    if (portfolioFile)
+        return runPortfolioFile(line, argc, argv);
 
     // Chromium refuses to start as root with its sandbox on; a user's run keeps it.
     if (geteuid() == 0)

@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "portfolio/portfoliofilerunner.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,7 @@ CommandLine::CommandLine(const QStringList &arguments) {
                                     "TALLYGLASS_HOME variable does."),
         QCoreApplication::translate("CommandLine", "folder"));
     parser_.addOptions({help, version, home});
+    PortfolioFileRunner::addOptions(parser_);
     for (const char *name : QtValueOptions)
         addHidden(parser_, name, "value");
     for (const char *name : QtFlagOptions)
@@ -50,6 +53,8 @@ CommandLine::CommandLine(const QStringList &arguments) {
                      .arg(parser_.positionalArguments().first());
     else if (parser_.isSet(home) && parser_.value(home).isEmpty())
         fault_ = QCoreApplication::translate("CommandLine", "--home needs a folder.");
+    else
+        fault_ = PortfolioFileRunner::fault(parser_);
 
     if (!fault_.isEmpty())
         action_ = Action::UsageError;
@@ -57,7 +62,9 @@ CommandLine::CommandLine(const QStringList &arguments) {
         action_ = Action::ShowHelp;
     else if (parser_.isSet(version))
         action_ = Action::ShowVersion;
-    else if (parser_.isSet(home))
+    else if (PortfolioFileRunner::wanted(parser_))
+        action_ = Action::PortfolioFile;
+    if (action_ != Action::UsageError && parser_.isSet(home))
         home_ = QDir::cleanPath(QFileInfo(parser_.value(home)).absoluteFilePath());
 }
 
@@ -71,6 +78,7 @@ QString CommandLine::text() const {
     case Action::UsageError:
         return fault_ + "\n\n" + parser_.helpText();
     case Action::Run:
+    case Action::PortfolioFile:
         break;
     }
     return QString();

@@ -11,7 +11,7 @@
 /// "--webEngineArgs" are left for Qt.
 class CommandLine {
 public:
-    enum class Action { Run, ShowHelp, ShowVersion, UsageError };
+    enum class Action { Run, ShowHelp, ShowVersion, UsageError, PortfolioFile };
     /// The exit status of a usage error.
     static constexpr int UsageErrorStatus = 2;
 
@@ -21,6 +21,8 @@ public:
     Action action() const { return action_; }
     /// The folder given with --home, made absolute and clean; empty when none was given.
     QString home() const { return home_; }
+    /// The parsed options, for the portfolio file import or export run without a window.
+    const QCommandLineParser &parser() const { return parser_; }
     /// What to print for the action: the help, the version line, or the fault and the help.
     /// The usage line names the program only once an application object exists.
     QString text() const;

@@ -29,6 +29,7 @@
 #include "pages/portfolioquerymenu.h"
 #include "pages/portfolioreportcommands.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliofilecommands.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "portfolio/stocklistmenu.h"
 #include "tools/frmremind.h"
@@ -149,6 +150,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
     connect(portfolios->stockListMenu(), &StockListMenu::tickerScanChosen, this,
             &frmMain::mnuImptTick_Click);
+    connect(new PortfolioFileCommands(portfolios, state, this),
+            &PortfolioFileCommands::hintRequested, this, &frmMain::ShowTip);
 
     WebTabs *tabs = webArea->tabs();
     BrowserCommands *commands = webArea->commands();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <functional>
 
 namespace {
 
@@ -132,14 +133,30 @@ bool recordable(const QString &key, const QString &value) {
     return !key.isEmpty() && !value.isEmpty();
 }
 
-void append(const QString &path, const Contents &contents, const QString &key,
-            const QString &value) {
-    const QString record = recordAfter(contents.text, key, value);
+void append(const QString &path, const Contents &contents, const QString &record) {
     // An old Latin-1 file is rewritten in UTF-8 rather than mixed with it.
     if (contents.readable && TextCodec::encode(contents.text) != contents.bytes)
         writeText(path, contents.text + record, WriteMode::Replace);
     else
         writeText(path, record, WriteMode::Append);
+}
+
+/// Calls `found` with the key and start of each record that begins a line, in file order.
+void eachRecord(const QString &text,
+                const std::function<void(const QString &key, qsizetype start)> &found) {
+    for (qsizetype start = 0; start < text.size();) {
+        if (QStringView(text).mid(start).startsWith(KeyMark)) {
+            // A key holds no bar, so the first bar after the leading two ends it.
+            const qsizetype keyAt = start + KeyMark.size();
+            const qsizetype keyEnd = text.indexOf(QLatin1Char('|'), keyAt);
+            if (keyEnd >= 0 && QStringView(text).mid(keyEnd).startsWith(KeyMark))
+                found(text.mid(keyAt, keyEnd - keyAt), start);
+        }
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), start);
+        if (lineEnd < 0)
+            break;
+        start = lineEnd + 1;
+    }
 }
 
 void remove(const QString &path, const QString &key) {
@@ -158,7 +175,7 @@ QString RecordFile(const QString &fileName, const QString &operation, const QStr
         return get(path, key);
     if (operation == QLatin1String("SET")) {
         if (recordable(key, value))
-            append(path, readContents(path), key, value);
+            SetRecords(fileName, {{key, value}});
     } else if (operation == QLatin1String("REMOVE")) {
         remove(path, key);
     } else if (operation == QLatin1String("KILL")) {
@@ -170,23 +187,29 @@ QString RecordFile(const QString &fileName, const QString &operation, const QStr
 QHash<QString, QString> RecordValues(const QString &fileName) {
     const QString text = readForGet(AppPaths::programFile(fileName));
     QHash<QString, QString> values;
-    for (qsizetype start = 0; start < text.size();) {
-        if (QStringView(text).mid(start).startsWith(KeyMark)) {
-            // A key holds no bar, so the first bar after the leading two ends it.
-            const qsizetype keyAt = start + KeyMark.size();
-            const qsizetype keyEnd = text.indexOf(QLatin1Char('|'), keyAt);
-            if (keyEnd >= 0 && QStringView(text).mid(keyEnd).startsWith(KeyMark)) {
-                const QString key = text.mid(keyAt, keyEnd - keyAt);
-                if (!values.contains(key))
-                    values.insert(key, valueOf(text, recordAt(text, start, key)));
-            }
-        }
-        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), start);
-        if (lineEnd < 0)
-            break;
-        start = lineEnd + 1;
-    }
+    eachRecord(text, [&](const QString &key, qsizetype start) {
+        if (!values.contains(key))
+            values.insert(key, valueOf(text, recordAt(text, start, key)));
+    });
     return values;
+}
+
+QSet<QString> RecordKeys(const QString &fileName) {
+    QSet<QString> keys;
+    eachRecord(ReadWholeFile(AppPaths::programFile(fileName)),
+               [&keys](const QString &key, qsizetype) { keys.insert(key); });
+    return keys;
+}
+
+void SetRecords(const QString &fileName, const QList<QPair<QString, QString>> &records) {
+    const QString path = AppPaths::programFile(fileName);
+    const Contents contents = readContents(path);
+    QString added;
+    for (const auto &[key, value] : records)
+        if (recordable(key, value))
+            added += recordAfter(added.isEmpty() ? contents.text : added, key, value);
+    if (!added.isEmpty())
+        append(path, contents, added);
 }
 
 bool HasRecord(const QString &fileName, const QString &key) {
@@ -199,7 +222,7 @@ void ReplaceRecord(const QString &fileName, const QString &key, const QString &v
     const Found found = findRecord(contents.text, key);
     if (found.start < 0) {
         if (recordable(key, value))
-            append(path, contents, key, value);
+            append(path, contents, recordAfter(contents.text, key, value));
         return;
     }
     QString text = withoutRecord(contents.text, found);

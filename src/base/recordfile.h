@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 /// The keyed record file that holds ticker notes ("\TickNotes.txt") and reminders
@@ -28,6 +31,12 @@ QString RecordFile(const QString &fileName, const QString &operation, const QStr
 /// once: for callers that look up many keys, where "GET" would read the whole file for each.
 /// The old format is deleted as by "GET".
 QHash<QString, QString> RecordValues(const QString &fileName);
+
+/// Every key of the file that holds no bar, the file read once and left as it is.
+QSet<QString> RecordKeys(const QString &fileName);
+
+/// "SET" for each pair in turn, in one write of the file.
+void SetRecords(const QString &fileName, const QList<QPair<QString, QString>> &records);
 
 /// Whether the file holds a record for `key`, even one whose value is empty or never ends.
 bool HasRecord(const QString &fileName, const QString &key);

@@ -48,6 +48,9 @@ FlagKey FontBold() {
 NumberKey TickDate() {
     return inSettings("TickDate", 0);
 }
+TextKey PortFileFolder() {
+    return inSettings("PortFileFolder");
+}
 TextKey Custom(int slot) {
     return inSettings(slotted("Custom", slot));
 }

@@ -72,6 +72,8 @@ NumberKey FontSize();
 FlagKey FontBold();
 /// 1 stamps new tickers with a dated note; any other number does not.
 NumberKey TickDate();
+/// The folder the last portfolio file was imported from or exported to.
+TextKey PortFileFolder();
 TextKey Custom(int slot);
 TextKey CustomT(int slot);
 NumberKey CustomF(int slot);

@@ -268,6 +268,20 @@ bool PortfolioController::addTicker(const QString &ticker) {
     return true;
 }
 
+void PortfolioController::addTickers(const QStringList &tickers) {
+    const int selected = list_.selectedRow();
+    const QString selectedTicker = selected >= 0 ? list_.row(selected) : QString();
+    const QStringList rows = list_.rows();
+    const QStringList added = StockListOrder::missing(rows, tickers);
+    // One load puts them all in order; adding row by row would move the rows below each one.
+    list_.load(rows + added);
+    if (selected >= 0)
+        list_.selectRow(int(list_.rows().indexOf(selectedTicker)));
+    if (state_.StampTickDate)
+        TickerNotes::stampDates(added, QDate::currentDate());
+    storeList();
+}
+
 void PortfolioController::txtStock_Enter() {
     // A ticker typed twice finds its first occurrence already in the list.
     for (const QString &ticker : TickerEntry::parse(c_.txtStock->text()))

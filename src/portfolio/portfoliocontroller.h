@@ -60,6 +60,9 @@ public:
     /// Adds `ticker` at its place unless a row equals it, with the dated note when asked for;
     /// false when nothing was added. The list is not stored.
     bool addTicker(const QString &ticker);
+    /// Adds each of `tickers` as the entry box would, dated notes included, with one write of
+    /// the notes file and one store of the list; the selected row stays selected.
+    void addTickers(const QStringList &tickers);
     /// Stores the list under the current portfolio.
     void storeList();
 

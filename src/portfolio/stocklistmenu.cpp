@@ -39,6 +39,12 @@ StockListMenu::StockListMenu(QWidget *parent)
     connect(mnuPrintPort, &QAction::triggered, this, &StockListMenu::printReportChosen);
     QAction *mnuImptTick = addItem("mnuImptTick", "Ticker Scan");
     connect(mnuImptTick, &QAction::triggered, this, &StockListMenu::tickerScanChosen);
+    QAction *mnuImportFile = addItem("mnuImportFile", "Import Tickers from File...");
+    connect(mnuImportFile, &QAction::triggered, this, &StockListMenu::importFileChosen);
+    QAction *mnuExportPort = addItem("mnuExportPort", "Export Portfolio to File...");
+    connect(mnuExportPort, &QAction::triggered, this, &StockListMenu::exportPortfolioChosen);
+    QAction *mnuExportAll = addItem("mnuExportAll", "Export All Portfolios to File...");
+    connect(mnuExportAll, &QAction::triggered, this, &StockListMenu::exportAllChosen);
     mnuRightTick_->addSeparator();
 
     QAction *mnuFontSize = addItem("mnuFontSize", "Font Size");

@@ -44,6 +44,9 @@ signals:
     void printReportChosen();
     /// "Ticker Scan": the window opens the scan and reloads the portfolio after it.
     void tickerScanChosen();
+    void importFileChosen();
+    void exportPortfolioChosen();
+    void exportAllChosen();
     void fontSizeChosen();
     void fontBoldToggled(bool bold);
 

@@ -1,5 +1,7 @@
 #include "portfolio/stocklistorder.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace StockListOrder {
@@ -28,6 +30,17 @@ bool containsExact(int count, const RowAt &rowAt, const QString &ticker) {
         if (rowAt(row) == ticker)
             return true;
     return false;
+}
+
+QStringList missing(const QStringList &rows, const QStringList &tickers) {
+    QSet<QString> held(rows.cbegin(), rows.cend());
+    QStringList added;
+    for (const QString &ticker : tickers)
+        if (!ticker.isEmpty() && !held.contains(ticker)) {
+            held.insert(ticker);
+            added.append(ticker);
+        }
+    return added;
 }
 
 QStringList sorted(QStringList rows) {

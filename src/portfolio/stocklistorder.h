@@ -14,6 +14,8 @@ using RowAt = std::function<QString(int)>;
 int insertPosition(int count, const RowAt &rowAt, const QString &ticker);
 /// Whether some row equals `ticker` exactly.
 bool containsExact(int count, const RowAt &rowAt, const QString &ticker);
+/// The tickers of `tickers` that no row equals, each once, in the order given.
+QStringList missing(const QStringList &rows, const QStringList &tickers);
 /// `rows` in list order, as adding them one by one would leave them.
 QStringList sorted(QStringList rows);
 /// The row to select after row `removedRow` was removed and `remainingCount` rows are left: the

@@ -2,6 +2,8 @@
 
 #include "base/recordfile.h"
 
+#include <QSet>
+
 namespace TickerNotes {
 
 QString note(const QString &ticker) {
@@ -21,8 +23,28 @@ bool hasRecord(const QString &ticker) {
 }
 
 void stampDate(const QString &ticker, const QDate &date) {
-    if (!hasRecord(ticker))
-        RecordFile(FileName, "SET", ticker, date.toString(QStringLiteral("MM/dd/yyyy")));
+    stampDates({ticker}, date);
+}
+
+void stampDates(const QStringList &tickers, const QDate &date) {
+    const QString stamp = date.toString(QStringLiteral("MM/dd/yyyy"));
+    QList<QPair<QString, QString>> notes;
+    for (const QString &ticker : tickers)
+        notes.append({ticker, stamp});
+    addWhereMissing(notes);
+}
+
+void addWhereMissing(const QList<QPair<QString, QString>> &notes) {
+    if (notes.isEmpty())
+        return;
+    QSet<QString> noted = RecordKeys(FileName);
+    QList<QPair<QString, QString>> added;
+    for (const auto &[ticker, note] : notes)
+        if (!ticker.isEmpty() && !note.isEmpty() && StorableValue(note) && !noted.contains(ticker)) {
+            noted.insert(ticker);
+            added.append({ticker, note});
+        }
+    SetRecords(FileName, added);
 }
 
 QString refusedMessage() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 /// The personal note on each ticker, kept in the record file "TickNotes.txt" of the program
 /// folder (key = ticker exactly as listed). A ticker has one note: changing it replaces the old
@@ -18,6 +21,11 @@ void replace(const QString &ticker, const QString &note);
 bool hasRecord(const QString &ticker);
 /// Gives a ticker without a note one holding `date` as MM/DD/YYYY.
 void stampDate(const QString &ticker, const QDate &date);
+/// The same for each of `tickers`, in one write of the file.
+void stampDates(const QStringList &tickers, const QDate &date);
+/// Gives each ticker of `notes` that has no note yet its note there, in one write of the file;
+/// a ticker named twice gets the first, a note that cannot be stored is left out.
+void addWhereMissing(const QList<QPair<QString, QString>> &notes);
 
 /// What the user is told when a note is refused.
 QString refusedMessage();
