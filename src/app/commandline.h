@@ -21,6 +21,9 @@ public:
     Action action() const { return action_; }
     /// The folder given with --home, made absolute and clean; empty when none was given.
     QString home() const { return home_; }
+    /// Qt's -platform and -display options, as given; empty when not given.
+    QString platform() const;
+    QString display() const;
     /// What to print for the action: the help, the version line, or the fault and the help.
     /// The usage line names the program only once an application object exists.
     QString text() const;
