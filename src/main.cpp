@@ -1,6 +1,9 @@
 #include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
+#include "app/instanceguard.h"
+#include "base/apppaths.h"
 #include "base/promptservice.h"
 #include "portfolio/portfoliofilerunner.h"
 #include "web/webprofile.h"
@@ -12,6 +15,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTextStream>
+#include <QWindow>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -44,6 +48,29 @@ QIcon windowIcon(const QList<QImage> &pictures) {
     return icon;
 }
 
+/// How long a second start waits for the running program to answer; it may be busy starting.
+constexpr int WakeWaitMs = 20000;
+
+/// Brings the window forward for a later start on the same folder.
+void bringToFront(QWidget *window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    const auto reportActive = [] { qCInfo(instanceLog, "Window active for a later start"); };
+    if (window->isActiveWindow()) {
+        reportActive();
+        return;
+    }
+    auto *watch = new QObject(window);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch,
+                     [window, watch, reportActive](QWindow *focused) {
+                         if (focused != window->windowHandle())
+                             return;
+                         reportActive();
+                         watch->deleteLater();
+                     });
+}
+
 /// Answers --help, --version or a wrong command line; no window, no display needed.
 int answer(const CommandLine &line, int argc, char **argv) {
     const QCoreApplication app(argc, argv);
@@ -73,11 +100,26 @@ int main(int argc, char **argv) {
     if (portfolioFile)
         return runPortfolioFile(line, argc, argv);
 
+    if (DisplayCheck::lacksDisplay(line.platform(), line.display(),
+                                   QProcessEnvironment::systemEnvironment())) {
+        std::fputs(DisplayCheck::NoDisplayMessage, stderr);
+        return 1;
+    }
+
     // Chromium refuses to start as root with its sandbox on; a user's run keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    AppPaths::ensureProgramFolder();
+    InstanceGuard guard(AppPaths::programFolder(), AppPaths::programFolderKey());
+    if (guard.claim() == InstanceGuard::Claim::HeldElsewhere) {
+        if (guard.wakeHolder(WakeWaitMs))
+            return 0;
+        std::fprintf(stderr, "tallyglass: another Tallyglass keeps %s and does not answer\n",
+                     qPrintable(QDir::toNativeSeparators(AppPaths::programFolder())));
+        return 1;
+    }
     // Not before: reading a picture may load a plugin, which needs the application.
     std::future<QList<QImage>> iconPictures = decodeWindowIcon();
     app.setQuitOnLastWindowClosed(false);
@@ -90,6 +132,8 @@ int main(int argc, char **argv) {
         splash.show();
         splash.repaint();
         auto window = std::make_unique<frmMain>();
+        QObject::connect(&guard, &InstanceGuard::wakeRequested, window.get(),
+                         [w = window.get()] { bringToFront(w); });
         QApplication::setWindowIcon(windowIcon(iconPictures.get()));
         PromptService::setParentWindow(window.get());
         window->Form_Load([&splash](int twips) { splash.setProgress(twips); });

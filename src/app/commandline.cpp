@@ -68,6 +68,14 @@ CommandLine::CommandLine(const QStringList &arguments) {
         home_ = QDir::cleanPath(QFileInfo(parser_.value(home)).absoluteFilePath());
 }
 
+QString CommandLine::platform() const {
+    return parser_.value(QStringLiteral("platform"));
+}
+
+QString CommandLine::display() const {
+    return parser_.value(QStringLiteral("display"));
+}
+
 QString CommandLine::text() const {
     switch (action_) {
     case Action::ShowHelp:

@@ -23,6 +23,9 @@ public:
     QString home() const { return home_; }
     /// The parsed options, for the portfolio file import or export run without a window.
     const QCommandLineParser &parser() const { return parser_; }
+    /// Qt's -platform and -display options, as given; empty when not given.
+    QString platform() const;
+    QString display() const;
     /// What to print for the action: the help, the version line, or the fault and the help.
     /// The usage line names the program only once an application object exists.
     QString text() const;

@@ -3,6 +3,7 @@
 #include "app/captionwidths.h"
 #include "app/indexquotebar.h"
 #include "app/linklabelrow.h"
+#include "app/mainframeaccessible.h"
 #include "app/mainlayout.h"
 #include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
@@ -81,6 +82,7 @@ constexpr int TopCustomStart = 19080 - 1110 - 9 * CustomStep;
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
     , processEnder_([] { QCoreApplication::exit(0); }) {
+    MainFrameAccessible::install();
     setObjectName("frmMain");
     setWindowTitle(DesignCaption);
     createControls();
@@ -250,6 +252,8 @@ void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width, Capt
             label->setGeometry(Twips::toPixels(place.order * place.width),
                                Twips::toPixels(place.top), Twips::toPixels(place.width), height);
             label->lower();
+            // The navigation buttons stand for them on screen and for screen readers.
+            MainFrameAccessible::leaveOut(label);
             continue;
         }
         rows[place.top].append(label);
@@ -571,7 +575,10 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     ShowNormalCursor();
     sendBrokerBehind();
     paintOnceStartPagesAsk();
-    show();
+    if (store.number(Setting::WindowMaximized(objectName())) == 1)
+        showMaximized();
+    else
+        show();
     CheckReminders();
     if (txtStock->isVisible() && txtStock->isEnabled()) {
         txtStock->setFocus();
@@ -658,6 +665,7 @@ void frmMain::closeEvent(QCloseEvent *event) {
 void frmMain::Form_QueryUnload() {
     settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
     SaveWindowPosition(this, objectName());
+    settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
     if (processEnder_)
         processEnder_();
 }

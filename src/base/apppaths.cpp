@@ -1,7 +1,9 @@
 #include "base/apppaths.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -42,6 +44,19 @@ QString settingsFile() {
         return QDir::cleanPath(home) + "/Tallyglass.ini";
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            "/Tallyglass/Tallyglass.ini";
+}
+
+QString programFolderKey() {
+    const QString folder = programFolder();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QByteArray path = QFile::encodeName(canonical.isEmpty() ? folder : canonical);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString cacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           "/Tallyglass/" + programFolderKey();
 }
 
 QString siteFolder() {

@@ -19,6 +19,15 @@ QString programFile(const QString &name);
 /// `$TALLYGLASS_HOME/Tallyglass.ini` when the variable is set, else the per-user config file.
 QString settingsFile();
 
+/// A short name of the program folder, the same for every spelling of its path: it names what
+/// belongs to one folder outside it (the running program's local server, the web cache).
+QString programFolderKey();
+
+/// The web engine's cache for the program folder: under `$XDG_CACHE_HOME/Tallyglass` (else
+/// `~/.cache/Tallyglass`), one folder for each program folder, since two running programs
+/// cannot share one cache.
+QString cacheFolder();
+
 /// The shipped pages of the program's own web site (help.html, upd.html, ...).
 QString siteFolder();
 

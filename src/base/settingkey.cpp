@@ -124,5 +124,8 @@ NumberKey WindowHeight(const QString &window) {
 NumberKey WindowWidth(const QString &window) {
     return {window, "Width", 10000};
 }
+NumberKey WindowMaximized(const QString &window) {
+    return {window, "Maximized", 0};
+}
 
 } // namespace Setting

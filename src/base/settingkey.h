@@ -101,5 +101,7 @@ NumberKey WindowTop(const QString &window);
 NumberKey WindowLeft(const QString &window);
 NumberKey WindowHeight(const QString &window);
 NumberKey WindowWidth(const QString &window);
+/// 1 when the window was maximised as it closed, so it opens maximised again.
+NumberKey WindowMaximized(const QString &window);
 
 } // namespace Setting

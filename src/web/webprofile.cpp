@@ -2,12 +2,32 @@
 
 #include "base/apppaths.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 namespace WebProfile {
 
 namespace {
+const QString StorageName = QStringLiteral("Tallyglass");
+
+/// Qt sets a named profile up at a default place, a QtWebEngine folder in the application's data
+/// folder (the default program folder), and writes a preferences file there before it can be
+/// told where the profile lives. While the profile is made, that place is a folder of the cache.
+QWebEngineProfile *createProfile() {
+    // The engine starts under the program's own name.
+    QWebEngineProfile::defaultProfile();
+    const QString name = QCoreApplication::applicationName();
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QCoreApplication::setApplicationName(data.relativeFilePath(AppPaths::cacheFolder() + "/setup"));
+    auto *created = new QWebEngineProfile(StorageName);
+    QCoreApplication::setApplicationName(name);
+    return created;
+}
+
 QWebEngineProfile *&profile() {
     static QWebEngineProfile *current = nullptr;
     return current;
@@ -16,9 +36,13 @@ QWebEngineProfile *&profile() {
 
 QWebEngineProfile *instance() {
     if (!profile()) {
-        auto *created = new QWebEngineProfile("Tallyglass");
+        // The engine describes its set-up at every start; a user's QT_LOGGING_RULES still
+        // turns it back on, since those rules take precedence over these.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\n"
+                                                        "qt.webenginecontext.info=false"));
+        QWebEngineProfile *created = createProfile();
         created->setPersistentStoragePath(AppPaths::programFile("webprofile"));
-        created->setCachePath(AppPaths::programFile("webprofile/cache"));
+        created->setCachePath(AppPaths::cacheFolder());
         created->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         // Generated pages in the program folder show remote frames and images, but must not
         // read other local files.

@@ -73,7 +73,10 @@ QList<InstalledFile> installedFiles() {
                                {"share/tallyglass/site/thankyou.html"},
                                {"share/applications/" + AppId + ".desktop"},
                                {"share/metainfo/" + AppId + ".metainfo.xml"},
-                               {"share/icons/hicolor/scalable/apps/" + AppId + ".svg"}};
+                               {"share/icons/hicolor/scalable/apps/" + AppId + ".svg"},
+                               {"share/man/man1/tallyglass.1.gz"},
+                               {"share/doc/tallyglass/copyright"},
+                               {"share/doc/tallyglass/changelog.gz"}};
     for (int side : {48, 256})
         files.append(
             {QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(AppId), side});
@@ -135,6 +138,16 @@ QHash<QString, QString> xmlTexts(const QString &path, QString *error) {
     for (QString &text : texts)
         text = text.simplified();
     return texts;
+}
+
+/// The errors and warnings in a checker's report (lines "E: ..." and "W: ..."); its hints and
+/// pedantic remarks are not counted.
+QStringList complaints(const QString &report) {
+    QStringList found;
+    for (const QString &line : report.split('\n'))
+        if (line.startsWith("E:") || line.startsWith("W:"))
+            found << line;
+    return found;
 }
 
 quint16 freeLoopbackPort() {
@@ -230,8 +243,10 @@ void TestInstall::oneIdNamesLauncherIconsAndMetainfo() {
     QVERIFY(!launcher.value("GenericName").isEmpty());
     QVERIFY(!launcher.value("Comment").isEmpty());
     QVERIFY(!launcher.value("Keywords").isEmpty());
-    // The launcher starts the installed program by its name on PATH.
+    // The launcher starts the installed program by its name on PATH, and docks find its window
+    // by the class the program gives it.
     QCOMPARE(launcher.value("Exec"), QString("tallyglass"));
+    QCOMPARE(launcher.value("StartupWMClass"), QString("Tallyglass"));
 
     QString error;
     const QHash<QString, QString> metainfo =
@@ -245,6 +260,11 @@ void TestInstall::oneIdNamesLauncherIconsAndMetainfo() {
     for (const char *element : {"summary", "p", "image"})
         QVERIFY2(!metainfo.value(element).isEmpty(), element);
     QVERIFY(metainfo.contains("content_rating"));
+    QFile metainfoFile(installed("share/metainfo/" + AppId + ".metainfo.xml"));
+    QVERIFY(metainfoFile.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(metainfoFile.readAll())
+                .contains(QRegularExpression(
+                    R"(<release version=")" PROGRAM_VERSION R"(" date="\d{4}-\d\d-\d\d"/>)")));
 }
 
 void TestInstall::validators_data() {
@@ -259,13 +279,14 @@ void TestInstall::validators_data() {
                               << true;
     QTest::newRow("Metainfo") << "appstreamcli"
                               << "appstream"
-                              << QStringList{"validate", "--no-net",
+                              << QStringList{"validate", "--pedantic", "--no-net",
                                              installed("share/metainfo/" + AppId + ".metainfo.xml")}
                               << false;
     // The tree check also finds the launcher and the icon the metainfo names.
     QTest::newRow("InstalledTree")
         << "appstreamcli"
-        << "appstream" << QStringList{"validate-tree", "--no-net", prefix_.path()} << false;
+        << "appstream" << QStringList{"validate-tree", "--pedantic", "--no-net", prefix_.path()}
+        << false;
 }
 
 void TestInstall::validators() {
@@ -278,6 +299,7 @@ void TestInstall::validators() {
     QVERIFY(!found.isEmpty());
     const Outcome outcome = runTool(found, arguments);
     QVERIFY2(outcome.finished && outcome.exitCode == 0, qPrintable(describe(program, outcome)));
+    QVERIFY2(complaints(outcome.out + outcome.err).isEmpty(), qPrintable(describe(program, outcome)));
     if (quiet)
         QVERIFY2(outcome.out.isEmpty() && outcome.err.isEmpty(),
                  qPrintable(describe(program, outcome)));
@@ -380,6 +402,13 @@ void TestInstall::debianPackage() {
     QVERIFY2(contents.exitCode == 0, qPrintable(describe("dpkg-deb", contents)));
     for (const InstalledFile &file : ::installedFiles())
         QVERIFY2(contents.out.contains(" ./usr/" + file.path + '\n'), qPrintable(file.path));
+
+    // Debian's own package checker, asked for its pedantic tags too: no error, no warning.
+    const QString lintian = tool("lintian", "lintian");
+    QVERIFY(!lintian.isEmpty());
+    const Outcome review = runTool(lintian, {"--pedantic", deb});
+    QVERIFY2(review.finished, qPrintable(describe("lintian", review)));
+    QVERIFY2(complaints(review.out + review.err).isEmpty(), qPrintable(describe("lintian", review)));
 }
 
 TALLYGLASS_UI_TEST_MAIN(TestInstall)

@@ -27,6 +27,9 @@ void prepareEnvironment() {
         static QTemporaryDir runtime;
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    // The web cache lies outside the program folder: a test's goes to a place of its own too.
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-background-networking --disable-component-update --no-first-run "
             "--disable-gpu");
