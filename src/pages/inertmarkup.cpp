@@ -80,7 +80,11 @@ bool blockedElementAt(const QString &text, qsizetype at) {
     static const QString Names[] = {QStringLiteral("iframe"), QStringLiteral("frame"),
                                     QStringLiteral("object"), QStringLiteral("embed"),
                                     QStringLiteral("base"),   QStringLiteral("meta")};
-    if (text.at(at) != u'<')
+    if (text.at(at) != u'<' || at + 1 == text.size())
+        return false;
+    const QChar first = text.at(at + 1).toLower();
+    if (first != u'i' && first != u'f' && first != u'o' && first != u'e' && first != u'b' &&
+        first != u'm')
         return false;
     const QStringView rest = QStringView(text).mid(at + 1);
     for (const QString &name : Names)
@@ -158,6 +162,9 @@ qsizetype schemeColonAt(const QString &text, qsizetype at, QStringView scheme,
 
 /// The colon of a script or data address beginning at `at`, as schemeColonAt.
 qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colonLength) {
+    const char16_t first = text.at(at).unicode();
+    if (first != u'j' && first != u'J' && first != u'd' && first != u'D' && first != u'&')
+        return -1;
     for (const QStringView scheme : {u"javascript:", u"data:"}) {
         const qsizetype colon = schemeColonAt(text, at, scheme, colonLength);
         if (colon >= 0)
@@ -173,25 +180,33 @@ QString of(const QString &markup) {
     ActiveAttributes attributes(text);
     QString inert;
     inert.reserve(text.size() + text.size() / 16);
+    // The text from `copied` on is not in `inert` yet: unchanged stretches go in at once.
+    qsizetype copied = 0;
+    const auto copyTo = [&](qsizetype end) {
+        inert += QStringView(text).mid(copied, end - copied);
+        copied = end;
+    };
     for (qsizetype at = 0; at < text.size();) {
         if (blockedElementAt(text, at)) {
-            inert += u'<';
+            copyTo(++at);
             inert += BlockedPrefix;
-            ++at;
             continue;
         }
-        if (attributes.beginAt(at))
+        if (attributes.beginAt(at)) {
+            copyTo(at);
             inert += BlockedPrefix;
+        }
         qsizetype colonLength = 0;
         const qsizetype colon = activeSchemeColonAt(text, at, &colonLength);
         if (colon >= 0) {
-            inert += QStringView(text).mid(at, colon - at);
+            copyTo(colon);
             inert += u'-';
-            at = colon + colonLength;
+            at = copied = colon + colonLength;
         } else {
-            inert += text.at(at++);
+            ++at;
         }
     }
+    copyTo(text.size());
     return inert;
 }
 
