@@ -1,6 +1,7 @@
 #include "links/chartpage.h"
 
 #include "base/markup.h"
+#include "base/pagepolicy.h"
 #include "base/siteconfig.h"
 #include "links/linkaddress.h"
 
@@ -82,7 +83,8 @@ QString ChartPage::block(int index, const TickerValues &ticker, const Bases &bas
 }
 
 QString ChartPage::page(int index, const TickerValues &ticker, const Bases &bases) {
-    return QStringLiteral("<html><head><title>Yahoo Charts</title></head><body>") +
+    return QStringLiteral("<html><head>") + PagePolicy::meta(PagePolicy::Frames::None) +
+           QStringLiteral("<title>Yahoo Charts</title></head><body>") +
            block(index, ticker, bases) + QStringLiteral("</body></html>") + LineEnd;
 }
 

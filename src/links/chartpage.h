@@ -33,7 +33,7 @@ public:
 
     /// The logo link and the charts of `index`, without any line end.
     static QString block(int index, const TickerValues &ticker, const Bases &bases);
-    /// The whole file: one line holding head, block and tail, then CR LF.
+    /// The whole file: one line holding head (the policy first), block and tail, then CR LF.
     static QString page(int index, const TickerValues &ticker, const Bases &bases);
     /// The block as a stored Multi Link recording adds it: wrapped in a span, then CR LF.
     static QString recordingBlock(int index, const TickerValues &ticker, const Bases &bases);

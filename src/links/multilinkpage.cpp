@@ -1,6 +1,7 @@
 #include "links/multilinkpage.h"
 
 #include "base/markup.h"
+#include "base/pagepolicy.h"
 #include "links/linkaddress.h"
 
 #include <QUrl>
@@ -23,8 +24,9 @@ void replaceAll(QString &text, const char *placeholder, const QString &ticker) {
 } // namespace
 
 QString MultiLinkPage::start() {
-    return QStringLiteral("<html><head><title></title></head><body topmargin=\"0\" "
-                          "leftmargin=\"0\">");
+    return QStringLiteral("<html><head>") +
+           PagePolicy::meta(PagePolicy::Frames::WebPagesAndOwnFiles) +
+           QStringLiteral("<title></title></head><body topmargin=\"0\" leftmargin=\"0\">");
 }
 
 QString MultiLinkPage::frameLine(const QString &address) {

@@ -14,7 +14,8 @@ struct TickerValues;
 /// neither a page's address nor a typed ticker adds markup to the page.
 class MultiLinkPage {
 public:
-    /// The start of every page, before its first frame.
+    /// The start of every page, before its first frame: its head begins with the policy that
+    /// lets the page frame web pages and the program's own files and run no script.
     static QString start();
     /// The frame line of a captured address, CR LF included. Only http and https addresses are
     /// captured: for any other the line is empty.

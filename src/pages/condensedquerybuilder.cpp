@@ -32,7 +32,20 @@ void CondensedQueryBuilder::BuildCondensedQueryPage(const QString &viewCode,
         end();
         return;
     }
+    watchTarget();
     fetcher_.fetch(MultiQuote::address(*symbols, viewCode));
+}
+
+void CondensedQueryBuilder::watchTarget() {
+    disconnect(targetNavigated_);
+    target_ = tabs_.currentBrowser();
+    if (target_)
+        targetNavigated_ =
+            connect(target_, &Browser::navigationAccepted, this, [this] { target_.clear(); });
+}
+
+Browser *CondensedQueryBuilder::target() const {
+    return target_ && target_ == tabs_.currentBrowser() ? target_.data() : nullptr;
 }
 
 void CondensedQueryBuilder::show(const FetchedPage &page) {
@@ -40,9 +53,10 @@ void CondensedQueryBuilder::show(const FetchedPage &page) {
         page.body.isEmpty()
             ? std::nullopt
             : CondensedQueryPage::build(page.body, CondensedQueryPage::Bases::configured());
-    if (built && PageFile::write(CondensedQueryPage::FileName, *built)) {
-        if (Browser *web = tabs_.currentBrowser())
-            web->navigate(PageFile::path(CondensedQueryPage::FileName));
+    Browser *const web = target();
+    disconnect(targetNavigated_);
+    if (built && PageFile::write(CondensedQueryPage::FileName, *built) && web) {
+        web->navigate(PageFile::path(CondensedQueryPage::FileName));
         emit titleRequested(CondensedQueryPage::ShownTitle);
     }
     end();

@@ -1,6 +1,7 @@
 #include "pages/condensedquerypage.h"
 
 #include "base/markup.h"
+#include "base/pagepolicy.h"
 #include "base/siteconfig.h"
 #include "pages/inertmarkup.h"
 #include "pages/spanremoval.h"
@@ -80,7 +81,7 @@ std::optional<QString> CondensedQueryPage::build(const QString &fetched, const B
         removeStamp(rewrite(*withoutNotes, bases.quoteService));
     if (!withoutStamp)
         return std::nullopt;
-    return assemble(layOut(InertMarkup::of(*withoutStamp)), bases);
+    return PagePolicy::head(PagePolicy::Frames::None) + assemble(layOut(*withoutStamp), bases);
 }
 
 std::optional<QString> CondensedQueryPage::cut(const QString &lowered) {
@@ -144,9 +145,11 @@ QString CondensedQueryPage::layOut(const QString &text) {
 }
 
 QString CondensedQueryPage::assemble(const QString &laidOut, const Bases &bases) {
+    // Inert as the last step, on the tables as they stand in the page: every earlier step joins
+    // or moves text, and could join the pieces of a handler or a script that were harmless apart.
+    const QString tables = InertMarkup::of(laidOut.mid(RowClose) + laidOut.left(RowClose));
     return QStringLiteral("<body leftmargin=0 topmargin=0><a href = \"") +
            Markup::addressAttribute(bases.quoteService + QStringLiteral("/?u")) +
            QStringLiteral("\" ><img src=\"") + Markup::addressAttribute(bases.logoImage) +
-           QStringLiteral("\" border=\"0\"> </a><br>") + laidOut.mid(RowClose) +
-           laidOut.left(RowClose) + PageEnd;
+           QStringLiteral("\" border=\"0\"> </a><br>") + tables + PageEnd;
 }

@@ -9,8 +9,9 @@
 /// fetched markup (written for the service's classic markup, as the server sends it); the
 /// caller fetches, writes the file and shows it.
 ///
-/// The page is shown as a file of the program folder, so the fetched markup also loses its
-/// scripts, event handlers and "javascript:" addresses on the way (InertMarkup).
+/// The page is shown as a file of the program folder, so the fetched markup is made inert
+/// (InertMarkup) as the last step, where it stands in the assembled page, and the page begins
+/// with the policy head that forbids script, frames and plug-ins (PagePolicy).
 class CondensedQueryPage {
 public:
     static inline const QString FileName = QStringLiteral("ycprint.html");
@@ -28,8 +29,8 @@ public:
         static Bases configured();
     };
 
-    /// The page for the fetched body markup, in any letter case; nothing when the markup lacks
-    /// a part the page is cut from (see the steps).
+    /// The page for the fetched body markup, in any letter case, after the policy head; nothing
+    /// when the markup lacks a part the page is cut from (see the steps).
     static std::optional<QString> build(const QString &fetched, const Bases &bases);
 
     // The steps, in the order build takes them.
@@ -49,6 +50,7 @@ public:
     /// A row break before the first table and before every fourth one after it, a spacer cell
     /// before the second and third of a row.
     static QString layOut(const QString &text);
-    /// The logo header, the tables, and the row break that was put first moved to the end.
+    /// The logo header, the tables, and the row break that was put first moved to the end; the
+    /// tables, moved so, made inert.
     static QString assemble(const QString &laidOut, const Bases &bases);
 };

@@ -35,22 +35,62 @@ bool beginsAttribute(const QString &text, qsizetype at) {
     return isSpace(before) || before == u'/' || before == u'"' || before == u'\'';
 }
 
-/// Whether an event handler or a srcdoc attribute, with its "=", begins at `at`.
-bool activeAttributeAt(const QString &text, qsizetype at) {
-    const QChar first = text.at(at).toLower();
-    if ((first != u'o' && first != u's') || !beginsAttribute(text, at))
+bool endsAttributeName(QChar c) {
+    return isSpace(c) || c == u'/' || c == u'>' || c == u'=';
+}
+
+/// Finds event handler and srcdoc attributes, with their "=". A name runs to a blank, slash,
+/// bracket or "="; every start inside one run of name characters (`"o"o"o...`, since a quote
+/// does not end a name) shares that run's end, so the end is looked for once per run.
+class ActiveAttributes {
+public:
+    explicit ActiveAttributes(const QString &text)
+        : text_(text) {}
+
+    bool beginAt(qsizetype at) {
+        const QChar first = text_.at(at).toLower();
+        if ((first != u'o' && first != u's') || !beginsAttribute(text_, at))
+            return false;
+        if (at >= runEnd_)
+            findRunEnd(at);
+        const QStringView name = QStringView(text_).mid(at, runEnd_ - at);
+        return equalsAfterRun_ && (name.startsWith(u"on", Qt::CaseInsensitive) ||
+                                   name.compare(u"srcdoc", Qt::CaseInsensitive) == 0);
+    }
+
+private:
+    void findRunEnd(qsizetype at) {
+        qsizetype end = at;
+        while (end < text_.size() && !endsAttributeName(text_.at(end)))
+            ++end;
+        runEnd_ = end;
+        while (end < text_.size() && isSpace(text_.at(end)))
+            ++end;
+        equalsAfterRun_ = end < text_.size() && text_.at(end) == u'=';
+    }
+
+    const QString &text_;
+    qsizetype runEnd_ = 0;
+    bool equalsAfterRun_ = false;
+};
+
+/// Elements that bring in another document or plug-in, or change how the page's addresses or
+/// the page itself are taken; a name that only begins so ("frameset", "basefont") goes too.
+bool blockedElementAt(const QString &text, qsizetype at) {
+    static const QString Names[] = {QStringLiteral("iframe"), QStringLiteral("frame"),
+                                    QStringLiteral("object"), QStringLiteral("embed"),
+                                    QStringLiteral("base"),   QStringLiteral("meta")};
+    if (text.at(at) != u'<' || at + 1 == text.size())
         return false;
-    qsizetype end = at;
-    while (end < text.size() && !isSpace(text.at(end)) && text.at(end) != u'/' &&
-           text.at(end) != u'>' && text.at(end) != u'=')
-        ++end;
-    const QStringView name = QStringView(text).mid(at, end - at);
-    if (!name.startsWith(u"on", Qt::CaseInsensitive) &&
-        name.compare(u"srcdoc", Qt::CaseInsensitive) != 0)
+    const QChar first = text.at(at + 1).toLower();
+    if (first != u'i' && first != u'f' && first != u'o' && first != u'e' && first != u'b' &&
+        first != u'm')
         return false;
-    while (end < text.size() && isSpace(text.at(end)))
-        ++end;
-    return end < text.size() && text.at(end) == u'=';
+    const QStringView rest = QStringView(text).mid(at + 1);
+    for (const QString &name : Names)
+        if (rest.startsWith(name, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 int digitValue(QChar c, bool hex) {
@@ -96,12 +136,12 @@ char32_t characterAt(const QString &text, qsizetype at, qsizetype *length) {
     return value;
 }
 
-/// Where the colon of a "javascript:" that begins at `at` is, or -1; tabs and line breaks
-/// between its letters are skipped as an address reader skips them.
-qsizetype schemeColonAt(const QString &text, qsizetype at, qsizetype *colonLength) {
-    static const QString Scheme = QStringLiteral("javascript:");
+/// Where the colon of `scheme` (with its colon) beginning at `at` is, or -1; tabs and line
+/// breaks between its letters are skipped as an address reader skips them.
+qsizetype schemeColonAt(const QString &text, qsizetype at, QStringView scheme,
+                        qsizetype *colonLength) {
     qsizetype pos = at;
-    for (qsizetype index = 0; index < Scheme.size(); ++index) {
+    for (qsizetype index = 0; index < scheme.size(); ++index) {
         char32_t c = 0;
         qsizetype length = 0;
         do {
@@ -110,12 +150,25 @@ qsizetype schemeColonAt(const QString &text, qsizetype at, qsizetype *colonLengt
             c = characterAt(text, pos, &length);
             pos += length;
         } while (index > 0 && (c == U'\t' || c == U'\n' || c == U'\r'));
-        if (c > 0x7f || QChar(char16_t(c)).toLower() != Scheme.at(index))
+        if (c > 0x7f || QChar(char16_t(c)).toLower() != scheme.at(index))
             return -1;
-        if (index == Scheme.size() - 1) {
+        if (index == scheme.size() - 1) {
             *colonLength = length;
             return pos - length;
         }
+    }
+    return -1;
+}
+
+/// The colon of a script or data address beginning at `at`, as schemeColonAt.
+qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colonLength) {
+    const char16_t first = text.at(at).unicode();
+    if (first != u'j' && first != u'J' && first != u'd' && first != u'D' && first != u'&')
+        return -1;
+    for (const QStringView scheme : {u"javascript:", u"data:"}) {
+        const qsizetype colon = schemeColonAt(text, at, scheme, colonLength);
+        if (colon >= 0)
+            return colon;
     }
     return -1;
 }
@@ -124,21 +177,36 @@ qsizetype schemeColonAt(const QString &text, qsizetype at, qsizetype *colonLengt
 
 QString of(const QString &markup) {
     const QString text = withoutScripts(markup);
+    ActiveAttributes attributes(text);
     QString inert;
-    inert.reserve(text.size());
+    inert.reserve(text.size() + text.size() / 16);
+    // The text from `copied` on is not in `inert` yet: unchanged stretches go in at once.
+    qsizetype copied = 0;
+    const auto copyTo = [&](qsizetype end) {
+        inert += QStringView(text).mid(copied, end - copied);
+        copied = end;
+    };
     for (qsizetype at = 0; at < text.size();) {
-        if (activeAttributeAt(text, at))
+        if (blockedElementAt(text, at)) {
+            copyTo(++at);
             inert += BlockedPrefix;
+            continue;
+        }
+        if (attributes.beginAt(at)) {
+            copyTo(at);
+            inert += BlockedPrefix;
+        }
         qsizetype colonLength = 0;
-        const qsizetype colon = schemeColonAt(text, at, &colonLength);
+        const qsizetype colon = activeSchemeColonAt(text, at, &colonLength);
         if (colon >= 0) {
-            inert += QStringView(text).mid(at, colon - at);
+            copyTo(colon);
             inert += u'-';
-            at = colon + colonLength;
+            at = copied = colon + colonLength;
         } else {
-            inert += text.at(at++);
+            ++at;
         }
     }
+    copyTo(text.size());
     return inert;
 }
 

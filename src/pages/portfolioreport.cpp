@@ -2,6 +2,7 @@
 
 #include "base/affiliatepair.h"
 #include "base/markup.h"
+#include "base/pagepolicy.h"
 #include "base/recordfile.h"
 #include "base/siteconfig.h"
 #include "portfolio/portfoliostore.h"
@@ -65,7 +66,8 @@ QString PortfolioReport::page(const QList<Section> &sections, const QString &dat
     int total = 0;
     for (const Section &section : sections)
         total += section.tickerCount;
-    QString text = QStringLiteral("<big><big>Ferncastle Portfolio Report : ") +
+    QString text = PagePolicy::head(PagePolicy::Frames::None) +
+                   QStringLiteral("<big><big>Ferncastle Portfolio Report : ") +
                    Markup::escaped(date) + QStringLiteral("<br></big>") + QString::number(total) +
                    QStringLiteral(" Stocks </big><br><br>");
     for (const Section &section : sections) {

@@ -57,8 +57,8 @@ public:
     /// The report date: `today` in the system's short date form.
     static QString dateText(const QDate &today);
 
-    /// The page text. Names and notes are escaped and show as typed; each ticker links to its
-    /// page on the click-tracking service through `pair` (the Lycos pair).
+    /// The page text, after the policy head. Names and notes are escaped and show as typed; each
+    /// ticker links to its page on the click-tracking service through `pair` (the Lycos pair).
     static QString page(const QList<Section> &sections, const QString &date,
                         const QString &clickTrackBase, const AffiliatePair &pair);
     /// The printed report, line by line: title, date, then per portfolio its name between empty

@@ -30,7 +30,11 @@
 namespace {
 constexpr int WaitMs = MainWindowRun::WaitMs;
 constexpr int MultiLink = 211;
-const QString Start = "<html><head><title></title></head><body topmargin=\"0\" leftmargin=\"0\">";
+const QString Policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
+                       "object-src 'none'; base-uri 'none'; form-action 'none'; frame-src http: "
+                       "https: 'self'\">";
+const QString Start =
+    "<html><head>" + Policy + "<title></title></head><body topmargin=\"0\" leftmargin=\"0\">";
 const QString End = "</body></html>\r\n";
 
 QString frame(const QString &source) {

@@ -1,9 +1,13 @@
 // The condensed quote page, built from a fetched multi-quote page; the input is the page as
 // served. Whatever it holds, the build ends, its removals and its layout do what a search from
 // the start after every change would do, and nothing of the page that could run in a local page
-// is left: no script element, no event handler, nothing a second cleaning would change.
+// is left: no script element, no event handler, nothing a second cleaning would change, and
+// nothing a real HTML5 parser of the inert markup or of the whole page would find running or
+// loading (a script, a handler, a frame, object, embed, base or meta refresh, a script or data
+// address).
 
 #include "fuzzsupport.h"
+#include "htmloracle.h"
 
 #include "pages/condensedquerypage.h"
 #include "pages/inertmarkup.h"
@@ -75,17 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     const QString inert = InertMarkup::of(page);
     FUZZ_CHECK(!holdsActiveMarkup(inert), "active markup left: " + FuzzSupport::shown(inert));
+    const QStringList found = HtmlOracle::activeParts(inert);
+    FUZZ_CHECK(found.isEmpty(), found.join(", ") + " left in " + FuzzSupport::shown(inert));
     FUZZ_CHECK(InertMarkup::of(inert) == inert,
                "a second cleaning changes " + FuzzSupport::shown(inert));
 
     const CondensedQueryPage::Bases bases = {"http://quotes.test", "http://logo.test/main4.gif"};
     if (const std::optional<QString> built = CondensedQueryPage::build(page, bases)) {
-        FUZZ_CHECK(
-            built->startsWith(QLatin1String("<body leftmargin=0 topmargin=0><a href = \"")) &&
-                built->endsWith(QLatin1String("</body>")),
-            "not a condensed page: " + FuzzSupport::shown(*built));
+        FUZZ_CHECK(built->startsWith(QLatin1String(
+                       "<head><meta http-equiv=\"Content-Security-Policy\" content=\"script-src "
+                       "'none'; object-src 'none'; base-uri 'none'; form-action 'none'; "
+                       "frame-src 'none'\"></head><body leftmargin=0 topmargin=0><a href = \"")) &&
+                       built->endsWith(QLatin1String("</body>")),
+                   "not a condensed page: " + FuzzSupport::shown(*built));
         FUZZ_CHECK(!built->contains(QLatin1String("<script"), Qt::CaseInsensitive),
                    "script left in " + FuzzSupport::shown(*built));
+        const QStringList builtFound = HtmlOracle::activeParts(*built);
+        FUZZ_CHECK(builtFound.isEmpty(),
+                   builtFound.join(", ") + " left in " + FuzzSupport::shown(*built));
     }
     return 0;
 }

@@ -8,6 +8,9 @@
 namespace {
 const TickerValues Msft = {"MSFT", "msft", "m"};
 const TickerValues Recording = {"UCASETICK", "LCASETICK", "LEFTONE"};
+const QString Policy =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
+    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-src 'none'\">";
 const ChartPage::Bases Bases = {"http://quotes.test", "http://logo.test", "http://charts.test",
                                 "http://intraday.test"};
 
@@ -79,25 +82,28 @@ private slots:
     }
 
     void smallPageIsOneLine() {
-        QCOMPARE(ChartPage::page(ChartPage::SmallCharts, Msft, Bases),
-                 "<html><head><title>Yahoo Charts</title></head><body>"
-                 "<a href=\"http://quotes.test/?u\"><img src=\"http://logo.test/i/fi/main4.gif\" "
-                 "border=\"0\"> </a>"
-                 "<p><a href=\"http://quotes.test/q?s=MSFT&amp;d=1y\"><img "
-                 "src=\"http://charts.test/c/0b/m/msft.gif\" alt=\"Yahoo 1-Year Chart (Small)\" "
-                 "border=\"0\"></a></p>"
-                 "<p><a href=\"http://quotes.test/q?s=MSFT&amp;d=5d\"><img "
-                 "src=\"http://intraday.test/v?s=msft\" alt=\"Yahoo 5-Day Chart (Small)\" "
-                 "border=\"0\"></a></p>"
-                 "<p><a href=\"http://quotes.test/q?s=MSFT&amp;d=1d\"><img "
-                 "src=\"http://intraday.test/t?s=msft\" alt=\"Yahoo 1-Day Chart (Small)\" "
-                 "border=\"0\"></a></p>"
-                 "</body></html>\r\n");
+        QCOMPARE(
+            ChartPage::page(ChartPage::SmallCharts, Msft, Bases),
+            "<html><head>" + Policy +
+                "<title>Yahoo Charts</title></head><body>"
+                "<a href=\"http://quotes.test/?u\"><img src=\"http://logo.test/i/fi/main4.gif\" "
+                "border=\"0\"> </a>"
+                "<p><a href=\"http://quotes.test/q?s=MSFT&amp;d=1y\"><img "
+                "src=\"http://charts.test/c/0b/m/msft.gif\" alt=\"Yahoo 1-Year Chart (Small)\" "
+                "border=\"0\"></a></p>"
+                "<p><a href=\"http://quotes.test/q?s=MSFT&amp;d=5d\"><img "
+                "src=\"http://intraday.test/v?s=msft\" alt=\"Yahoo 5-Day Chart (Small)\" "
+                "border=\"0\"></a></p>"
+                "<p><a href=\"http://quotes.test/q?s=MSFT&amp;d=1d\"><img "
+                "src=\"http://intraday.test/t?s=msft\" alt=\"Yahoo 1-Day Chart (Small)\" "
+                "border=\"0\"></a></p>"
+                "</body></html>\r\n");
     }
 
     void largePageEndsItsOnlyLine() {
         const QString page = ChartPage::page(ChartPage::LargeCharts, Msft, Bases);
-        QVERIFY(page.startsWith("<html><head><title>Yahoo Charts</title></head><body><a href="));
+        QVERIFY(page.startsWith("<html><head>" + Policy +
+                                "<title>Yahoo Charts</title></head><body><a href="));
         QVERIFY(page.endsWith("</p></body></html>\r\n"));
         QCOMPARE(page.count('\n'), 1);
         QCOMPARE(page.count('\r'), 1);

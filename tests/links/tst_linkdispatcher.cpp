@@ -507,7 +507,8 @@ private slots:
         const QString ordinary =
             ChartPage::page(index, {"MSFT", "msft", "m"}, ChartPage::Bases::configured());
         QCOMPARE(QString(page).replace(value, "\"\""), QString(ordinary).replace(value, "\"\""));
-        for (auto it = value.globalMatch(page); it.hasNext();) {
+        // The values of the body, where the ticker goes; the head holds the page's policy.
+        for (auto it = value.globalMatch(page.mid(page.indexOf("<body"))); it.hasNext();) {
             const QString text = it.next().captured(1);
             QVERIFY2(!text.contains(QRegularExpression("[<>']|&(?!amp;|#39;)")), qPrintable(text));
         }

@@ -4,7 +4,11 @@
 #include "links/multilinkpage.h"
 
 namespace {
-const QString Start = "<html><head><title></title></head><body topmargin=\"0\" leftmargin=\"0\">";
+const QString Policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
+                       "object-src 'none'; base-uri 'none'; form-action 'none'; frame-src http: "
+                       "https: 'self'\">";
+const QString Start =
+    "<html><head>" + Policy + "<title></title></head><body topmargin=\"0\" leftmargin=\"0\">";
 
 QString frame(const QString &source) {
     return "<IFRAME height=\"100%\" width=\"100%\" SCROLLING=Yes SRC=\"" + source +

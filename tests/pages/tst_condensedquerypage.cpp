@@ -7,8 +7,13 @@
 namespace {
 
 const CondensedQueryPage::Bases Bases = {"http://quotes.test", "http://logo.test/i/fi/main4.gif"};
-const QString Header = "<body leftmargin=0 topmargin=0><a href = \"http://quotes.test/?u\" ><img "
-                       "src=\"http://logo.test/i/fi/main4.gif\" border=\"0\"> </a><br>";
+const QString Policy =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
+    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-src 'none'\">";
+const QString Header =
+    "<head>" + Policy +
+    "</head><body leftmargin=0 topmargin=0><a href = \"http://quotes.test/?u\" ><img "
+    "src=\"http://logo.test/i/fi/main4.gif\" border=\"0\"> </a><br>";
 const QString TableStart = "<table border=1 cellpadding=0 cellspacing=0 width=\"100%\">";
 const QString RowBreak = "</td></tr><tr height=15><tr></table><table><tr><td>";
 const QString Spacer = "</td><td witdh=5></td><td>";

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "htmloracle.h"
+
 #include "pages/inertmarkup.h"
 
 /// Fetched markup loses what would run in a local page, whatever way it is written, and keeps
@@ -52,7 +54,7 @@ private slots:
         QTest::newRow("EveryHandler") << "<b onclick=f() onfocus=g()>"
                                       << "<b blocked-onclick=f() blocked-onfocus=g()>";
         QTest::newRow("SourceDocument") << "<iframe srcdoc=\"&lt;script&gt;f()&lt;/script&gt;\">"
-                                        << "<iframe blocked-srcdoc=\"&lt;script&gt;f()&lt;/"
+                                        << "<blocked-iframe blocked-srcdoc=\"&lt;script&gt;f()&lt;/"
                                            "script&gt;\">";
 
         QTest::newRow("ScriptAddress") << "<a href=\"javascript:f()\">"
@@ -76,6 +78,32 @@ private slots:
                                                          << "\tjavascript-f()";
         QTest::newRow("OtherCharacterInsideKept") << "<a href=\"java script:f()\">"
                                                   << "<a href=\"java script:f()\">";
+        QTest::newRow("FrameOfADataDocumentCommaReference")
+            << "<iframe src=\"data:text/html&#44;%3cscript%3ef()%3c/script%3e\">"
+            << "<blocked-iframe src=\"data-text/html&#44;%3cscript%3ef()%3c/script%3e\">";
+        QTest::newRow("FrameOfADataDocumentNamedComma")
+            << "<iframe src=\"data:text/html&comma;%3csvg%2fonload%3df()%3e\">"
+            << "<blocked-iframe src=\"data-text/html&comma;%3csvg%2fonload%3df()%3e\">";
+        QTest::newRow("ObjectOfADataDocument")
+            << "<OBJECT DATA=\"DATA:text/html&#44;x\"></OBJECT>"
+            << "<blocked-OBJECT DATA=\"DATA-text/html&#44;x\"></OBJECT>";
+        QTest::newRow("EmbedOfADataImage")
+            << "<embed src=\"data:image/svg+xml&#44;%3cscript%3ef()%3c/script%3e\">"
+            << "<blocked-embed src=\"data-image/svg+xml&#44;%3cscript%3ef()%3c/script%3e\">";
+        QTest::newRow("DataAddressWrittenWithReferences") << "<a href=\"&#100;a\tta&#x3A;x\">"
+                                                          << "<a href=\"&#100;a\tta-x\">";
+        QTest::newRow("SandboxedFrame")
+            << "<iframe sandbox=\"allow-scripts allow-top-navigation\" src=\"http://x.test/\">"
+            << "<blocked-iframe sandbox=\"allow-scripts allow-top-navigation\" "
+               "src=\"http://x.test/\">";
+        QTest::newRow("FramesetAndFrame") << "<frameset><frame src=\"http://x.test/\"></frameset>"
+                                          << "<blocked-frameset><blocked-frame "
+                                             "src=\"http://x.test/\"></frameset>";
+        QTest::newRow("MetaRefresh")
+            << "<meta http-equiv=\"refresh\" content=\"0;url=http://x.test/\">"
+            << "<blocked-meta http-equiv=\"refresh\" content=\"0;url=http://x.test/\">";
+        QTest::newRow("Base") << "<BASE HREF=\"http://x.test/\">"
+                              << "<blocked-BASE HREF=\"http://x.test/\">";
         QTest::newRow("HugeReferenceNamesNothing") << "&#99999999999999999999avascript:"
                                                    << "&#99999999999999999999avascript:";
         QTest::newRow("Empty") << ""
@@ -83,7 +111,36 @@ private slots:
     }
     void of() {
         QFETCH(QString, markup);
-        QTEST(InertMarkup::of(markup), "inert");
+        const QString inert = InertMarkup::of(markup);
+        QTEST(inert, "inert");
+        // A real parser of the result finds nothing that could run or load.
+        QCOMPARE(HtmlOracle::activeParts(inert), QStringList());
+    }
+
+    // The oracle sees what the rows above guard against, so its silence on them means something.
+    void oracleFindsWhatRuns_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("Script") << "<svg><script>f()</script></svg>"
+                                << "script element";
+        QTest::newRow("Handler") << "<img src=x onerror=f()>"
+                                 << "onerror= on img";
+        QTest::newRow("SourceDocument") << "<iframe srcdoc=x>"
+                                        << "srcdoc= on iframe";
+        QTest::newRow("DataFrame") << "<iframe src=\" data:text/html&#44;x\">"
+                                   << "active address in src= on iframe";
+        QTest::newRow("ScriptAddressWithTab") << "<a href=\"java&Tab;script:f()\">"
+                                              << "active address in href= on a";
+        QTest::newRow("MetaRefresh") << "<meta http-equiv=refresh content=0>"
+                                     << "meta http-equiv=refresh";
+        QTest::newRow("Base") << "<base href=http://x.test/>"
+                              << "base element";
+    }
+    void oracleFindsWhatRuns() {
+        QFETCH(QString, markup);
+        QFETCH(QString, finding);
+        QVERIFY2(HtmlOracle::activeParts(markup).contains(finding),
+                 qPrintable(HtmlOracle::activeParts(markup).join(", ")));
     }
 };
 

@@ -264,8 +264,10 @@ private slots:
         waitForBuild();
         QCOMPARE(title(), CondensedQueryPage::ShownTitle);
         const QByteArray page = fileBytes(condensedPath());
-        QVERIFY2(page.startsWith("<body leftmargin=0 topmargin=0><a href = \"" +
-                                 server.base().toUtf8() + "/?u\" >"),
+        QVERIFY2(page.startsWith("<head><meta http-equiv=\"Content-Security-Policy\""),
+                 page.left(200));
+        QVERIFY2(page.contains("</head><body leftmargin=0 topmargin=0><a href = \"" +
+                               server.base().toUtf8() + "/?u\" >"),
                  page.left(200));
         QVERIFY(page.endsWith("</table></body>\r\n"));
         QVERIFY(page.contains("1234500"));

@@ -11,6 +11,9 @@ namespace {
 
 const AffiliatePair Pair1 = {"mid1234567", "12345678"};
 const QString Base = "http://click.test";
+const QString Head = "<head><meta http-equiv=\"Content-Security-Policy\" content=\"script-src "
+                     "'none'; object-src 'none'; base-uri 'none'; form-action 'none'; frame-src "
+                     "'none'\"></head>";
 
 QString tickers(int from, int to) {
     QString stored;
@@ -102,8 +105,8 @@ private slots:
 
     void tenEmptyPortfoliosPage() {
         QCOMPARE(Report::page(Report::ofStoredPortfolios(), "3/5/24", Base, Pair1),
-                 "<big><big>Ferncastle Portfolio Report : 3/5/24<br></big>0 Stocks "
-                 "</big><br><br>");
+                 Head + "<big><big>Ferncastle Portfolio Report : 3/5/24<br></big>0 Stocks "
+                        "</big><br><br>");
     }
 
     void page() {
@@ -111,18 +114,20 @@ private slots:
             {"Tech", 3, {{{"MSFT"}, "buy"}, {{"AOL", "IBM"}, ""}}},
             {"Portfolio #3", 1, {{{"YHOO"}, ""}}},
         };
-        QCOMPARE(Report::page(sections, "3/5/24", Base, Pair1),
-                 "<big><big>Ferncastle Portfolio Report : 3/5/24<br></big>4 Stocks </big><br><br>"
-                 "<big><big>Tech</big> (3)</big><br>"
-                 "<br><b>" +
-                     link("MSFT") +
-                     ".......<font color=\"#008000\">\"buy\"</font></b>"
-                     "<br>" +
-                     link("AOL") + ", " + link("IBM") +
-                     "<br><br>"
-                     "<big><big>Portfolio #3</big> (1)</big><br>"
-                     "<br>" +
-                     link("YHOO") + "<br><br>");
+        QCOMPARE(
+            Report::page(sections, "3/5/24", Base, Pair1),
+            Head +
+                "<big><big>Ferncastle Portfolio Report : 3/5/24<br></big>4 Stocks </big><br><br>"
+                "<big><big>Tech</big> (3)</big><br>"
+                "<br><b>" +
+                link("MSFT") +
+                ".......<font color=\"#008000\">\"buy\"</font></b>"
+                "<br>" +
+                link("AOL") + ", " + link("IBM") +
+                "<br><br>"
+                "<big><big>Portfolio #3</big> (1)</big><br>"
+                "<br>" +
+                link("YHOO") + "<br><br>");
     }
 
     void typedTextShowsAsTyped_data() {

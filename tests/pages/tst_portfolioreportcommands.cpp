@@ -143,8 +143,11 @@ private slots:
 
     void viewOfTenEmptyLists() {
         area->commands.mnuViewPort_Click();
+        const QByteArray policy = "<head><meta http-equiv=\"Content-Security-Policy\" "
+                                  "content=\"script-src 'none'; object-src 'none'; base-uri "
+                                  "'none'; form-action 'none'; frame-src 'none'\"></head>";
         QCOMPARE(fileBytes(reportPath()),
-                 "<big><big>Ferncastle Portfolio Report : " + today().toUtf8() +
+                 policy + "<big><big>Ferncastle Portfolio Report : " + today().toUtf8() +
                      "<br></big>0 Stocks </big><br><br>\r\n");
     }
 
