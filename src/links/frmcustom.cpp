@@ -144,8 +144,10 @@ void frmCustom::buildControls() {
     layout->addLayout(buttons);
 
     connect(txtTitle, &QLineEdit::textChanged, lblExamp, &QLabel::setText);
-    connect(txtTitle, &QLineEdit::editingFinished, this,
-            [this] { txtTitle->setText(txtTitle->text().trimmed()); });
+    // The box also loses its focus while the dialog is being destroyed, after this class is
+    // gone: the trim touches only the box.
+    connect(txtTitle, &QLineEdit::editingFinished, txtTitle,
+            [title = txtTitle] { title->setText(title->text().trimmed()); });
     for (QCheckBox *box : {chkBroker, chkEWin, chkEXE})
         connect(box, &QCheckBox::toggled, this,
                 [this, box](bool checked) { chkBox_Click(box, checked); });
