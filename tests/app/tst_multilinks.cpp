@@ -1,5 +1,6 @@
 #include "fixtureserver.h"
 #include "mainwindowrun.h"
+#include "popupchooser.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 #include "whenopen.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,12 +59,16 @@ private slots:
     void passingMultiLinkFramesTheClickedPages();
     void startAndFinishAtOnceWritesNothing();
     void storedMultiLinkPlaysForTheTickerThenSelected();
+    void referenceNamesOnlyATemplate_data();
+    void referenceNamesOnlyATemplate();
     void collectingLeavesOnlyFramableLinks();
 
 private:
     void start() { run->start(); }
     void selectRow(const QString &ticker) { run->selectRow(ticker); }
     void click(int index) { run->click(index); }
+    /// The right button on a defined slot, and `item` chosen from the menu it opens.
+    void chooseFromMenu(int index, const QString &item);
     /// Clicks a link while collecting and waits until its page is taken as a frame.
     void collect(int index, const QString &part);
     QString page(const QString &pathAndQuery) const { return server.base() + pathAndQuery; }
@@ -93,6 +99,14 @@ void MultiLinksTest::collect(int index, const QString &part) {
     QTRY_VERIFY_WITH_TIMEOUT(run->window->state.MultiLinkPage.contains(part), WaitMs);
     // The cancelled navigation ends the tab's load as well.
     QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
+}
+
+void MultiLinksTest::chooseFromMenu(int index, const QString &item) {
+    PopupChooser chooser({item});
+    ClickLabel *label = run->link(index);
+    QTest::mousePress(label, Qt::RightButton, Qt::NoModifier, label->rect().center());
+    QTest::mouseRelease(run->window->WebStatus, Qt::RightButton);
+    QVERIFY2(chooser.done() && chooser.failure().isEmpty(), qPrintable(chooser.failure()));
 }
 
 void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
@@ -208,6 +222,51 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
                       "another title.");
     QVERIFY(!run->window->state.MultiLinkMode);
     QVERIFY(CustomLink::load(102).isEmpty());
+}
+
+void MultiLinksTest::referenceNamesOnlyATemplate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isTemplate");
+    QTest::newRow("Notes") << "TickNotes.txt" << false;
+    QTest::newRow("Settings") << "Tallyglass.ini" << false;
+    QTest::newRow("Template") << "x.mlnk" << true;
+}
+
+// A "MULTILINK:" value comes in by import too: only a template is played or deleted.
+void MultiLinksTest::referenceNamesOnlyATemplate() {
+    QFETCH(QString, name);
+    QFETCH(bool, isTemplate);
+    const QString path = AppPaths::programFile(name);
+    CustomLink kept;
+    kept.title = "Keep";
+    kept.address = server.hostPort() + "/other";
+    kept.store(102);
+    CustomLink crafted;
+    crafted.title = "Crafted";
+    crafted.address = "MULTILINK:" + name;
+    crafted.store(101);
+    // The settings file holds the other slot; every other file a page to play.
+    QString held = "CustomT102=Keep";
+    if (name != QFileInfo(AppPaths::settingsFile()).fileName()) {
+        held = Start + frame(page("/q?s=LCASETICK")) + End;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(held.toUtf8());
+    }
+    start();
+    selectRow("AOL");
+    const QString before = run->window->currentBrowser()->currentAddress();
+    click(101);
+    QCOMPARE(QFile::exists(AppPaths::programFile("multiweb.html")), isTemplate);
+    if (isTemplate)
+        QCOMPARE(multiweb(), Start + frame(page("/q?s=aol")) + End);
+    else
+        QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
+
+    chooseFromMenu(101, "Reset");
+    QVERIFY(CustomLink::load(101).isEmpty());
+    const bool stays = QFile::exists(path) && ReadWholeFile(path).contains(held);
+    QCOMPARE(stays, !isTemplate);
 }
 
 void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
