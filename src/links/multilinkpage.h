@@ -16,8 +16,9 @@ class MultiLinkPage {
 public:
     /// The start of every page, before its first frame.
     static QString start();
-    /// The frame line of a captured address, CR LF included. Only http and https addresses are
-    /// captured: for any other the line is empty.
+    /// The frame line of a captured address, CR LF included. Only pages a tab may show are
+    /// captured (http, https, and the program's own files such as chart pages and its shipped
+    /// site): for any other the line is empty.
     static QString frameLine(const QString &address);
     /// The page with its end appended.
     static QString finished(const QString &page);

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,6 +59,7 @@ private slots:
     void cleanup();
 
     void passingMultiLinkFramesTheClickedPages();
+    void passingMultiLinkFramesAChartPage();
     void startAndFinishAtOnceWritesNothing();
     void storedMultiLinkPlaysForTheTickerThenSelected();
     void referenceNamesOnlyATemplate_data();
@@ -138,6 +141,33 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QVERIFY(server.waitForRequest("/custom", WaitMs));
     QCOMPARE(server.requestsFor("/custom").first().query, "q=MSFT");
+}
+
+// The chart page is a file of the program folder: a frame as the web pages are.
+void MultiLinksTest::passingMultiLinkFramesAChartPage() {
+    // The chart page's images come from the fixture server as well.
+    QJsonObject sites = QJsonDocument::fromJson(TestSupport::outsideSitesOn(server.base())).object();
+    QFile current(AppPaths::programFile("sites.json"));
+    QVERIFY(current.open(QIODevice::ReadOnly));
+    const QJsonObject links = QJsonDocument::fromJson(current.readAll()).object();
+    for (auto it = links.begin(); it != links.end(); ++it)
+        sites.insert(it.key(), it.value());
+    current.close();
+    TestSupport::writeSitesJson(QJsonDocument(sites).toJson());
+    start();
+    Browser *tab = run->window->currentBrowser();
+    selectRow("MSFT");
+    click(MultiLink);
+    collect(3, "/q?s=msft");
+    collect(1, "board=msft");
+    const QString chart = QUrl::fromLocalFile(AppPaths::programFile("ycs.htm")).toString();
+    collect(6, chart);
+    click(MultiLink);
+    QCOMPARE(multiweb(), Start + frame(page("/q?s=msft&amp;d=2b")) +
+                             frame(page("/?action=q&amp;board=msft")) + frame(chart) + End);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->currentAddress().endsWith("/multiweb.html"), WaitMs);
+    QVERIFY(tab->waitUntilComplete(WaitMs));
+    QCOMPARE(tab->bodyOuterHtml().count("<iframe"), 3);
 }
 
 void MultiLinksTest::startAndFinishAtOnceWritesNothing() {
