@@ -250,6 +250,13 @@ void frmCustom::chooseSampleColour(bool fore) {
 }
 
 void frmCustom::cmdMulti_Click() {
+    // The dialog can be opened from an empty slot while links are collected; a recording
+    // started now would end in the collection that runs.
+    if (state.MultiLinkMode) {
+        prompts().message("Finish the Multi Link being collected first.",
+                          PromptService::Icon::None, CustomLinkTitle);
+        return;
+    }
     const QString title = txtTitle->text().trimmed();
     txtTitle->setText(title);
     switch (MultiLinkFile::checkNewTitle(title)) {

@@ -62,6 +62,7 @@ private slots:
     void passingMultiLinkFramesAChartPage();
     void startAndFinishAtOnceWritesNothing();
     void storedMultiLinkPlaysForTheTickerThenSelected();
+    void storedRecordingWaitsForTheCollection();
     void referenceNamesOnlyATemplate_data();
     void referenceNamesOnlyATemplate();
     void collectingLeavesOnlyFramableLinks();
@@ -252,6 +253,41 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
                       "another title.");
     QVERIFY(!run->window->state.MultiLinkMode);
     QVERIFY(CustomLink::load(102).isEmpty());
+}
+
+// An empty slot's properties open while links are collected; their Multi Link button must not
+// start a recording inside the collection.
+void MultiLinksTest::storedRecordingWaitsForTheCollection() {
+    start();
+    selectRow("MSFT");
+    click(MultiLink);
+    collect(3, "/q?s=msft");
+    bool stayed = false;
+    TestSupport::whenOpen([&stayed] {
+        auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
+        if (dialog) {
+            dialog->txtTitle->setText("Mix");
+            dialog->cmdMulti->click();
+            stayed = dialog->isVisible();
+            dialog->Command3->click();
+        }
+        return dialog != nullptr;
+    });
+    click(101);
+    QVERIFY(stayed);
+    QCOMPARE(prompts->asked().size(), 1);
+    QCOMPARE(prompts->asked().first().text, "Finish the Multi Link being collected first.");
+    QCOMPARE(prompts->asked().first().title, "Custom Link");
+    QVERIFY(!run->window->state.MultiLinkStoring);
+    QVERIFY(CustomLink::load(101).isEmpty());
+    QCOMPARE(run->window->lbllink.value(101)->text(), "< Custom >");
+
+    collect(47, "/p/m/msft.html");
+    click(MultiLink);
+    QVERIFY(!run->window->state.MultiLinkMode);
+    QCOMPARE(multiweb(),
+             Start + frame(page("/q?s=msft&amp;d=2b")) + frame(page("/p/m/msft.html")) + End);
+    QVERIFY(!QFile::exists(AppPaths::programFile("Mix.mlnk")));
 }
 
 void MultiLinksTest::referenceNamesOnlyATemplate_data() {
