@@ -144,8 +144,10 @@ void frmCustom::buildControls() {
     layout->addLayout(buttons);
 
     connect(txtTitle, &QLineEdit::textChanged, lblExamp, &QLabel::setText);
-    connect(txtTitle, &QLineEdit::editingFinished, this,
-            [this] { txtTitle->setText(txtTitle->text().trimmed()); });
+    // The box also loses its focus while the dialog is being destroyed, after this class is
+    // gone: the trim touches only the box.
+    connect(txtTitle, &QLineEdit::editingFinished, txtTitle,
+            [title = txtTitle] { title->setText(title->text().trimmed()); });
     for (QCheckBox *box : {chkBroker, chkEWin, chkEXE})
         connect(box, &QCheckBox::toggled, this,
                 [this, box](bool checked) { chkBox_Click(box, checked); });
@@ -248,6 +250,13 @@ void frmCustom::chooseSampleColour(bool fore) {
 }
 
 void frmCustom::cmdMulti_Click() {
+    // The dialog can be opened from an empty slot while links are collected; a recording
+    // started now would end in the collection that runs.
+    if (state.MultiLinkMode) {
+        prompts().message("Finish the Multi Link being collected first.",
+                          PromptService::Icon::None, CustomLinkTitle);
+        return;
+    }
     const QString title = txtTitle->text().trimmed();
     txtTitle->setText(title);
     switch (MultiLinkFile::checkNewTitle(title)) {

@@ -28,7 +28,9 @@ QString templatePath(const QString &title) {
 
 QString referencedPath(const QString &address) {
     const QString name = address.mid(Prefix.size());
-    return isPlainName(name) ? AppPaths::programFile(name) : QString();
+    // An imported reference may name any file of the folder: only a template is one.
+    const bool isTemplate = name.size() > Extension.size() && name.endsWith(Extension);
+    return isTemplate && isPlainName(name) ? AppPaths::programFile(name) : QString();
 }
 
 QString pagePath() {

@@ -5,8 +5,8 @@
 /// The files of Multi Links in the program folder: each stored one's template, its title +
 /// ".mlnk", and the page shown, "multiweb.html". A title comes from the user and a slot's
 /// "MULTILINK:" reference from the settings file or an import, so either names a file only when
-/// it is a plain name: not empty, no path separator, no "..". Anything else names no file, so it
-/// is never created, read or deleted.
+/// it is a plain name (not empty, no path separator, no "..") of a template. Anything else names
+/// no file, so it is never created, read or deleted.
 namespace MultiLinkFile {
 
 /// What cmdMulti finds of a title for a new stored Multi Link.
@@ -18,7 +18,8 @@ bool isPlainName(const QString &name);
 /// The template of `title`; empty when the title is no plain name.
 QString templatePath(const QString &title);
 /// The file a "Custom" value refers to: the program folder's file named by the value from its
-/// eleventh character on (past "MULTILINK:"); empty when that is no plain name.
+/// eleventh character on (past "MULTILINK:"); empty when that is no plain name ending in ".mlnk",
+/// so the notes, the reminders and the settings are never played or deleted.
 QString referencedPath(const QString &address);
 /// The page a Multi Link is shown in, rewritten at every use.
 QString pagePath();

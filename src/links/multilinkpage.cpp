@@ -3,6 +3,7 @@
 #include "base/markup.h"
 #include "base/pagepolicy.h"
 #include "links/linkaddress.h"
+#include "web/navigationrule.h"
 
 #include <QUrl>
 
@@ -30,8 +31,9 @@ QString MultiLinkPage::start() {
 }
 
 QString MultiLinkPage::frameLine(const QString &address) {
-    const QString scheme = QUrl(address).scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    const QUrl url(address);
+    if (url.scheme().toLower() == QLatin1String("about") ||
+        NavigationRule::forProgram().verdict(url) != NavigationRule::Show)
         return {};
     return QStringLiteral("<IFRAME height=\"100%\" width=\"100%\" SCROLLING=Yes SRC=\"") +
            Markup::addressAttribute(address) + QStringLiteral("\"></IFRAME>") + LineEnd;

@@ -17,8 +17,9 @@ public:
     /// The start of every page, before its first frame: its head begins with the policy that
     /// lets the page frame web pages and the program's own files and run no script.
     static QString start();
-    /// The frame line of a captured address, CR LF included. Only http and https addresses are
-    /// captured: for any other the line is empty.
+    /// The frame line of a captured address, CR LF included. Only pages a tab may show are
+    /// captured (http, https, and the program's own files such as chart pages and its shipped
+    /// site): for any other the line is empty.
     static QString frameLine(const QString &address);
     /// The page with its end appended.
     static QString finished(const QString &page);

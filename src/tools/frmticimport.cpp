@@ -62,13 +62,17 @@ frmTicImport::frmTicImport(Browser *page, int portfolio, QWidget *parent)
             leftSelection_ = {-1, 0};
     });
     List1->setObjectName("List1");
+    List1->setAccessibleName(captions[1]);
     Command1->setObjectName("Command1");
     Command2->setObjectName("Command2");
     Command3->setObjectName("Command3");
-    // Enter in the sample box scans; it never sends.
+    // Enter in the sample box or the list scans; on a button that has the focus, Enter presses
+    // that button.
     Command1->setDefault(true);
-    Command2->setAutoDefault(false);
-    Command3->setAutoDefault(false);
+    // Tab reaches Scan before the tickers it lists.
+    const QList<QWidget *> order = {txtFind, Command1, List1, Command2, Command3};
+    for (int k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label3, 0, 0, 1, 2);
@@ -116,10 +120,10 @@ void frmTicImport::Command1_Click() {
     }
     ShowBusyCursor();
     const QStringList links = page_ ? page_->links() : QStringList();
-    const TickerScan::Result found = TickerScan::scan(TickerScan::linkText(links), *sample);
-    List1->addItems(found.tickers);
+    const QStringList found = TickerScan::scan(TickerScan::linkText(links), *sample);
+    List1->addItems(found);
     ShowNormalCursor();
-    if (!found.prefixFound)
+    if (found.isEmpty())
         prompts().message("None Found", PromptService::Icon::Information);
 }
 

@@ -1,19 +1,17 @@
 #include "tools/tickerscan.h"
 
+#include "portfolio/tickerentry.h"
+#include "tools/patternfinder.h"
+
 #include <QSet>
+#include <algorithm>
 
 namespace TickerScan {
 
 namespace {
 constexpr int LongestTicker = 7;
-/// A prefix is shortened while it has at least this many characters.
-constexpr int ShortenFrom = 5;
-
-bool tickerCharacter(QChar c) {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-           (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('.') ||
-           c == QLatin1Char('-') || c == QLatin1Char('^');
-}
+/// A prefix not found is shortened to its tails down to this length.
+constexpr qsizetype ShortestTail = 4;
 } // namespace
 
 std::optional<Sample> sample(const QString &text, int start, int length) {
@@ -30,26 +28,26 @@ QString linkText(const QStringList &links) {
     return text;
 }
 
-Result scan(const QString &linkText, const Sample &sample) {
-    Result result;
+QStringList scan(const QString &linkText, const Sample &sample) {
+    QStringList tickers;
     if (sample.prefix.isEmpty() || sample.suffix.isEmpty())
-        return result;
-    QString prefix = sample.prefix;
-    qsizetype at = linkText.indexOf(prefix);
-    while (at < 0 && prefix.size() >= ShortenFrom) {
-        prefix.remove(0, 1);
-        at = linkText.indexOf(prefix);
-    }
-    result.prefixFound = at >= 0;
+        return tickers;
+    // The longest tail found is the first of the shortenings, longest first, that is found.
+    const qsizetype tail = PatternFinder::longestTailIn(linkText, sample.prefix);
+    if (tail < qMin(sample.prefix.size(), ShortestTail))
+        return tickers;
+    const QStringView prefix = QStringView(sample.prefix).right(tail);
+    PatternFinder prefixes(linkText, prefix);
+    PatternFinder suffixes(linkText, sample.suffix);
 
     QSet<QString> taken;
     // The first suffix after a prefix stays the first for every later prefix before it, so it
-    // is looked for again only once passed: a page of many links is read once, not once a link.
+    // is looked for again only once passed.
     qsizetype suffixAt = -1;
-    while (at >= 0) {
+    for (qsizetype at = prefixes.indexFrom(0); at >= 0;) {
         const qsizetype candidateAt = at + prefix.size();
         if (suffixAt < candidateAt)
-            suffixAt = linkText.indexOf(sample.suffix, candidateAt);
+            suffixAt = suffixes.indexFrom(candidateAt);
         if (suffixAt < 0)
             break;
         const QString candidate = linkText.mid(candidateAt, suffixAt - candidateAt);
@@ -57,21 +55,17 @@ Result scan(const QString &linkText, const Sample &sample) {
             const QString upper = candidate.toUpper();
             if (!taken.contains(upper)) {
                 taken.insert(upper);
-                result.tickers.append(upper);
+                tickers.append(upper);
             }
         }
-        at = linkText.indexOf(prefix, candidateAt);
+        at = prefixes.indexFrom(candidateAt);
     }
-    return result;
+    return tickers;
 }
 
 bool isTicker(const QString &candidate) {
-    if (candidate.isEmpty() || candidate.size() > LongestTicker)
-        return false;
-    for (const QChar c : candidate)
-        if (!tickerCharacter(c))
-            return false;
-    return true;
+    return candidate.size() <= LongestTicker && TickerEntry::isOneTicker(candidate) &&
+           std::none_of(candidate.begin(), candidate.end(), [](QChar c) { return c.isDigit(); });
 }
 
 } // namespace TickerScan

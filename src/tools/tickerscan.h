@@ -26,21 +26,16 @@ std::optional<Sample> sample(const QString &text, int start, int length);
 /// The addresses in order, each followed by LinkEnd.
 QString linkText(const QStringList &links);
 
-struct Result {
-    /// Whether the prefix, or a shortening of it, was found at all.
-    bool prefixFound = false;
-    /// The tickers in the order found, upper case, each once.
-    QStringList tickers;
-};
+/// The tickers of `linkText` built like `sample`, in the order found, upper case, each once.
+/// When the whole prefix is not found, its longest tail found stands for it, as long as that is
+/// 4 characters or, for a shorter prefix, all of it; that tail is then used for every link. The
+/// suffix is looked for after each prefix, never inside it, so "/" closes a ticker after
+/// ".../quote/". A sample with an empty prefix or suffix finds nothing. The time taken grows
+/// with the length of the link text and the sample, not with their product.
+QStringList scan(const QString &linkText, const Sample &sample);
 
-/// The tickers of `linkText` built like `sample`. A prefix that is not found loses its first
-/// character until it is found or is 4 characters long; the shortening found is then used for
-/// every link. The suffix is looked for after each prefix, never inside it, so "/" closes a
-/// ticker after ".../quote/". A sample with an empty prefix or suffix finds nothing.
-Result scan(const QString &linkText, const Sample &sample);
-
-/// Whether text from a link can be a ticker: 1 to 7 characters, each a letter (A to Z, either
-/// case), ".", "-" or "^". So no digit, and nothing a page could use to forge a stored list.
+/// Whether text from a link can be a ticker: one the entry box takes as it stands (no comma,
+/// bar, blank or control character, not empty), of at most 7 characters and with no digit.
 bool isTicker(const QString &candidate);
 
 } // namespace TickerScan

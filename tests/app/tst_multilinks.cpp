@@ -1,5 +1,6 @@
 #include "fixtureserver.h"
 #include "mainwindowrun.h"
+#include "popupchooser.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 #include "whenopen.h"
@@ -18,6 +19,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -59,14 +63,20 @@ private slots:
     void cleanup();
 
     void passingMultiLinkFramesTheClickedPages();
+    void passingMultiLinkFramesAChartPage();
     void startAndFinishAtOnceWritesNothing();
     void storedMultiLinkPlaysForTheTickerThenSelected();
+    void storedRecordingWaitsForTheCollection();
+    void referenceNamesOnlyATemplate_data();
+    void referenceNamesOnlyATemplate();
     void collectingLeavesOnlyFramableLinks();
 
 private:
     void start() { run->start(); }
     void selectRow(const QString &ticker) { run->selectRow(ticker); }
     void click(int index) { run->click(index); }
+    /// The right button on a defined slot, and `item` chosen from the menu it opens.
+    void chooseFromMenu(int index, const QString &item);
     /// Clicks a link while collecting and waits until its page is taken as a frame.
     void collect(int index, const QString &part);
     QString page(const QString &pathAndQuery) const { return server.base() + pathAndQuery; }
@@ -99,6 +109,14 @@ void MultiLinksTest::collect(int index, const QString &part) {
     QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
 }
 
+void MultiLinksTest::chooseFromMenu(int index, const QString &item) {
+    PopupChooser chooser({item});
+    ClickLabel *label = run->link(index);
+    QTest::mousePress(label, Qt::RightButton, Qt::NoModifier, label->rect().center());
+    QTest::mouseRelease(run->window->WebStatus, Qt::RightButton);
+    QVERIFY2(chooser.done() && chooser.failure().isEmpty(), qPrintable(chooser.failure()));
+}
+
 void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
     CustomLink custom;
     custom.title = "Mine";
@@ -128,6 +146,33 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QVERIFY(server.waitForRequest("/custom", WaitMs));
     QCOMPARE(server.requestsFor("/custom").first().query, "q=MSFT");
+}
+
+// The chart page is a file of the program folder: a frame as the web pages are.
+void MultiLinksTest::passingMultiLinkFramesAChartPage() {
+    // The chart page's images come from the fixture server as well.
+    QJsonObject sites = QJsonDocument::fromJson(TestSupport::outsideSitesOn(server.base())).object();
+    QFile current(AppPaths::programFile("sites.json"));
+    QVERIFY(current.open(QIODevice::ReadOnly));
+    const QJsonObject links = QJsonDocument::fromJson(current.readAll()).object();
+    for (auto it = links.begin(); it != links.end(); ++it)
+        sites.insert(it.key(), it.value());
+    current.close();
+    TestSupport::writeSitesJson(QJsonDocument(sites).toJson());
+    start();
+    Browser *tab = run->window->currentBrowser();
+    selectRow("MSFT");
+    click(MultiLink);
+    collect(3, "/q?s=msft");
+    collect(1, "board=msft");
+    const QString chart = QUrl::fromLocalFile(AppPaths::programFile("ycs.htm")).toString();
+    collect(6, chart);
+    click(MultiLink);
+    QCOMPARE(multiweb(), Start + frame(page("/q?s=msft&amp;d=2b")) +
+                             frame(page("/?action=q&amp;board=msft")) + frame(chart) + End);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->currentAddress().endsWith("/multiweb.html"), WaitMs);
+    QVERIFY(tab->waitUntilComplete(WaitMs));
+    QCOMPARE(tab->bodyOuterHtml().count("<iframe"), 3);
 }
 
 void MultiLinksTest::startAndFinishAtOnceWritesNothing() {
@@ -212,6 +257,86 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
                       "another title.");
     QVERIFY(!run->window->state.MultiLinkMode);
     QVERIFY(CustomLink::load(102).isEmpty());
+}
+
+// An empty slot's properties open while links are collected; their Multi Link button must not
+// start a recording inside the collection.
+void MultiLinksTest::storedRecordingWaitsForTheCollection() {
+    start();
+    selectRow("MSFT");
+    click(MultiLink);
+    collect(3, "/q?s=msft");
+    bool stayed = false;
+    TestSupport::whenOpen([&stayed] {
+        auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
+        if (dialog) {
+            dialog->txtTitle->setText("Mix");
+            dialog->cmdMulti->click();
+            stayed = dialog->isVisible();
+            dialog->Command3->click();
+        }
+        return dialog != nullptr;
+    });
+    click(101);
+    QVERIFY(stayed);
+    QCOMPARE(prompts->asked().size(), 1);
+    QCOMPARE(prompts->asked().first().text, "Finish the Multi Link being collected first.");
+    QCOMPARE(prompts->asked().first().title, "Custom Link");
+    QVERIFY(!run->window->state.MultiLinkStoring);
+    QVERIFY(CustomLink::load(101).isEmpty());
+    QCOMPARE(run->window->lbllink.value(101)->text(), "< Custom >");
+
+    collect(47, "/p/m/msft.html");
+    click(MultiLink);
+    QVERIFY(!run->window->state.MultiLinkMode);
+    QCOMPARE(multiweb(),
+             Start + frame(page("/q?s=msft&amp;d=2b")) + frame(page("/p/m/msft.html")) + End);
+    QVERIFY(!QFile::exists(AppPaths::programFile("Mix.mlnk")));
+}
+
+void MultiLinksTest::referenceNamesOnlyATemplate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isTemplate");
+    QTest::newRow("Notes") << "TickNotes.txt" << false;
+    QTest::newRow("Settings") << "Tallyglass.ini" << false;
+    QTest::newRow("Template") << "x.mlnk" << true;
+}
+
+// A "MULTILINK:" value comes in by import too: only a template is played or deleted.
+void MultiLinksTest::referenceNamesOnlyATemplate() {
+    QFETCH(QString, name);
+    QFETCH(bool, isTemplate);
+    const QString path = AppPaths::programFile(name);
+    CustomLink kept;
+    kept.title = "Keep";
+    kept.address = server.hostPort() + "/other";
+    kept.store(102);
+    CustomLink crafted;
+    crafted.title = "Crafted";
+    crafted.address = "MULTILINK:" + name;
+    crafted.store(101);
+    // The settings file holds the other slot; every other file a page to play.
+    QString held = "CustomT102=Keep";
+    if (name != QFileInfo(AppPaths::settingsFile()).fileName()) {
+        held = Start + frame(page("/q?s=LCASETICK")) + End;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(held.toUtf8());
+    }
+    start();
+    selectRow("AOL");
+    const QString before = run->window->currentBrowser()->currentAddress();
+    click(101);
+    QCOMPARE(QFile::exists(AppPaths::programFile("multiweb.html")), isTemplate);
+    if (isTemplate)
+        QCOMPARE(multiweb(), Start + frame(page("/q?s=aol")) + End);
+    else
+        QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
+
+    chooseFromMenu(101, "Reset");
+    QVERIFY(CustomLink::load(101).isEmpty());
+    const bool stays = QFile::exists(path) && ReadWholeFile(path).contains(held);
+    QCOMPARE(stays, !isTemplate);
 }
 
 void MultiLinksTest::collectingLeavesOnlyFramableLinks() {

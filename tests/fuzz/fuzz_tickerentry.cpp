@@ -1,6 +1,7 @@
 // What the entry box holds when Enter is pressed; the input is the typed text. No ticker is
-// empty or holds a separator, each is in upper case, they come in the order typed, and every
-// character typed that is no separator or blank is in one of them.
+// empty or holds a separator (a comma, bar, blank or control character), each is in upper case,
+// they come in the order typed, and every character typed that is no separator is in one of
+// them.
 
 #include "fuzzsupport.h"
 
@@ -8,7 +9,8 @@
 
 namespace {
 bool separatorOrBlank(QChar c) {
-    return c.isSpace() || c == ',' || c == '|';
+    return c.isSpace() || c == ',' || c == '|' || c.unicode() < 0x20 ||
+           (c.unicode() >= 0x7f && c.unicode() < 0xa0);
 }
 
 qsizetype kept(const QString &text) {
@@ -30,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     qsizetype characters = 0;
     for (const QString &ticker : tickers) {
         FUZZ_CHECK(!ticker.isEmpty(), "empty ticker: " + what);
-        FUZZ_CHECK(!ticker.contains(' ') && !ticker.contains(','), "separator kept: " + what);
+        FUZZ_CHECK(std::none_of(ticker.begin(), ticker.end(), separatorOrBlank),
+                   "separator kept: " + what);
         FUZZ_CHECK(ticker == ticker.toUpper(), "not upper case: " + what);
         at = upper.indexOf(ticker, at);
         FUZZ_CHECK(at >= 0, "not typed in this order: " + what);

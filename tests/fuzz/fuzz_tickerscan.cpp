@@ -1,9 +1,10 @@
 // Ticker Scan's candidate rules on the links of an outside page. The input is the sample link,
 // then the selection as "start length", then the page's links, one a line. A sample is taken only
 // with a selection that does not begin it, and its parts put back give the sample. Every ticker
-// found is 1 to 7 letters, dots, dashes or carets, upper case, listed once, and stands in the link
-// text between a tail of the prefix (4 characters at least, or the whole of a shorter one) and the
-// suffix. Every link made of the prefix, a ticker and the suffix has its ticker listed.
+// found is upper case, listed once, holds no digit, comma, bar, blank or control character, and
+// stands in the link text, as 1 to 7 characters in any case, between a tail of the prefix (4
+// characters at least, or the whole of a shorter one) and the suffix. Every link made of the
+// prefix, a ticker and the suffix has its ticker listed.
 
 #include "fuzzsupport.h"
 
@@ -14,10 +15,12 @@
 namespace {
 constexpr qsizetype MostLinkText = 8192;
 constexpr qsizetype ShortestTail = 4;
+constexpr qsizetype LongestTicker = 7;
 const QString Bar = QStringLiteral("|");
 
 bool tickerCharacter(QChar c) {
-    return (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '^';
+    const bool control = c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
+    return !control && !c.isSpace() && !c.isDigit() && c != ',' && c != '|';
 }
 
 // Whether `ticker` stands in `text` after a tail of `prefix` and before `suffix`, in any case.
@@ -26,9 +29,10 @@ bool standsInText(const QString &text, const QString &prefix, const QString &tic
     const QString tail = prefix.right(qMin(prefix.size(), ShortestTail));
     for (qsizetype at = text.indexOf(tail); at >= 0; at = text.indexOf(tail, at + 1)) {
         const qsizetype candidateAt = at + tail.size();
-        if (text.mid(candidateAt, ticker.size()).toUpper() == ticker &&
-            text.mid(candidateAt + ticker.size(), suffix.size()) == suffix)
-            return true;
+        for (qsizetype length = 1; length <= LongestTicker; ++length)
+            if (text.mid(candidateAt, length).toUpper() == ticker &&
+                text.mid(candidateAt + length, suffix.size()) == suffix)
+                return true;
     }
     return false;
 }
@@ -60,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                "suffix: " + what);
 
     const QString linkText = TickerScan::linkText(links);
-    const TickerScan::Result result = TickerScan::scan(linkText, *sample);
-    FUZZ_CHECK(result.prefixFound || result.tickers.isEmpty(), "tickers without prefix: " + what);
+    const QStringList tickers = TickerScan::scan(linkText, *sample);
     QSet<QString> seen;
-    for (const QString &ticker : result.tickers) {
+    for (const QString &ticker : tickers) {
         const QString found = what + " gave " + FuzzSupport::shown(ticker);
-        FUZZ_CHECK(!ticker.isEmpty() && ticker.size() <= 7, "length: " + found);
+        FUZZ_CHECK(!ticker.isEmpty(), "empty: " + found);
+        FUZZ_CHECK(ticker == ticker.toUpper(), "not upper case: " + found);
         FUZZ_CHECK(std::all_of(ticker.begin(), ticker.end(), tickerCharacter),
                    "character no ticker holds: " + found);
         FUZZ_CHECK(!seen.contains(ticker), "listed twice: " + found);
@@ -86,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (suffixAt < 0)
             continue;
         const QString ticker = after.left(suffixAt);
-        if (TickerScan::isTicker(ticker))
+        if (!ticker.isEmpty() && ticker.size() <= LongestTicker &&
+            std::all_of(ticker.begin(), ticker.end(), tickerCharacter))
             FUZZ_CHECK(seen.contains(ticker.toUpper()),
                        "ticker of " + FuzzSupport::shown(link) + " missed: " + what);
     }

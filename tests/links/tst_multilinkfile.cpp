@@ -30,6 +30,12 @@ private slots:
                                    << "";
         QTest::newRow("NothingAfterPrefix") << "MULTILINK:"
                                             << "";
+        QTest::newRow("NotesFile") << "MULTILINK:TickNotes.txt"
+                                   << "";
+        QTest::newRow("SettingsFile") << "MULTILINK:Tallyglass.ini"
+                                      << "";
+        QTest::newRow("OnlyTheExtension") << "MULTILINK:.mlnk"
+                                          << "";
     }
     void referencedPath() {
         QFETCH(QString, address);

@@ -1,7 +1,12 @@
 #include "testmain.h"
 
+#include "base/apppaths.h"
 #include "links/linkaddress.h"
 #include "links/multilinkpage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 const QString Policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
@@ -18,6 +23,9 @@ QString frame(const QString &source) {
 
 class TestMultiLinkPage : public QObject {
     Q_OBJECT
+    /// A folder of files no page of the program may show.
+    QTemporaryDir elsewhere;
+
 private slots:
     void pageOfTwoFrames() {
         QString page = MultiLinkPage::start();
@@ -52,6 +60,13 @@ private slots:
                               << "";
         QTest::newRow("LocalFile") << "file:///home/user/ycs.htm"
                                    << "";
+        const QString chart = QUrl::fromLocalFile(AppPaths::programFile("ycs.htm")).toString();
+        QTest::newRow("ChartFile") << chart << chart;
+        const QString ownPage =
+            QUrl::fromLocalFile(AppPaths::siteFolder() + "/canada.html").toString();
+        QTest::newRow("OwnPage") << ownPage << ownPage;
+        QTest::newRow("FileElsewhere")
+            << QUrl::fromLocalFile(elsewhere.filePath("ycs.htm")).toString() << "";
         QTest::newRow("Mail") << "mailto:someone@x.test"
                               << "";
         QTest::newRow("Blank") << "about:blank"
@@ -61,6 +76,12 @@ private slots:
     }
     void frameLineOfAddress() {
         QFETCH(QString, address);
+        QFile chart(AppPaths::programFile("ycs.htm"));
+        QVERIFY(chart.open(QIODevice::WriteOnly));
+        chart.close();
+        QFile outside(elsewhere.filePath("ycs.htm"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.close();
         QFETCH(QString, source);
         QCOMPARE(MultiLinkPage::frameLine(address), source.isEmpty() ? QString() : frame(source));
     }

@@ -22,6 +22,9 @@ void TestTickerEntry::parse_data() {
     QTest::newRow("BarSeparates") << "a|b" << QStringList{"A", "B"};
     QTest::newRow("BarsCommasAndBlanks") << "|a||b, |c|" << QStringList{"A", "B", "C"};
     QTest::newRow("DotsKept") << "brk.b" << QStringList{"BRK.B"};
+    QTest::newRow("TabSeparates") << "ibm\taol" << QStringList{"IBM", "AOL"};
+    QTest::newRow("ControlCharacterSeparates") << "ibm\001aol\r\n" << QStringList{"IBM", "AOL"};
+    QTest::newRow("NoBreakSpaceSeparates") << "ibm\u00a0aol" << QStringList{"IBM", "AOL"};
 }
 
 void TestTickerEntry::parse() {

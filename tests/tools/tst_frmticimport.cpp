@@ -36,6 +36,9 @@ private slots:
     void sampleTickerAtTheFrontScansNothing_data();
     void sampleTickerAtTheFrontScansNothing();
     void sendHandsOnEveryTickerInOrder();
+    void tabReachesScanBeforeTheList();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     void open(const QString &path);
@@ -78,6 +81,10 @@ void TestFrmTicImport::initTestCase() {
                                          otherSite.base().toUtf8() +
                                          "/frame.html\"><frame src=\"/frame.html\"></frameset>"
                                          "</html>");
+    server.setPage("/symbols.html", "<html><body><a href=\"/s/ES=F\">E-mini</a>"
+                                    "<a href=\"/s/BRK/B\">Berkshire</a>"
+                                    "<a href=\"/s/a_b\">underscore</a>"
+                                    "<a href=\"/s/A%20B\">blank</a></body></html>");
     server.setPage("/empty.html", "<html><body><p>No links here</p></body></html>");
 }
 
@@ -140,6 +147,7 @@ void TestFrmTicImport::captionsAndFocus() {
     QVERIFY(dialog->Label2->text().endsWith("click the Send Tickers button to add them to your "
                                             "current portfolio."));
     QCOMPARE(QApplication::focusWidget(), dialog->txtFind);
+    QCOMPARE(dialog->List1->accessibleName(), QString("Tickers"));
 
     QTest::mouseClick(dialog->Command3, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
@@ -168,6 +176,12 @@ void TestFrmTicImport::scan_data() {
     QTest::newRow("NoLinkLikeTheSample") << "/list.html"
                                          << "http://quotes.elsewhere.example/zz?x=DELL"
                                          << "DELL" << QStringList{} << QStringList{"None Found"};
+    QTest::newRow("AsTheEntryBoxTakesThem") << "/symbols.html" << base + "/s/DELL"
+                                            << "DELL" << QStringList{"ES=F", "BRK/B", "A_B"}
+                                            << QStringList{};
+    QTest::newRow("LinksLikeTheSampleWithoutTickers")
+        << "/list.html" << base + "/news?id=DELL"
+        << "DELL" << QStringList{} << QStringList{"None Found"};
     QTest::newRow("PageWithoutLinks") << "/empty.html" << base + "/q?s=DELL"
                                       << "DELL" << QStringList{} << QStringList{"None Found"};
 }
@@ -224,6 +238,46 @@ void TestFrmTicImport::sendHandsOnEveryTickerInOrder() {
     QCOMPARE(sent, (QStringList{"MSFT", "AOL", "IBM", "YHOO", "BRK.B"}));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(dialog->isVisible());
+}
+
+void TestFrmTicImport::tabReachesScanBeforeTheList() {
+    open("/list.html");
+    QList<QWidget *> reached;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QCOMPARE(reached, (QList<QWidget *>{dialog->Command1, dialog->List1, dialog->Command2,
+                                        dialog->Command3}));
+}
+
+void TestFrmTicImport::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Send") << "Command2" << QStringList{"MSFT", "AOL", "IBM", "YHOO", "BRK.B"}
+                          << true;
+    QTest::newRow("Exit") << "Command3" << QStringList{} << false;
+}
+
+void TestFrmTicImport::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    open("/list.html");
+    QStringList sent;
+    connect(dialog.get(), &frmTicImport::tickerSent, this,
+            [&sent](const QString &ticker) { sent << ticker; });
+    scanFor(server.base() + "/q?s=DELL", "DELL");
+    const QStringList found = listed();
+    // A scan now would find nothing: the sample marks no ticker.
+    dialog->txtFind->setText(server.base() + "/q?s=DELL");
+
+    auto *pressed = TestSupport::named<QPushButton>(dialog.get(), button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QTEST(sent, "sent");
+    QTEST(dialog->isVisible(), "open");
+    QCOMPARE(listed(), found);
+    QVERIFY(prompts->asked().isEmpty());
 }
 
 TALLYGLASS_UI_TEST_MAIN(TestFrmTicImport)

@@ -61,48 +61,49 @@ void TestTickerScan::scan_data() {
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("suffix");
-    QTest::addColumn<bool>("prefixFound");
     QTest::addColumn<QStringList>("tickers");
 
     const QString quote = "http://q.example/q?s=";
     QTest::newRow("TickerEndsTheLink")
         << QStringList{quote + "msft", "http://q.example/news", quote + "AOL", quote + "ibm"}
-        << quote << "|||" << true << QStringList{"MSFT", "AOL", "IBM"};
+        << quote << "|||" << QStringList{"MSFT", "AOL", "IBM"};
     QTest::newRow("TickerWithinTheLink")
         << QStringList{quote + "MSFT&d=t", quote + "AOL&d=t", quote + "IBM&d=1y"} << quote << "&d=t"
-        << true << QStringList{"MSFT", "AOL"};
-    QTest::newRow("DigitsLongAndOddNotTaken")
-        << QStringList{quote + "T3",  quote + "ABCDEFGH", quote + "ABCDEFG",
-                       quote + "A_B", quote + "A%20B",    quote + "<b>",
-                       quote,         quote + "BRK.B",    quote + "^DJI",
-                       quote + "BF-A"}
-        << quote << "|||" << true << QStringList{"ABCDEFG", "BRK.B", "^DJI", "BF-A"};
+        << QStringList{"MSFT", "AOL"};
+    QTest::newRow("DigitsLongAndEmptyNotTaken")
+        << QStringList{quote + "T3", quote + "ABCDEFGH", quote + "ABCDEFG", quote + "A%20B",
+                       quote,        quote + "BRK.B",    quote + "^DJI",    quote + "BF-A"}
+        << quote << "|||" << QStringList{"ABCDEFG", "BRK.B", "^DJI", "BF-A"};
+    QTest::newRow("WhatTheEntryBoxTakes")
+        << QStringList{quote + "ES=F", quote + "BRK/B", quote + "a_b",  quote + "<b>",
+                       quote + "A B",  quote + "A,B",   quote + "A\tB", quote + "A\001B"}
+        << quote << "|||" << QStringList{"ES=F", "BRK/B", "A_B", "<B>"};
     QTest::newRow("RepeatsInAnyCaseOnce")
         << QStringList{quote + "msft", quote + "MSFT", quote + "Msft", quote + "aol"} << quote
-        << "|||" << true << QStringList{"MSFT", "AOL"};
+        << "|||" << QStringList{"MSFT", "AOL"};
     QTest::newRow("OtherHostFoundByShortening")
         << QStringList{"http://www.other.example/q?s=YHOO", "http://www.other.example/q?s=AOL"}
-        << quote << "|||" << true << QStringList{"YHOO", "AOL"};
+        << quote << "|||" << QStringList{"YHOO", "AOL"};
     QTest::newRow("ShorteningStopsAtFourCharacters")
         << QStringList{"http://x.example/p?s=IBM", "http://x.example/ix/AOL"} << "abcde/ix/"
-        << "|||" << true << QStringList{"AOL"};
+        << "|||" << QStringList{"AOL"};
     QTest::newRow("ThreeCharactersNeverTried")
         << QStringList{"http://x.example/ix/AOL"} << "abcdex/"
-        << "|||" << false << QStringList{};
+        << "|||" << QStringList{};
     QTest::newRow("ShortPrefixNotShortened") << QStringList{"http://x.example/q?s=IBM"} << "?t="
-                                             << "|||" << false << QStringList{};
+                                             << "|||" << QStringList{};
     QTest::newRow("SuffixAlsoInThePrefix")
         << QStringList{"http://q.example/quote/MSFT/", "http://q.example/quote/AOL/"}
         << "http://q.example/quote/"
-        << "/" << true << QStringList{"MSFT", "AOL"};
+        << "/" << QStringList{"MSFT", "AOL"};
     QTest::newRow("SuffixOnlyInALaterLink") << QStringList{quote + "MSFT", quote + "AOL&d=t"}
-                                            << quote << "&d=t" << true << QStringList{"AOL"};
+                                            << quote << "&d=t" << QStringList{"AOL"};
     QTest::newRow("NoSuffixAnywhere")
-        << QStringList{quote + "MSFT"} << quote << "&d=t" << true << QStringList{};
-    QTest::newRow("NoLinks") << QStringList{} << quote << "|||" << false << QStringList{};
+        << QStringList{quote + "MSFT"} << quote << "&d=t" << QStringList{};
+    QTest::newRow("NoLinks") << QStringList{} << quote << "|||" << QStringList{};
     QTest::newRow("EmptyPrefix") << QStringList{quote + "MSFT"} << ""
-                                 << "|||" << false << QStringList{};
-    QTest::newRow("EmptySuffix") << QStringList{quote + "MSFT"} << quote << "" << false
+                                 << "|||" << QStringList{};
+    QTest::newRow("EmptySuffix") << QStringList{quote + "MSFT"} << quote << ""
                                  << QStringList{};
 }
 
@@ -110,10 +111,9 @@ void TestTickerScan::scan() {
     QFETCH(QStringList, links);
     QFETCH(QString, prefix);
     QFETCH(QString, suffix);
-    const TickerScan::Result result =
+    const QStringList result =
         TickerScan::scan(TickerScan::linkText(links), TickerScan::Sample{prefix, suffix});
-    QTEST(result.prefixFound, "prefixFound");
-    QTEST(result.tickers, "tickers");
+    QTEST(result, "tickers");
 }
 
 void TestTickerScan::isTicker_data() {
@@ -128,10 +128,14 @@ void TestTickerScan::isTicker_data() {
     QTest::newRow("DotDashCaret") << "^BRK.B-" << true;
     QTest::newRow("Bar") << "A|B" << false;
     QTest::newRow("Blank") << "A B" << false;
-    QTest::newRow("Markup") << "<i>" << false;
     QTest::newRow("Escape") << "%5EDJI" << false;
-    QTest::newRow("LetterOfAnotherScript") << QString::fromUtf8("ÄBC") << false;
-    QTest::newRow("FullWidthLetter") << QString::fromUtf8("ＡＢ") << false;
+    // As the entry box takes them.
+    QTest::newRow("FuturesSign") << "ES=F" << true;
+    QTest::newRow("Slash") << "BRK/B" << true;
+    QTest::newRow("Underscore") << "A_B" << true;
+    QTest::newRow("Markup") << "<i>" << true;
+    QTest::newRow("LetterOfAnotherScript") << QString::fromUtf8("ÄBC") << true;
+    QTest::newRow("FullWidthLetter") << QString::fromUtf8("ＡＢ") << true;
 }
 
 void TestTickerScan::isTicker() {
