@@ -199,6 +199,7 @@ void PortfolioController::lblListNum_Click(int index) {
     state_.CurrentPortfolio = chosen;
 
     list_.load(PortfolioStore::parse(PortfolioStore::stockText(chosen)));
+    hovered_ = {};
     list_.selectRow(state_.SavedListIndex[chosen]);
     c_.lblPort->setText(PortfolioStore::name(chosen));
 }
@@ -254,18 +255,25 @@ void PortfolioController::upperCaseEntry() {
 }
 
 bool PortfolioController::addTicker(const QString &ticker) {
-    if (ticker.isEmpty() || list_.contains(ticker))
-        return false;
-    list_.add(ticker);
-    if (state_.StampTickDate)
-        TickerNotes::stampDate(ticker, QDate::currentDate());
-    return true;
+    return addTickers({ticker}) > 0;
+}
+
+int PortfolioController::addTickers(const QStringList &tickers) {
+    // A ticker listed twice finds its first occurrence already in the list.
+    QStringList added;
+    for (const QString &ticker : tickers)
+        if (!ticker.isEmpty() && !list_.contains(ticker)) {
+            list_.add(ticker);
+            added.append(ticker);
+        }
+    hovered_ = {};
+    if (state_.StampTickDate && !added.isEmpty())
+        TickerNotes::stampDate(added, QDate::currentDate());
+    return int(added.size());
 }
 
 void PortfolioController::txtStock_Enter() {
-    // A ticker typed twice finds its first occurrence already in the list.
-    for (const QString &ticker : TickerEntry::parse(c_.txtStock->text()))
-        addTicker(ticker);
+    addTickers(TickerEntry::parse(c_.txtStock->text()));
     c_.txtStock->clear();
     storeList();
 }
@@ -294,14 +302,21 @@ void PortfolioController::List1_MouseMove(int y) {
         return;
     }
     const QString ticker = list_.row(row);
-    const QString note = TickerNotes::note(ticker);
+    // Every move within a row would find the same note.
+    const bool sameRow = hovered_.row == row && hovered_.ticker == ticker;
+    if (!sameRow)
+        hovered_ = {row, ticker, TickerNotes::note(ticker), QString()};
+    const QString &note = hovered_.note;
     if (state_.LastTickerLink == 0)
         state_.LastTickerLink = DefaultTickerLink;
     const QString name = linkName ? linkName(state_.LastTickerLink) : QString();
     QString status = "( Link : " + name + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
-    list_.describeRow(row, status);
+    if (status != hovered_.described) {
+        list_.describeRow(row, status);
+        hovered_.described = status;
+    }
     emit hintRequested(status);
 }
 
@@ -393,6 +408,7 @@ void PortfolioController::mnuTickNotes_Click() {
         return;
     }
     TickerNotes::replace(ticker, answer);
+    hovered_ = {};
     if (!answer.isEmpty())
         listMenu_->setNoteCaption(answer);
 }
@@ -406,17 +422,16 @@ void PortfolioController::Label1_Click() {
         list_.removeRow(removed);
     list_.selectRow(StockListOrder::rowAfterRemoval(removed, list_.count()));
     storeList();
-    if (!ticker.isEmpty() && !PortfolioStore::otherPortfoliosHold(state_.CurrentPortfolio, ticker))
+    hovered_ = {};
+    if (!PortfolioStore::onlyIn(state_.CurrentPortfolio, {ticker}).isEmpty())
         TickerNotes::remove(ticker);
 }
 
 void PortfolioController::Label1_DblClick() {
     if (!prompts().askYesNo("Clear Stock List?", "Clear Stocks"))
         return;
-    for (const QString &ticker : list_.rows())
-        if (!ticker.isEmpty() &&
-            !PortfolioStore::otherPortfoliosHold(state_.CurrentPortfolio, ticker))
-            TickerNotes::remove(ticker);
+    TickerNotes::remove(PortfolioStore::onlyIn(state_.CurrentPortfolio, list_.rows()));
+    hovered_ = {};
     list_.clear();
     PortfolioStore::setStockText(state_.CurrentPortfolio, QString());
 }

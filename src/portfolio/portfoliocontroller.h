@@ -58,6 +58,9 @@ public:
     /// Adds `ticker` at its place unless a row equals it, with the dated note when asked for;
     /// false when nothing was added. The list is not stored.
     bool addTicker(const QString &ticker);
+    /// The same for each of `tickers` in turn, the dated notes written at once; how many were
+    /// added.
+    int addTickers(const QStringList &tickers);
     /// Stores the list under the current portfolio.
     void storeList();
 
@@ -119,8 +122,17 @@ private:
         ClickLabel *Label1;
     };
 
+    /// The row under the pointer and its note, so moves within it look nothing up.
+    struct HoveredRow {
+        int row = -1;
+        QString ticker;
+        QString note;
+        QString described; // the status its row was last given
+    };
+
     Controls c_;
     ProgramState &state_;
+    HoveredRow hovered_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;
