@@ -565,8 +565,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     LoadTipz();
 
     if (state.FirstRun) {
-        for (const char *ticker : {"AOL", "YHOO", "MSFT"})
-            portfolios->addTicker(ticker);
+        portfolios->addTickers({"AOL", "YHOO", "MSFT"});
         store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
     }
     step(3000);
@@ -598,7 +597,7 @@ void frmMain::showReminders() {
 
 void frmMain::mnuImptTick_Click() {
     frmTicImport dialog(webArea->tabs()->frontBrowser(), state.CurrentPortfolio, this);
-    connect(&dialog, &frmTicImport::tickerSent, portfolios, &PortfolioController::addTicker);
+    connect(&dialog, &frmTicImport::tickersSent, portfolios, &PortfolioController::addTickers);
     dialog.exec();
     portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
 }

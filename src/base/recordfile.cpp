@@ -1,11 +1,13 @@
 #include "base/recordfile.h"
 
 #include "base/apppaths.h"
+#include "base/recordindex.h"
 #include "base/textcodec.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <functional>
+#include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -13,41 +15,37 @@ const QString KeyMark = QStringLiteral("||");
 const QString ValueEnd = QStringLiteral("|||||");
 const QString LineEnd = QStringLiteral("\r\n");
 
-/// A record file as read: its bytes, their text, and whether it could be read. A missing file
-/// is created empty and reads as empty text.
-struct Contents {
-    QByteArray bytes;
-    QString text;
-    bool readable = true;
-};
-
-Contents readContents(const QString &path) {
-    QFile file(path);
-    Contents contents;
-    if (!file.exists())
-        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    else if (file.open(QIODevice::ReadOnly))
-        contents.bytes = file.readAll();
-    else
-        contents.readable = false;
-    contents.text = TextCodec::decode(contents.bytes);
-    return contents;
+/// Writes the whole file through a side file, synced, so a crash keeps the old content.
+bool replaceFile(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-enum class WriteMode { Append, Replace };
+/// Appends `bytes` and syncs them.
+bool appendToFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+           file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(file.handle()) == 0;
+}
 
-/// Writes `text` as UTF-8. Replace goes through a side file, so a crash keeps the old content.
-void writeText(const QString &path, const QString &text, WriteMode mode) {
-    const QByteArray bytes = TextCodec::encode(text);
-    if (mode == WriteMode::Append) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write(bytes);
-        return;
+/// Every run of line ends in a row folded into one, in one pass: what replacing each doubled
+/// CR LF by one until none is left gives.
+template <typename Text> Text foldedLineEnds(const Text &text) {
+    Text folded;
+    folded.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size;) {
+        const qsizetype pair = text.indexOf("\r\n\r\n", at);
+        if (pair < 0) {
+            folded.append(text.sliced(at));
+            break;
+        }
+        folded.append(text.sliced(at, pair + 2 - at));
+        at = pair + 2;
+        while (at + 1 < size && text.at(at) == '\r' && text.at(at + 1) == '\n')
+            at += 2;
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    return folded;
 }
 
 /// Where the first record for `key` begins, or -1. A record begins at the start of the text or
@@ -97,142 +95,288 @@ QString valueOf(const QString &text, const Found &found) {
     return found.start < 0 ? QString() : text.mid(found.valueAt, found.valueEnd - found.valueAt);
 }
 
-/// The record to add after `text`, on a line of its own so that it begins a line.
-QString recordAfter(const QString &text, const QString &key, const QString &value) {
-    const bool lineOpen = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
-    return (lineOpen ? LineEnd : QString()) + KeyMark + key + KeyMark + value + ValueEnd + LineEnd;
-}
-
-/// `text` without the record `found`, its doubled line ends folded, as REMOVE writes it.
-QString withoutRecord(QString text, const Found &found) {
-    text.remove(found.start, found.recordEnd - found.start);
-    const QString doubled = LineEnd + LineEnd;
-    while (text.contains(doubled))
-        text.replace(doubled, LineEnd);
-    return text + LineEnd;
-}
-
-/// The text GET reads: a file in the old format (records never ended by "|||||") is deleted
-/// and reads as empty.
-QString readForGet(const QString &path) {
-    const QString text = ReadWholeFile(path);
-    if (text.contains(KeyMark) && !text.contains(ValueEnd)) {
-        QFile::remove(path);
-        return QString();
-    }
-    return text;
-}
-
-QString get(const QString &path, const QString &key) {
-    const QString text = readForGet(path);
-    return valueOf(text, findRecord(text, key));
-}
-
 /// SET writes nothing for an empty key or value; clearing is REMOVE's work.
 bool recordable(const QString &key, const QString &value) {
     return !key.isEmpty() && !value.isEmpty();
 }
 
-void append(const QString &path, const Contents &contents, const QString &record) {
-    // An old Latin-1 file is rewritten in UTF-8 rather than mixed with it.
-    if (contents.readable && TextCodec::encode(contents.text) != contents.bytes)
-        writeText(path, contents.text + record, WriteMode::Replace);
-    else
-        writeText(path, record, WriteMode::Append);
+/// A record as SET writes it, or nothing when SET would write nothing. It goes on a line of
+/// its own, so that it begins a line.
+QString recordText(const QString &key, const QString &value) {
+    return recordable(key, value) ? KeyMark + key + KeyMark + value + ValueEnd + LineEnd
+                                  : QString();
 }
 
-/// Calls `found` with the key and start of each record that begins a line, in file order.
-void eachRecord(const QString &text,
-                const std::function<void(const QString &key, qsizetype start)> &found) {
-    for (qsizetype start = 0; start < text.size();) {
-        if (QStringView(text).mid(start).startsWith(KeyMark)) {
-            // A key holds no bar, so the first bar after the leading two ends it.
-            const qsizetype keyAt = start + KeyMark.size();
-            const qsizetype keyEnd = text.indexOf(QLatin1Char('|'), keyAt);
-            if (keyEnd >= 0 && QStringView(text).mid(keyEnd).startsWith(KeyMark))
-                found(text.mid(keyAt, keyEnd - keyAt), start);
-        }
-        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), start);
-        if (lineEnd < 0)
-            break;
-        start = lineEnd + 1;
+/// The text a REMOVE leaves after the record `found` is cut: doubled line ends folded, one
+/// more line end after.
+QString withoutRecord(QString text, const Found &found) {
+    text.remove(found.start, found.recordEnd - found.start);
+    return foldedLineEnds(text) + LineEnd;
+}
+
+/// The keys the index answers for: a key with a bar could match across a record's marks, so
+/// only the whole text tells.
+bool indexable(const QString &key) {
+    return !key.contains(QLatin1Char('|'));
+}
+
+/// One record file, read through its index.
+class Records {
+public:
+    explicit Records(const QString &path)
+        : path_(path)
+        , index_(RecordIndex::of(path)) {}
+
+    QString get(const QString &key) {
+        if (!indexable(key))
+            return getFromText(key);
+        if (!index_.refresh() || deletedAsOld())
+            return QString();
+        const QList<RecordIndex::Place> places = index_.places(key);
+        if (places.isEmpty() || places.first().valueEnd < 0)
+            return QString();
+        const std::optional<QString> value = valueIn(index_.linesOf(places.first()), key);
+        return value ? *value : getFromText(key);
     }
-}
 
-void remove(const QString &path, const QString &key) {
-    const QString text = ReadWholeFile(path);
-    const Found found = findRecord(text, key);
-    if (found.start >= 0)
-        writeText(path, withoutRecord(text, found), WriteMode::Replace);
-}
+    QHash<QString, QString> values(const QStringList &keys) {
+        QHash<QString, QString> values;
+        if (!index_.refresh() || deletedAsOld())
+            return values;
+        QStringList found;
+        QList<RecordIndex::Place> places;
+        for (const QString &key : keys) {
+            const QList<RecordIndex::Place> of = index_.places(key);
+            if (!values.contains(key) && indexable(key) && !of.isEmpty()) {
+                values.insert(key, QString());
+                found.append(key);
+                places.append(of.first());
+            }
+        }
+        const QList<QByteArray> lines = index_.linesOf(places);
+        for (qsizetype i = 0; i < found.size(); ++i)
+            if (places.at(i).valueEnd >= 0)
+                values[found.at(i)] = valueIn(lines.at(i), found.at(i)).value_or(QString());
+        return values;
+    }
+
+    QStringList keys() {
+        return index_.refresh() ? index_.keys() : QStringList();
+    }
+
+    bool holds(const QString &key) {
+        if (!indexable(key))
+            return findKey(ReadWholeFile(path_), key) >= 0;
+        return index_.refresh() && index_.holds(key);
+    }
+
+    /// `records` ("||" key "||" value "|||||" CR LF each) after the file, as that many SETs
+    /// would add them, written once.
+    void add(const QString &records) {
+        if (records.isEmpty())
+            return;
+        const bool readable = index_.refresh();
+        const QString record = (readable && !index_.endsLine() ? LineEnd : QString()) + records;
+        // An old Latin-1 file is rewritten in UTF-8 rather than mixed with it.
+        if (readable && !index_.plainUtf8()) {
+            const std::optional<QByteArray> bytes = index_.contents();
+            if (bytes)
+                write(TextCodec::encode(TextCodec::decode(*bytes) + record));
+            return;
+        }
+        const QByteArray appended = TextCodec::encode(record);
+        if (appendToFile(path_, appended) && readable)
+            index_.appended(appended);
+        else
+            index_.forget();
+    }
+
+    /// The first record of each key removed, in order, as that many REMOVEs would, written once.
+    void remove(const QStringList &keys) {
+        const std::optional<QByteArray> bytes = index_.contents();
+        if (!bytes)
+            return;
+        std::optional<QByteArray> edited = removedAsBytes(*bytes, keys);
+        if (!edited)
+            edited = removedAsText(*bytes, keys);
+        if (!edited->isNull())
+            write(*edited);
+    }
+
+    void replace(const QString &key, const QString &value) {
+        const std::optional<QByteArray> bytes = index_.contents();
+        const bool held = bytes && indexable(key) ? hasEndingRecord(key)
+                                                   : bytes && findRecord(TextCodec::decode(*bytes), key).start >= 0;
+        if (!held) {
+            add(recordText(key, value));
+            return;
+        }
+        std::optional<QByteArray> edited = removedAsBytes(*bytes, {key});
+        if (!edited)
+            edited = removedAsText(*bytes, {key});
+        if (recordable(key, value))
+            *edited += TextCodec::encode(recordText(key, value));
+        write(*edited);
+    }
+
+    void kill() {
+        QFile::remove(path_);
+        index_.forget();
+    }
+
+private:
+    /// GET on the whole text, for keys the index cannot answer.
+    QString getFromText(const QString &key) {
+        const std::optional<QByteArray> bytes = index_.contents();
+        if (!bytes || deletedAsOld())
+            return QString();
+        const QString text = TextCodec::decode(*bytes);
+        return valueOf(text, findRecord(text, key));
+    }
+
+    /// A file in the old format (records never ended by "|||||") is deleted by GET.
+    bool deletedAsOld() {
+        if (!index_.oldFormat())
+            return false;
+        kill();
+        return true;
+    }
+
+    bool hasEndingRecord(const QString &key) const {
+        const QList<RecordIndex::Place> places = index_.places(key);
+        return !places.isEmpty() && places.first().valueEnd >= 0;
+    }
+
+    /// The value of `key` from its record's lines; nothing when they no longer hold its record
+    /// (the file changed under the lookup).
+    static std::optional<QString> valueIn(const QByteArray &lines, const QString &key) {
+        const QString text = TextCodec::decode(lines);
+        if (findKey(text, key) != 0)
+            return std::nullopt;
+        return valueOf(text, recordAt(text, 0, key));
+    }
+
+    /// The removals cut from the bytes, for a file that may be edited as bytes and records that
+    /// do not reach into one another; a null array when no key had a record. Nothing when the
+    /// text must decide.
+    std::optional<QByteArray> removedAsBytes(const QByteArray &bytes, const QStringList &keys) {
+        if (!index_.plainUtf8() ||
+            !std::all_of(keys.begin(), keys.end(), [](const QString &key) { return indexable(key); }))
+            return std::nullopt;
+        QHash<QString, qsizetype> taken;
+        QList<RecordIndex::Place> cuts;
+        for (const QString &key : keys) {
+            const QList<RecordIndex::Place> places = index_.places(key);
+            qsizetype &next = taken[key];
+            // A REMOVE that meets a record that never ends stops there, as do the ones after it.
+            if (next < places.size() && places.at(next).valueEnd >= 0)
+                cuts.append(places.at(next++));
+            else
+                next = places.size();
+        }
+        if (cuts.isEmpty())
+            return QByteArray();
+        // Each REMOVE adds a line end after the text; the next one folds it into the text's own
+        // line end, except where a removed last record had none and took the added one with it.
+        qsizetype addedLineEnds = cuts.size() - 1;
+        for (qsizetype i = 1; i < cuts.size(); ++i)
+            if (cuts.at(i).recordEnd == bytes.size() && !bytes.endsWith('\n'))
+                --addedLineEnds;
+        std::sort(cuts.begin(), cuts.end(),
+                  [](const RecordIndex::Place &a, const RecordIndex::Place &b) {
+                      return a.keyAt < b.keyAt;
+                  });
+        QByteArray kept;
+        kept.reserve(bytes.size());
+        qsizetype copied = 0;
+        for (const RecordIndex::Place &cut : std::as_const(cuts)) {
+            if (cut.keyAt < copied)
+                return std::nullopt; // one record lies inside another's value
+            kept.append(QByteArrayView(bytes).sliced(copied, cut.keyAt - copied));
+            copied = cut.recordEnd;
+        }
+        kept.append(QByteArrayView(bytes).sliced(copied));
+        for (qsizetype i = 0; i < addedLineEnds; ++i)
+            kept.append("\r\n");
+        return foldedLineEnds(kept) + "\r\n";
+    }
+
+    /// The removals one after another on the whole text; a null array when no key had a record.
+    static QByteArray removedAsText(const QByteArray &bytes, const QStringList &keys) {
+        QString text = TextCodec::decode(bytes);
+        bool changed = false;
+        for (const QString &key : keys) {
+            const Found found = findRecord(text, key);
+            if (found.start >= 0) {
+                text = withoutRecord(text, found);
+                changed = true;
+            }
+        }
+        return changed ? TextCodec::encode(text) : QByteArray();
+    }
+
+    void write(const QByteArray &bytes) {
+        if (replaceFile(path_, bytes))
+            index_.adopt(bytes);
+        else
+            index_.forget();
+    }
+
+    QString path_;
+    RecordIndex &index_;
+};
 
 } // namespace
 
 QString RecordFile(const QString &fileName, const QString &operation, const QString &key,
                    const QString &value) {
-    const QString path = AppPaths::programFile(fileName);
+    Records records(AppPaths::programFile(fileName));
     if (operation == QLatin1String("GET"))
-        return get(path, key);
-    if (operation == QLatin1String("SET")) {
-        if (recordable(key, value))
-            SetRecords(fileName, {{key, value}});
-    } else if (operation == QLatin1String("REMOVE")) {
-        remove(path, key);
-    } else if (operation == QLatin1String("KILL")) {
-        QFile::remove(path);
-    }
+        return records.get(key);
+    if (operation == QLatin1String("SET"))
+        records.add(recordText(key, value));
+    else if (operation == QLatin1String("REMOVE"))
+        records.remove({key});
+    else if (operation == QLatin1String("KILL"))
+        records.kill();
     return QString();
 }
 
 QHash<QString, QString> RecordValues(const QString &fileName) {
-    const QString text = readForGet(AppPaths::programFile(fileName));
-    QHash<QString, QString> values;
-    eachRecord(text, [&](const QString &key, qsizetype start) {
-        if (!values.contains(key))
-            values.insert(key, valueOf(text, recordAt(text, start, key)));
-    });
-    return values;
+    Records records(AppPaths::programFile(fileName));
+    return records.values(records.keys());
 }
 
-QSet<QString> RecordKeys(const QString &fileName) {
-    QSet<QString> keys;
-    eachRecord(ReadWholeFile(AppPaths::programFile(fileName)),
-               [&keys](const QString &key, qsizetype) { keys.insert(key); });
-    return keys;
+QHash<QString, QString> RecordValues(const QString &fileName, const QStringList &keys) {
+    return Records(AppPaths::programFile(fileName)).values(keys);
 }
 
-void SetRecords(const QString &fileName, const QList<QPair<QString, QString>> &records) {
-    const QString path = AppPaths::programFile(fileName);
-    const Contents contents = readContents(path);
+void RemoveRecords(const QString &fileName, const QStringList &keys) {
+    Records(AppPaths::programFile(fileName)).remove(keys);
+}
+
+void AddRecords(const QString &fileName, const QList<std::pair<QString, QString>> &records) {
     QString added;
     for (const auto &[key, value] : records)
-        if (recordable(key, value))
-            added += recordAfter(added.isEmpty() ? contents.text : added, key, value);
-    if (!added.isEmpty())
-        append(path, contents, added);
+        added += recordText(key, value);
+    Records(AppPaths::programFile(fileName)).add(added);
 }
 
 bool HasRecord(const QString &fileName, const QString &key) {
-    return findKey(ReadWholeFile(AppPaths::programFile(fileName)), key) >= 0;
+    return Records(AppPaths::programFile(fileName)).holds(key);
 }
 
 void ReplaceRecord(const QString &fileName, const QString &key, const QString &value) {
-    const QString path = AppPaths::programFile(fileName);
-    const Contents contents = readContents(path);
-    const Found found = findRecord(contents.text, key);
-    if (found.start < 0) {
-        if (recordable(key, value))
-            append(path, contents, recordAfter(contents.text, key, value));
-        return;
-    }
-    QString text = withoutRecord(contents.text, found);
-    if (recordable(key, value))
-        text += recordAfter(text, key, value);
-    writeText(path, text, WriteMode::Replace);
+    Records(AppPaths::programFile(fileName)).replace(key, value);
 }
 
 QString ReadWholeFile(const QString &path) {
-    return readContents(path).text;
+    QFile file(path);
+    if (!file.exists()) {
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        return QString();
+    }
+    return file.open(QIODevice::ReadOnly) ? TextCodec::decode(file.readAll()) : QString();
 }
 
 int CountOccurrences(const QString &text, const QString &part) {

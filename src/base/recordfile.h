@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
-#include <QPair>
-#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 /// The keyed record file that holds ticker notes ("\TickNotes.txt") and reminders
 /// ("\remind.txt") in the program folder. A record is "||" key "||" value "|||||" and CR LF,
@@ -23,20 +22,23 @@
 /// - "KILL": deletes the file.
 /// Any other operation does nothing. Keys match exactly, letter case included. The name's
 /// leading backslash is dropped. Failures are silent: an unreadable file reads as empty text.
-/// Returns the value for "GET", else empty text.
+/// Returns the value for "GET", else empty text. Lookups go through the file's RecordIndex, so
+/// only a changed file is read whole; every write is synced, a rewrite replaces the file
+/// atomically.
 QString RecordFile(const QString &fileName, const QString &operation, const QString &key,
                    const QString &value);
 
-/// Every key of the file that holds no bar, with the value "GET" gives for it, the file read
-/// once: for callers that look up many keys, where "GET" would read the whole file for each.
-/// The old format is deleted as by "GET".
+/// Every key of the file that holds no bar, with the value "GET" gives for it. The old format is
+/// deleted as by "GET".
 QHash<QString, QString> RecordValues(const QString &fileName);
+/// The same for those of `keys` that have a record: only their records are read.
+QHash<QString, QString> RecordValues(const QString &fileName, const QStringList &keys);
 
-/// Every key of the file that holds no bar, the file read once and left as it is.
-QSet<QString> RecordKeys(const QString &fileName);
-
-/// "SET" for each pair in turn, in one write of the file.
-void SetRecords(const QString &fileName, const QList<QPair<QString, QString>> &records);
+/// "REMOVE" of each of `keys` in turn (a key listed twice removes two records), written once:
+/// the file ends as those REMOVEs leave it.
+void RemoveRecords(const QString &fileName, const QStringList &keys);
+/// "SET" of each key and value in turn, written once.
+void AddRecords(const QString &fileName, const QList<std::pair<QString, QString>> &records);
 
 /// Whether the file holds a record for `key`, even one whose value is empty or never ends.
 bool HasRecord(const QString &fileName, const QString &key);

@@ -1,6 +1,7 @@
 #include "base/textcodec.h"
 
 #include <QStringDecoder>
+#include <cstring>
 
 namespace TextCodec {
 
@@ -30,6 +31,39 @@ QString decode(const QByteArray &bytes) {
 
 QByteArray encode(const QString &text) {
     return text.toUtf8();
+}
+
+bool roundTrips(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    for (qsizetype at = 0; at < size;) {
+        // Eight ASCII bytes at a time; only the lines holding other bytes are decoded.
+        if (at + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, data + at, sizeof word);
+            if ((word & HighBits) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        if (uchar(data[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = bytes.first(at).lastIndexOf('\n') + 1;
+        const qsizetype feed = bytes.indexOf('\n', at);
+        const qsizetype end = feed < 0 ? size : feed + 1;
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString line = utf8.decode(bytes.sliced(start, end - start));
+        if (utf8.hasError())
+            return false;
+        at = end;
+    }
+    return true;
 }
 
 } // namespace TextCodec

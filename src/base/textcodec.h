@@ -9,4 +9,7 @@
 namespace TextCodec {
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
+/// Whether `bytes` read as text and written again are the same bytes: no line of it is read as
+/// Latin-1 and it does not begin with a byte order mark. Such bytes may be edited as bytes.
+bool roundTrips(QByteArrayView bytes);
 } // namespace TextCodec

@@ -3,7 +3,6 @@
 #include "base/affiliatepair.h"
 #include "base/markup.h"
 #include "base/pagepolicy.h"
-#include "base/recordfile.h"
 #include "base/siteconfig.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
@@ -45,7 +44,10 @@ QList<PortfolioReport::Section> PortfolioReport::ofStoredPortfolios() {
     QList<Portfolio> portfolios;
     for (int number = 1; number <= PortfolioStore::Count; ++number)
         portfolios.append({PortfolioStore::name(number), PortfolioStore::stockText(number)});
-    const QHash<QString, QString> notes = RecordValues(TickerNotes::FileName);
+    QStringList listed;
+    for (const Portfolio &portfolio : std::as_const(portfolios))
+        listed += portfolio.stored.split(QLatin1Char('|'));
+    const QHash<QString, QString> notes = TickerNotes::notes(listed);
     return walk(portfolios, [&notes](const QString &ticker) { return notes.value(ticker); });
 }
 

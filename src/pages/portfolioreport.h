@@ -50,8 +50,8 @@ public:
     /// each "|", as stored; `noteOf` gives its note (empty for none).
     static QList<Section> walk(const QList<Portfolio> &portfolios,
                                const std::function<QString(const QString &)> &noteOf);
-    /// The walk of portfolios 1 to 10 as stored, with the notes of "TickNotes.txt", which is
-    /// read once however many tickers there are.
+    /// The walk of portfolios 1 to 10 as stored, with the notes of "TickNotes.txt": only the
+    /// records of the listed tickers are read.
     static QList<Section> ofStoredPortfolios();
 
     /// The report date: `today` in the system's short date form.

@@ -193,6 +193,7 @@ void PortfolioController::lblListNum_Click(int index) {
     showSelectorColours();
 
     list_.load(PortfolioStore::parse(PortfolioStore::stockText(chosen)));
+    hovered_ = {};
     list_.selectRow(state_.SavedListIndex[chosen]);
     c_.lblPort->setText(PortfolioStore::name(chosen));
 }
@@ -259,15 +260,6 @@ void PortfolioController::upperCaseEntry() {
     c_.txtStock->setCursorPosition(caret);
 }
 
-bool PortfolioController::addTicker(const QString &ticker) {
-    if (ticker.isEmpty() || list_.contains(ticker))
-        return false;
-    list_.add(ticker);
-    if (state_.StampTickDate)
-        TickerNotes::stampDate(ticker, QDate::currentDate());
-    return true;
-}
-
 void PortfolioController::addTickers(const QStringList &tickers) {
     const int selected = list_.selectedRow();
     const QString selectedTicker = selected >= 0 ? list_.row(selected) : QString();
@@ -277,17 +269,15 @@ void PortfolioController::addTickers(const QStringList &tickers) {
     list_.load(rows + added);
     if (selected >= 0)
         list_.selectRow(int(list_.rows().indexOf(selectedTicker)));
+    hovered_ = {};
     if (state_.StampTickDate)
         TickerNotes::stampDates(added, QDate::currentDate());
     storeList();
 }
 
 void PortfolioController::txtStock_Enter() {
-    // A ticker typed twice finds its first occurrence already in the list.
-    for (const QString &ticker : TickerEntry::parse(c_.txtStock->text()))
-        addTicker(ticker);
+    addTickers(TickerEntry::parse(c_.txtStock->text()));
     c_.txtStock->clear();
-    storeList();
 }
 
 void PortfolioController::storeList() {
@@ -314,14 +304,21 @@ void PortfolioController::List1_MouseMove(int y) {
         return;
     }
     const QString ticker = list_.row(row);
-    const QString note = TickerNotes::note(ticker);
+    // Every move within a row would find the same note.
+    const bool sameRow = hovered_.row == row && hovered_.ticker == ticker;
+    if (!sameRow)
+        hovered_ = {row, ticker, TickerNotes::note(ticker), QString()};
+    const QString &note = hovered_.note;
     if (state_.LastTickerLink == 0)
         state_.LastTickerLink = DefaultTickerLink;
     const QString name = linkName ? linkName(state_.LastTickerLink) : QString();
     QString status = "( Link : " + name + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
-    list_.describeRow(row, status);
+    if (status != hovered_.described) {
+        list_.describeRow(row, status);
+        hovered_.described = status;
+    }
     emit hintRequested(status);
 }
 
@@ -413,6 +410,7 @@ void PortfolioController::mnuTickNotes_Click() {
         return;
     }
     TickerNotes::replace(ticker, answer);
+    hovered_ = {};
     if (!answer.isEmpty())
         listMenu_->setNoteCaption(answer);
 }
@@ -426,17 +424,16 @@ void PortfolioController::Label1_Click() {
         list_.removeRow(removed);
     list_.selectRow(StockListOrder::rowAfterRemoval(removed, list_.count()));
     storeList();
-    if (!ticker.isEmpty() && !PortfolioStore::otherPortfoliosHold(state_.CurrentPortfolio, ticker))
+    hovered_ = {};
+    if (!PortfolioStore::onlyIn(state_.CurrentPortfolio, {ticker}).isEmpty())
         TickerNotes::remove(ticker);
 }
 
 void PortfolioController::Label1_DblClick() {
     if (!prompts().askYesNo("Clear Stock List?", "Clear Stocks"))
         return;
-    for (const QString &ticker : list_.rows())
-        if (!ticker.isEmpty() &&
-            !PortfolioStore::otherPortfoliosHold(state_.CurrentPortfolio, ticker))
-            TickerNotes::remove(ticker);
+    TickerNotes::remove(PortfolioStore::onlyIn(state_.CurrentPortfolio, list_.rows()));
+    hovered_ = {};
     list_.clear();
     PortfolioStore::setStockText(state_.CurrentPortfolio, QString());
 }

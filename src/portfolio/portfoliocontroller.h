@@ -57,9 +57,6 @@ public:
     /// The row height from the list font, then the window's relayout.
     void CalcListSize();
 
-    /// Adds `ticker` at its place unless a row equals it, with the dated note when asked for;
-    /// false when nothing was added. The list is not stored.
-    bool addTicker(const QString &ticker);
     /// Adds each of `tickers` as the entry box would, dated notes included, with one write of
     /// the notes file and one store of the list; the selected row stays selected.
     void addTickers(const QStringList &tickers);
@@ -124,8 +121,17 @@ private:
         ClickLabel *Label1;
     };
 
+    /// The row under the pointer and its note, so moves within it look nothing up.
+    struct HoveredRow {
+        int row = -1;
+        QString ticker;
+        QString note;
+        QString described; // the status its row was last given
+    };
+
     Controls c_;
     ProgramState &state_;
+    HoveredRow hovered_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;

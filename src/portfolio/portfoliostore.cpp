@@ -44,12 +44,16 @@ QString format(const QStringList &rows) {
     return text;
 }
 
-bool otherPortfoliosHold(int current, const QString &ticker) {
+QStringList onlyIn(int current, const QStringList &tickers) {
     QString others;
     for (int portfolio = 1; portfolio <= Count; ++portfolio)
         if (portfolio != current)
             others += stockText(portfolio);
-    return others.contains(ticker);
+    QStringList only;
+    for (const QString &ticker : tickers)
+        if (!ticker.isEmpty() && !others.contains(ticker))
+            only.append(ticker);
+    return only;
 }
 
 } // namespace PortfolioStore

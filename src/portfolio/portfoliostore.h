@@ -25,8 +25,8 @@ QStringList parse(const QString &stored);
 /// The stored form of `rows`: each trimmed and followed by "|".
 QString format(const QStringList &rows);
 
-/// Whether `ticker` occurs anywhere in the stored lists of the portfolios other than `current`.
-/// A plain text search: IBM is found in IBMX.
-bool otherPortfoliosHold(int current, const QString &ticker);
+/// Those of `tickers` (empty ones left out) that occur nowhere in the stored lists of the
+/// portfolios other than `current`, in order. A plain text search: IBM is found in IBMX.
+QStringList onlyIn(int current, const QStringList &tickers);
 
 } // namespace PortfolioStore

@@ -37,6 +37,9 @@ StockColumnWidget::StockColumnWidget(ProgramState &state, QWidget *parent)
     List1_->setObjectName("List1");
     List1_->setAccessibleName("Stock list");
     List1_->setMouseTracking(true);
+    // Every row has the delegate's one height, so the list need not measure each row after an
+    // insert or a switch.
+    List1_->setUniformItemSizes(true);
     const QString courier = "Courier New";
     QFont listFont = QFontDatabase::families().contains(courier)
                          ? QFont(courier)

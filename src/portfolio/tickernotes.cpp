@@ -10,8 +10,16 @@ QString note(const QString &ticker) {
     return RecordFile(FileName, "GET", ticker, QString());
 }
 
+QHash<QString, QString> notes(const QStringList &tickers) {
+    return RecordValues(FileName, tickers);
+}
+
 void remove(const QString &ticker) {
     RecordFile(FileName, "REMOVE", ticker, QString());
+}
+
+void remove(const QStringList &tickers) {
+    RemoveRecords(FileName, tickers);
 }
 
 void replace(const QString &ticker, const QString &note) {
@@ -35,16 +43,15 @@ void stampDates(const QStringList &tickers, const QDate &date) {
 }
 
 void addWhereMissing(const QList<QPair<QString, QString>> &notes) {
-    if (notes.isEmpty())
-        return;
-    QSet<QString> noted = RecordKeys(FileName);
-    QList<QPair<QString, QString>> added;
+    QSet<QString> noted;
+    QList<std::pair<QString, QString>> added;
     for (const auto &[ticker, note] : notes)
-        if (!ticker.isEmpty() && !note.isEmpty() && StorableValue(note) && !noted.contains(ticker)) {
+        if (!ticker.isEmpty() && !note.isEmpty() && StorableValue(note) && !noted.contains(ticker)
+            && !hasRecord(ticker)) {
             noted.insert(ticker);
             added.append({ticker, note});
         }
-    SetRecords(FileName, added);
+    AddRecords(FileName, added);
 }
 
 QString refusedMessage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,7 +15,11 @@ namespace TickerNotes {
 inline const QString FileName = QStringLiteral("\\TickNotes.txt");
 
 QString note(const QString &ticker);
+/// The notes of those of `tickers` that have one, read at once.
+QHash<QString, QString> notes(const QStringList &tickers);
 void remove(const QString &ticker);
+/// Removes the note of each ticker, in one write.
+void remove(const QStringList &tickers);
 /// Replaces the note; empty text only removes it.
 void replace(const QString &ticker, const QString &note);
 /// Whether the file holds a record for `ticker`, even one with an empty value.

@@ -129,7 +129,9 @@ void frmTicImport::Command1_Click() {
 
 void frmTicImport::Command2_Click() {
     ShowBusyCursor();
+    QStringList tickers;
     for (int row = 0; row < List1->count(); ++row)
-        emit tickerSent(List1->item(row)->text());
+        tickers << List1->item(row)->text();
+    emit tickersSent(tickers);
     ShowNormalCursor();
 }

@@ -36,8 +36,8 @@ public:
     void Command2_Click();
 
 signals:
-    /// Send: each ticker found, in list order, for the stock list to add unless it holds it.
-    void tickerSent(const QString &ticker);
+    /// Send: the tickers found, in list order, for the stock list to add those it lacks.
+    void tickersSent(const QStringList &tickers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

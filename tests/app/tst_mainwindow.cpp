@@ -205,7 +205,7 @@ void MainWindowTest::changingLabelsReadTheirText() {
 
     // The stock list's hover text goes to the status line too.
     window->List1->setCurrentRow(-1);
-    window->portfolios->addTicker("MSFT");
+    window->portfolios->addTickers({"MSFT"});
     window->portfolios->List1_MouseMove(1);
     QVERIFY(window->WebStatus->text().endsWith("MSFT"));
     QCOMPARE(accessibleName(window->WebStatus), window->WebStatus->text());
@@ -258,7 +258,7 @@ void MainWindowTest::screenReaderReadsTheHintUnderThePointer() {
 
     // Over the stock list, the row under the pointer carries the hover text, and only that row.
     for (const char *ticker : {"IBM", "MSFT"})
-        window->portfolios->addTicker(ticker);
+        window->portfolios->addTickers({ticker});
     RecordFile("\\TickNotes.txt", "SET", "MSFT", "buy more");
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->List1);
     const auto hoverRow = [&](int row) {

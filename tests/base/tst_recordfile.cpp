@@ -3,7 +3,10 @@
 #include "base/apppaths.h"
 #include "base/recordfile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QFile>
 
 namespace {
@@ -364,6 +367,133 @@ private slots:
         QCOMPARE(notesBytes(), expected);
         QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files),
                  QStringList{"TickNotes.txt"});
+    }
+
+    // Several keys removed in one write leave what one REMOVE after the other leaves.
+    void removeRecords_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray three("||A||a|||||\r\n||B||b|||||\r\n||C||c|||||\r\n");
+        QTest::newRow("TwoOfThree") << three << QStringList{"A", "C"}
+                                    << QByteArray("||B||b|||||\r\n\r\n");
+        QTest::newRow("AllOfThree") << three << QStringList{"C", "A", "B"}
+                                    << QByteArray("\r\n\r\n");
+        QTest::newRow("NoneHeldKeepsBytes") << three << QStringList{"X", "a"} << three;
+        QTest::newRow("SomeHeld") << three << QStringList{"X", "B"}
+                                  << QByteArray("||A||a|||||\r\n||C||c|||||\r\n\r\n");
+        QTest::newRow("KeyTwiceRemovesTwo")
+            << QByteArray("||A||1|||||\r\n||B||b|||||\r\n||A||2|||||\r\n||A||3|||||\r\n")
+            << QStringList{"A", "A"} << QByteArray("||B||b|||||\r\n||A||3|||||\r\n\r\n");
+        QTest::newRow("LastWithoutLineEndRemovedLast")
+            << QByteArray("||A||a|||||\r\n||B||b|||||") << QStringList{"A", "B"}
+            << QByteArray("\r\n");
+        QTest::newRow("LastWithoutLineEndRemovedFirst")
+            << QByteArray("||A||a|||||\r\n||B||b|||||") << QStringList{"B", "A"}
+            << QByteArray("\r\n\r\n");
+        QTest::newRow("TextAfterLastRemoved")
+            << QByteArray("||A||a|||||\r\n||B||b|||||\r\nxyz") << QStringList{"A", "B"}
+            << QByteArray("xyz\r\n\r\n");
+        QTest::newRow("BlankLinesFolded")
+            << QByteArray("||A||a|||||\r\n\r\n\r\n||B||x\r\n\r\ny|||||\r\n||C||c|||||\r\n")
+            << QStringList{"A", "C"} << QByteArray("\r\n||B||x\r\ny|||||\r\n\r\n");
+        QTest::newRow("RecordInsideAnotherValue")
+            << QByteArray("||A||x\r\n||B||y|||||\r\n||B||z|||||\r\n") << QStringList{"B", "A"}
+            << QByteArray("\r\n\r\n");
+        QTest::newRow("NeverEndingStopsThatKey")
+            << QByteArray("||A||a|||||\r\n||B||open") << QStringList{"B", "A"}
+            << QByteArray("||B||open\r\n");
+        QTest::newRow("Latin1FileBecomesUtf8")
+            << QByteArray("||A||caf\xe9|||||\r\n||B||x|||||\r\n||C||y|||||\r\n")
+            << QStringList{"B", "C"} << QByteArray("||A||caf\xc3\xa9|||||\r\n\r\n");
+        QTest::newRow("Utf8KeptAsBytes")
+            << QByteArray("||A||caf\xc3\xa9|||||\r\n||\xe2\x82\xac||x|||||\r\n||C||y|||||\r\n")
+            << QStringList{QString::fromUtf8("\xe2\x82\xac"), "C"}
+            << QByteArray("||A||caf\xc3\xa9|||||\r\n\r\n");
+    }
+
+    void removeRecords() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, keys);
+        QFETCH(QByteArray, expected);
+
+        writeNotes(content);
+        for (const QString &key : std::as_const(keys))
+            RecordFile(Notes, "REMOVE", key, QString());
+        QCOMPARE(notesBytes(), expected);
+
+        writeNotes(content);
+        RemoveRecords(Notes, keys);
+        QCOMPARE(notesBytes(), expected);
+        QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files),
+                 QStringList{"TickNotes.txt"});
+    }
+
+    // Several records added in one write, as one SET after the other adds them.
+    void addRecords_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray added("||A||1|||||\r\n||C||3|||||\r\n");
+        QTest::newRow("EmptyFile") << QByteArray() << added;
+        QTest::newRow("LineLeftOpen") << QByteArray("||X||x|||||") << "||X||x|||||\r\n" + added;
+        QTest::newRow("Latin1FileBecomesUtf8")
+            << QByteArray("||X||caf\xe9|||||\r\n") << "||X||caf\xc3\xa9|||||\r\n" + added;
+    }
+
+    void addRecords() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        writeNotes(content);
+
+        AddRecords(Notes, {{"A", "1"}, {"B", ""}, {"", "2"}, {"C", "3"}});
+
+        QCOMPARE(notesBytes(), expected);
+        QCOMPARE(RecordFile(Notes, "GET", "C", QString()), QString("3"));
+    }
+
+    // Another program changes the file between two lookups, the second sees the change: by its
+    // size, times, or as another file put in its place.
+    void outsideChangeIsSeen_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        // Of the same size, with a key the file did not have.
+        const QString rewrite = "printf '||IBM||new|||||\\r\\n' > TickNotes.txt";
+        QTest::newRow("RewrittenInPlace") << rewrite << "IBM" << "new";
+        QTest::newRow("RewrittenWithItsTimesPutBack")
+            << "cp -p TickNotes.txt times.txt && " + rewrite + " && touch -r times.txt TickNotes.txt"
+            << "IBM" << "new";
+        QTest::newRow("ReplacedByAnotherFile")
+            << "printf '||IBM||new|||||\\r\\n' > side.txt && touch -r TickNotes.txt side.txt && "
+               "mv side.txt TickNotes.txt"
+            << "IBM" << "new";
+        QTest::newRow("Appended") << "printf '||MSFT||more|||||\\r\\n' >> TickNotes.txt" << "MSFT"
+                                  << "more";
+        QTest::newRow("RecordDropped") << "printf 'plain text\\r\\n' > TickNotes.txt" << "AOL"
+                                       << "";
+    }
+
+    void outsideChangeIsSeen() {
+        QFETCH(QString, script);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        writeNotes("||AOL||old|||||\r\n");
+        // Once the file is older than its times can tell apart, the index trusts them.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(notesPath()).metadataChangeTime().msecsTo(QDateTime::currentDateTime()) > 100,
+            5000);
+        QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), QString("old"));
+
+        QProcess other;
+        other.setWorkingDirectory(AppPaths::programFolder());
+        other.start("/bin/sh", {"-c", script});
+        QVERIFY(other.waitForFinished());
+        QCOMPARE(other.exitCode(), 0);
+
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), expected);
     }
 
     void secondRecordShowsAfterRemove() {

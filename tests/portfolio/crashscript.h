@@ -10,12 +10,14 @@
 /// the files must hold once step n has been acknowledged.
 namespace CrashScript {
 
-enum class Kind { Stocks, Note, Forget, Stamp };
+/// Clear removes the notes of several tickers and StampMany dates several, each in one write.
+enum class Kind { Stocks, Note, Forget, Stamp, Clear, StampMany };
 
 struct Step {
     Kind kind;
     int portfolio = 0; // Stocks
     QString ticker;    // Note, Forget, Stamp
+    QStringList tickers; // Clear, StampMany
     QString text;      // the list for Stocks, the note for Note
     QDate date;        // Stamp
 };
@@ -28,23 +30,28 @@ inline const QStringList Notes = {"MSFT", "buy <20|", "long term",  "caf\u00e9 \
                                   "IBM"};
 
 inline Step step(int number) {
-    const int round = number / 4;
+    const int round = number / 5;
     const auto ticker = [round](int shift) { return Tickers.at((round + shift) % Tickers.size()); };
-    switch (number % 4) {
+    const QDate date = QDate(2024, 1, 1).addDays(number);
+    switch (number % 5) {
     case 0: {
         QString list;
         for (int row = 0; row <= round % Tickers.size(); ++row)
             list += ticker(row) + '|';
-        return {Kind::Stocks, 1 + round % 10, {}, list, {}};
+        return {Kind::Stocks, 1 + round % 10, {}, {}, list, {}};
     }
     case 1:
     case 2: // most notes replace one the ticker has
-        return {
-            Kind::Note, 0, ticker(number % 4 == 1 ? 0 : 3), Notes.at(number % Notes.size()), {}};
+        return {Kind::Note, 0, ticker(number % 5 == 1 ? 0 : 3), {},
+                Notes.at(number % Notes.size()), {}};
+    case 3:
+        if (round % 2)
+            return {Kind::Forget, 0, ticker(6), {}, {}, {}};
+        return {Kind::Stamp, 0, ticker(1), {}, {}, date};
     default:
         if (round % 2)
-            return {Kind::Forget, 0, ticker(6), {}, {}};
-        return {Kind::Stamp, 0, ticker(1), {}, QDate(2024, 1, 1).addDays(number)};
+            return {Kind::Clear, 0, {}, {ticker(0), ticker(2), ticker(3), ticker(0)}, {}, {}};
+        return {Kind::StampMany, 0, {}, {ticker(5), ticker(0), ticker(5), ticker(7)}, {}, date};
     }
 }
 
@@ -71,6 +78,15 @@ inline void apply(State &state, const Step &step) {
     case Kind::Stamp:
         if (!state.notes.contains(step.ticker))
             state.notes[step.ticker] = step.date.toString("MM/dd/yyyy");
+        break;
+    case Kind::Clear:
+        for (const QString &ticker : step.tickers)
+            state.notes.remove(ticker);
+        break;
+    case Kind::StampMany:
+        for (const QString &ticker : step.tickers)
+            if (!state.notes.contains(ticker))
+                state.notes[ticker] = step.date.toString("MM/dd/yyyy");
         break;
     }
 }

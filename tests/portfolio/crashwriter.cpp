@@ -25,6 +25,12 @@ void perform(const CrashScript::Step &step) {
     case CrashScript::Kind::Stamp:
         TickerNotes::stampDate(step.ticker, step.date);
         break;
+    case CrashScript::Kind::Clear:
+        TickerNotes::remove(step.tickers);
+        break;
+    case CrashScript::Kind::StampMany:
+        TickerNotes::stampDates(step.tickers, step.date);
+        break;
     }
 }
 } // namespace

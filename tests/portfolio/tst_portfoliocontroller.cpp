@@ -1,5 +1,6 @@
 #include "uitestmain.h"
 
+#include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/progressbar.h"
 #include "base/recordfile.h"
@@ -189,6 +190,7 @@ private slots:
     void removeSelected();
     void clearList_data();
     void clearList();
+    void clearLongListKeepsOtherNotesExactly();
 
     void copyTo_data();
     void copyTo();
@@ -685,6 +687,46 @@ void TestPortfolioController::clearList() {
     QTEST(stored(1), "text");
     QCOMPARE(note("IBM"), QString("shared"));
     QCOMPARE(note("MSFT"), yes ? QString() : QString("only here"));
+}
+
+// The notes of the other portfolios' tickers stay byte for byte, wherever they stood among the
+// 500 removed, the shared ticker's note with them.
+void TestPortfolioController::clearLongListKeepsOtherNotesExactly() {
+    ScriptedPrompts prompts;
+    prompts.answerYesNo(true);
+    QStringList rows;
+    QByteArray notes;
+    QByteArray kept;
+    for (int n = 0; n < 500; ++n) {
+        const QString ticker = QString("T%1").arg(n, 3, 10, QChar('0'));
+        rows.append(ticker);
+        notes += "||" + ticker.toUtf8() + "||on " + ticker.toUtf8() + "|||||\r\n";
+        if (n == 250)
+            kept += "||T250||on T250|||||\r\n";
+        if (n % 50 == 0) {
+            const QByteArray other = "||O" + QByteArray::number(n) + "||caf\xc3\xa9 ||T" +
+                                     QByteArray::number(n) + "|| too|||||\r\n";
+            notes += other;
+            kept += other;
+        }
+    }
+    store(1, rows.join('|') + '|');
+    QString others;
+    for (int n = 0; n < 500; n += 50)
+        others += QString("O%1|").arg(n);
+    store(2, others + "T250|");
+    QFile file(AppPaths::programFile(Notes));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(notes);
+    file.close();
+    StockColumn column;
+    column.show();
+
+    doubleClick(column.Label1);
+
+    QVERIFY(column.rows().isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept + "\r\n");
 }
 
 void TestPortfolioController::copyTo_data() {

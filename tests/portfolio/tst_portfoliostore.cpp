@@ -14,8 +14,8 @@ private slots:
     void formatTrimsRows();
     void appendKeepsTickersApart_data();
     void appendKeepsTickersApart();
-    void otherPortfoliosHold_data();
-    void otherPortfoliosHold();
+    void onlyIn_data();
+    void onlyIn();
     void namesDefaultToNumber();
 };
 
@@ -63,7 +63,7 @@ void TestPortfolioStore::appendKeepsTickersApart() {
     QTEST(settings().text(Setting::Stocks(8)), "after");
 }
 
-void TestPortfolioStore::otherPortfoliosHold_data() {
+void TestPortfolioStore::onlyIn_data() {
     QTest::addColumn<QString>("ticker");
     QTest::addColumn<bool>("held");
 
@@ -73,13 +73,14 @@ void TestPortfolioStore::otherPortfoliosHold_data() {
     QTest::newRow("LetterCaseMatters") << "msft" << false;
 }
 
-void TestPortfolioStore::otherPortfoliosHold() {
+void TestPortfolioStore::onlyIn() {
     QFETCH(QString, ticker);
+    QFETCH(bool, held);
     PortfolioStore::setStockText(2, "AOL|");
     PortfolioStore::setStockText(5, "IBMX|");
     PortfolioStore::setStockText(10, "MSFT|");
 
-    QTEST(PortfolioStore::otherPortfoliosHold(2, ticker), "held");
+    QCOMPARE(PortfolioStore::onlyIn(2, {ticker}).isEmpty(), held);
 }
 
 void TestPortfolioStore::namesDefaultToNumber() {

@@ -230,8 +230,8 @@ void TestFrmTicImport::sampleTickerAtTheFrontScansNothing() {
 void TestFrmTicImport::sendHandsOnEveryTickerInOrder() {
     open("/list.html");
     QStringList sent;
-    connect(dialog.get(), &frmTicImport::tickerSent, this,
-            [&sent](const QString &ticker) { sent << ticker; });
+    connect(dialog.get(), &frmTicImport::tickersSent, this,
+            [&sent](const QStringList &tickers) { sent << tickers; });
     scanFor(server.base() + "/q?s=DELL", "DELL");
 
     QTest::mouseClick(dialog->Command2, Qt::LeftButton);
@@ -264,8 +264,8 @@ void TestFrmTicImport::enterPressesTheFocusedButton() {
     QFETCH(QString, button);
     open("/list.html");
     QStringList sent;
-    connect(dialog.get(), &frmTicImport::tickerSent, this,
-            [&sent](const QString &ticker) { sent << ticker; });
+    connect(dialog.get(), &frmTicImport::tickersSent, this,
+            [&sent](const QStringList &tickers) { sent << tickers; });
     scanFor(server.base() + "/q?s=DELL", "DELL");
     const QStringList found = listed();
     // A scan now would find nothing: the sample marks no ticker.

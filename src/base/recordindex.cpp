@@ -1,0 +1,239 @@
+#include "base/recordindex.h"
+
+#include "base/textcodec.h"
+
+#include <QFile>
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray KeyMark = QByteArrayLiteral("||");
+const QByteArray ValueEnd = QByteArrayLiteral("|||||");
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+/// How long after a change the file's times may still read the same after another change: a
+/// file system with whole-second times (no nanoseconds) keeps them for up to two seconds.
+qint64 clockResolutionNs(qint64 modifiedNs) {
+    return modifiedNs % 1000000000 == 0 ? 2000000000LL : 50000000LL;
+}
+
+qint64 nowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+/// A run of five or more bars: [start, end).
+struct BarRun {
+    qsizetype start;
+    qsizetype end;
+};
+
+QList<BarRun> barRuns(QByteArrayView bytes) {
+    QList<BarRun> runs;
+    for (qsizetype at = bytes.indexOf(ValueEnd); at >= 0;) {
+        qsizetype end = at + ValueEnd.size();
+        while (end < bytes.size() && bytes.at(end) == '|')
+            ++end;
+        runs.append({at, end});
+        at = bytes.indexOf(ValueEnd, end);
+    }
+    return runs;
+}
+
+qsizetype lineEnd(QByteArrayView bytes, qsizetype from) {
+    const qsizetype feed = bytes.indexOf('\n', from);
+    return feed < 0 ? bytes.size() : feed + 1;
+}
+
+/// The key of the record line at `lineStart` whose key bytes are [keyAt, keyEnd): decoded as
+/// its line is decoded, so a line that is not UTF-8 gives its Latin-1 characters.
+QString decodedKey(QByteArrayView bytes, qsizetype lineStart, qsizetype keyAt, qsizetype keyEnd) {
+    const QByteArrayView raw = bytes.sliced(keyAt, keyEnd - keyAt);
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(raw);
+    const QString lines =
+        TextCodec::decode(bytes.sliced(lineStart, lineEnd(bytes, keyEnd) - lineStart).toByteArray());
+    const qsizetype from = lines.indexOf(QLatin1String("||")) + 2;
+    return lines.mid(from, lines.indexOf(QLatin1Char('|'), from) - from);
+}
+
+/// Adds the records of `bytes` from `from` on, each at `base` plus its offset. `firstKeyAt` is
+/// where the first line's key mark would stand (after a dropped byte order mark). True when a
+/// record's value never ends.
+bool addPlaces(QByteArrayView bytes, qsizetype from, qsizetype firstKeyAt, qsizetype base,
+               QHash<QString, QList<RecordIndex::Place>> &places) {
+    const QList<BarRun> runs = barRuns(bytes);
+    bool openValue = false;
+    for (qsizetype start = from; start < bytes.size(); start = lineEnd(bytes, start)) {
+        const qsizetype keyAt = start == 0 ? firstKeyAt : start;
+        if (!bytes.sliced(keyAt).startsWith(KeyMark))
+            continue;
+        // A key holds no bar, so the first bar after the leading two ends it.
+        const qsizetype keyStart = keyAt + KeyMark.size();
+        const qsizetype keyEnd = bytes.indexOf('|', keyStart);
+        if (keyEnd < 0 || !bytes.sliced(keyEnd).startsWith(KeyMark))
+            continue;
+        RecordIndex::Place place;
+        place.start = base + start;
+        place.keyAt = base + keyAt;
+        place.valueAt = base + keyEnd + KeyMark.size();
+        // The value ends in the first run whose last five bars begin at or after its start.
+        const qsizetype valueAt = keyEnd + KeyMark.size();
+        const auto run = std::lower_bound(runs.begin(), runs.end(), valueAt,
+                                          [](const BarRun &r, qsizetype at) {
+                                              return r.end - ValueEnd.size() < at;
+                                          });
+        if (run == runs.end()) {
+            openValue = true;
+        } else {
+            place.valueEnd = base + run->end - ValueEnd.size();
+            qsizetype end = run->end;
+            if (bytes.sliced(end).startsWith("\r\n"))
+                end += 2;
+            else if (end < bytes.size() && bytes.at(end) == '\n')
+                end += 1;
+            place.recordEnd = base + end;
+            place.linesEnd = base + lineEnd(bytes, run->end);
+        }
+        places[decodedKey(bytes, start, keyStart, keyEnd)].append(place);
+    }
+    return openValue;
+}
+
+} // namespace
+
+bool RecordIndex::Stamp::operator==(const Stamp &other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+RecordIndex::RecordIndex(QString path)
+    : path_(std::move(path)) {}
+
+RecordIndex &RecordIndex::of(const QString &path) {
+    static QHash<QString, std::shared_ptr<RecordIndex>> indexes;
+    std::shared_ptr<RecordIndex> &index = indexes[path];
+    if (!index)
+        index.reset(new RecordIndex(path));
+    return *index;
+}
+
+namespace {
+std::optional<RecordIndex::Stamp> stampFrom(int result, const struct stat &status) {
+    if (result != 0)
+        return std::nullopt;
+    return RecordIndex::Stamp{
+        status.st_dev, status.st_ino, status.st_size,
+        qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+        qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
+}
+} // namespace
+
+std::optional<RecordIndex::Stamp> RecordIndex::stampOf(int descriptor) {
+    struct stat status {};
+    return stampFrom(::fstat(descriptor, &status), status);
+}
+
+std::optional<RecordIndex::Stamp> RecordIndex::stampOf(const QString &path) {
+    struct stat status {};
+    return stampFrom(::stat(QFile::encodeName(path).constData(), &status), status);
+}
+
+bool RecordIndex::racy(const Stamp &stamp) const {
+    const qint64 latest = std::max(stamp.modifiedNs, stamp.changedNs);
+    return nowNs() - latest < clockResolutionNs(stamp.modifiedNs);
+}
+
+bool RecordIndex::refresh() {
+    if (stamp_ && !racy_ && stampOf(path_) == stamp_)
+        return true;
+    return readWhole().has_value();
+}
+
+std::optional<QByteArray> RecordIndex::contents() {
+    return readWhole();
+}
+
+std::optional<QByteArray> RecordIndex::readWhole() {
+    QFile file(path_);
+    if (!file.exists())
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    else
+        file.open(QIODevice::ReadOnly);
+    if (!file.isOpen()) {
+        forget();
+        return std::nullopt;
+    }
+    const std::optional<Stamp> before = stampOf(file.handle());
+    const QByteArray bytes = file.isReadable() ? file.readAll() : QByteArray();
+    const std::optional<Stamp> after = stampOf(file.handle());
+    const bool steady = before && after && *before == *after;
+    // The same file as indexed need not be indexed again.
+    if (!(steady && stamp_ && *after == *stamp_ && !racy_))
+        index(bytes, steady ? after : std::nullopt);
+    return bytes;
+}
+
+void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &stamp) {
+    places_.clear();
+    size_ = bytes.size();
+    oldFormat_ = !bytes.contains(ValueEnd) && bytes.contains(KeyMark);
+    // The text drops a byte order mark that begins a first line read as UTF-8.
+    byteOrderMark_ = bytes.startsWith(ByteOrderMark) &&
+                     !TextCodec::decode(bytes.left(lineEnd(bytes, 0))).startsWith(QChar(0xEF));
+    plainUtf8_ = TextCodec::roundTrips(bytes);
+    endsLine_ = bytes.isEmpty() || bytes.endsWith('\n') ||
+                (byteOrderMark_ && bytes.size() == ByteOrderMark.size());
+    openValue_ = addPlaces(bytes, 0, byteOrderMark_ ? ByteOrderMark.size() : 0, 0, places_);
+    stamp_ = stamp;
+    racy_ = !stamp || racy(*stamp);
+}
+
+void RecordIndex::adopt(const QByteArray &bytes) {
+    index(bytes, stampOf(path_));
+}
+
+void RecordIndex::appended(const QByteArray &bytes) {
+    if (!stamp_ || openValue_) {
+        forget();
+        return;
+    }
+    // An open last line is ended by the appended bytes; records begin after it.
+    const qsizetype from = endsLine_ ? 0 : lineEnd(bytes, 0);
+    openValue_ = addPlaces(bytes, from, 0, size_, places_);
+    size_ += bytes.size();
+    oldFormat_ = oldFormat_ && !bytes.contains(ValueEnd);
+    plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(bytes);
+    endsLine_ = bytes.endsWith('\n');
+    stamp_ = stampOf(path_);
+    racy_ = !stamp_ || racy(*stamp_);
+}
+
+void RecordIndex::forget() {
+    stamp_.reset();
+    racy_ = true;
+    places_.clear();
+    size_ = 0;
+}
+
+QByteArray RecordIndex::linesOf(const Place &place) const {
+    return linesOf(QList<Place>{place}).value(0);
+}
+
+QList<QByteArray> RecordIndex::linesOf(const QList<Place> &places) const {
+    QList<QByteArray> lines;
+    lines.reserve(places.size());
+    QFile file(path_);
+    const bool open = file.open(QIODevice::ReadOnly);
+    for (const Place &place : places) {
+        if (open && place.linesEnd > place.start && file.seek(place.start))
+            lines.append(file.read(place.linesEnd - place.start));
+        else
+            lines.append(QByteArray());
+    }
+    return lines;
+}
