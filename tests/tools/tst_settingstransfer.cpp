@@ -9,6 +9,7 @@
 #include "tools/settingstransfer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 using SettingsTransfer::Entry;
@@ -179,17 +180,19 @@ private slots:
         QCOMPARE(everyStoredKey(), expected);
     }
 
-    // A link that runs a program or names a Multi Link file is the user's choice: kept as it is.
+    // A link that runs a program or names a Multi Link file is the user's choice: kept as it is,
+    // and only stored, never run. The command would leave a marker if it ever ran.
     void importKeepsLinksAsTheyAre() {
+        const QString marker = AppPaths::programFile("ran.marker");
+        const QString command = "/bin/sh -c 'echo ran > " + marker + "'";
         const QString text = ">>>>Settings>><<Custom101<<>>MULTILINK:../../outside<<<<\r\n"
-                             ">>>>Settings>><<Custom102<<>>/bin/sh -c 'rm -rf ~'<<<<\r\n"
+                             ">>>>Settings>><<Custom102<<>>" + command + "<<<<\r\n"
                              ">>>>Settings>><<ExeLink102<<>>1<<<<\r\n";
         QCOMPARE(SettingsTransfer::importText(settings(), text).stored, 3);
         QCOMPARE(settings().text(Setting::Custom(101)), QString("MULTILINK:../../outside"));
-        QCOMPARE(settings().text(Setting::Custom(102)), QString("/bin/sh -c 'rm -rf ~'"));
+        QCOMPARE(settings().text(Setting::Custom(102)), command);
         QCOMPARE(settings().number(Setting::ExeLink(102)), 1);
-        QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files),
-                 QStringList{"Tallyglass.ini"});
+        QVERIFY(!QFileInfo::exists(marker));
     }
 
     void incompleteFileKeepsWhatWasRead() {
