@@ -36,10 +36,12 @@ public:
         QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parentWindow());
         box.exec();
     }
-    bool askYesNo(const QString &text, const QString &title, Icon icon) override {
+    bool askYesNo(const QString &text, const QString &title, Icon icon,
+                  Default defaultButton) override {
         PointerGuard guard;
         QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
                         parentWindow());
+        box.setDefaultButton(defaultButton == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
     QString inputText(const QString &prompt, const QString &title,

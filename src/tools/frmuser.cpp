@@ -218,8 +218,10 @@ void frmUser::closeAsking(bool &request) {
 }
 
 void frmUser::clearStockNotes() {
+    // One stray Enter must not wipe every note.
     if (prompts().askYesNo("Are you sure you want to delete all of your Ticker Notes ?",
-                           "Purge Ticker Notes"))
+                           "Purge Ticker Notes", PromptService::Icon::Question,
+                           PromptService::Default::No))
         RecordFile(TickerNotes::FileName, "KILL", QString(), QString());
 }
 

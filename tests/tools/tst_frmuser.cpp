@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -64,6 +65,7 @@ private slots:
     void everyWayOfClosingStoresTheValues();
     void clearStockNotesAsksFirst_data();
     void clearStockNotesAsksFirst();
+    void enterInThePurgeQuestionKeepsTheNotes();
     void exportWritesTheFileAndSaysWhere();
     void exportThatCannotBeWrittenSaysSo();
     void importWithoutAFileSaysSo();
@@ -262,9 +264,31 @@ void TestFrmUser::clearStockNotesAsksFirst() {
     QCOMPARE(asked.kind, ScriptedPrompts::Kind::YesNo);
     QCOMPARE(asked.text, QString("Are you sure you want to delete all of your Ticker Notes ?"));
     QCOMPARE(asked.title, QString("Purge Ticker Notes"));
+    QCOMPARE(asked.defaultButton, PromptService::Default::No);
     QCOMPARE(QFile::exists(notes), !yes);
     if (!yes)
         QCOMPARE(TestSupport::fileBytes(notes), before);
+    QVERIFY(dialog->isVisible());
+}
+
+// The real question box: Enter presses its default button.
+void TestFrmUser::enterInThePurgeQuestionKeepsTheNotes() {
+    RecordFile(TickerNotes::FileName, "SET", "MSFT", "Buy below 20");
+    const QString notes = AppPaths::programFile(TickerNotes::FileName);
+    open();
+    prompts.reset();
+    QString asked;
+    TestSupport::whenOpen([&asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    });
+    dialog->cmdOK[4]->click();
+    QCOMPARE(asked, QString("Are you sure you want to delete all of your Ticker Notes ?"));
+    QVERIFY(QFile::exists(notes));
     QVERIFY(dialog->isVisible());
 }
 
