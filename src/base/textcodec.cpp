@@ -1,6 +1,7 @@
 #include "base/textcodec.h"
 
 #include <QStringDecoder>
+#include <optional>
 
 namespace TextCodec {
 
@@ -26,6 +27,14 @@ QString decode(const QByteArray &bytes) {
         start = end;
     }
     return text;
+}
+
+QString decodeMarked(const QByteArray &bytes) {
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    return marked && *marked != QStringConverter::Utf8
+               ? QString(QStringDecoder(*marked).decode(bytes))
+               : decode(bytes);
 }
 
 QByteArray encode(const QString &text) {

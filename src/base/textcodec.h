@@ -8,5 +8,8 @@
 /// own line.
 namespace TextCodec {
 QString decode(const QByteArray &bytes);
+/// As decode, except that text with a UTF-16 or UTF-32 byte-order mark (as an editor saves it)
+/// is read in that encoding.
+QString decodeMarked(const QByteArray &bytes);
 QByteArray encode(const QString &text);
 } // namespace TextCodec
