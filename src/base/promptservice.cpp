@@ -28,18 +28,23 @@ QMessageBox::Icon boxIcon(PromptService::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-/// Prompts through the toolkit's own dialogs, with the normal pointer while one is open.
+/// Prompts through the toolkit's own dialogs, with the normal pointer while one is open. Texts
+/// carry names from files and pages, so they are shown as plain text, never as markup.
 class DialogPrompts : public PromptService {
 public:
     void message(const QString &text, Icon icon, const QString &title) override {
         PointerGuard guard;
         QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parentWindow());
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
-    bool askYesNo(const QString &text, const QString &title, Icon icon) override {
+    bool askYesNo(const QString &text, const QString &title, Icon icon,
+                  Default defaultButton) override {
         PointerGuard guard;
         QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
                         parentWindow());
+        box.setDefaultButton(defaultButton == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes;
     }
     QString inputText(const QString &prompt, const QString &title,

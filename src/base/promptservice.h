@@ -9,13 +9,15 @@ class QWidget;
 class PromptService {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
+    /// The button that Enter presses in a yes/no question.
+    enum class Default { Yes, No };
 
     virtual ~PromptService() = default;
 
     virtual void message(const QString &text, Icon icon = Icon::Information,
                          const QString &title = DefaultTitle) = 0;
     virtual bool askYesNo(const QString &text, const QString &title = DefaultTitle,
-                          Icon icon = Icon::Question) = 0;
+                          Icon icon = Icon::Question, Default defaultButton = Default::Yes) = 0;
     /// The answer as typed; Cancel gives empty text.
     virtual QString inputText(const QString &prompt, const QString &title,
                               const QString &defaultText) = 0;

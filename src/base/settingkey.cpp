@@ -112,6 +112,29 @@ TextKey Calculator() {
     return inSettings("Calculator");
 }
 
+QList<SettingKey> customLinkKeys(int slot) {
+    return {Custom(slot), CustomT(slot), CustomF(slot), CustomB(slot),
+            Broker(slot), EWin(slot),    ExeLink(slot)};
+}
+
+QList<SettingKey> settingsKeys() {
+    QList<SettingKey> keys = {First(),       LastUpd(),    LastUpdated(), TickerList(),
+                              MinPortSize(), PortLabels(), FontSize(),    FontBold(),
+                              TickDate(),    FRT(),        RBRT(),        NewLinks(),
+                              TabLoc(),      ActiveEdge(), AEMode(),      Calculator()};
+    for (int portfolio = 1; portfolio <= 10; ++portfolio)
+        keys << PortName(portfolio) << Stocks(portfolio);
+    for (int slot = FirstCustomSlot; slot <= LastCustomSlot; ++slot)
+        keys << customLinkKeys(slot);
+    for (int slot : {87, 90})
+        keys << TBroker(slot) << LBroker(slot);
+    for (int tab = 0; tab <= 4; ++tab)
+        keys << TabName(tab) << AutoRefresh(tab) << DefaultWeb(tab);
+    for (int entry = 1; entry <= 40; ++entry)
+        keys << NAV(entry);
+    return keys;
+}
+
 NumberKey WindowTop(const QString &window) {
     return {window, "Top", 50};
 }

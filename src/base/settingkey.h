@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -95,6 +96,17 @@ FlagKey ActiveEdge();
 TextKey AEMode();
 /// Calculator program to run for the "Calculator" link; empty means the first usual one found.
 TextKey Calculator();
+
+/// The custom link slots as their keys number them.
+inline constexpr int FirstCustomSlot = 101;
+inline constexpr int LastCustomSlot = 170;
+/// The seven keys of custom link `slot`: "Custom", "CustomT", "CustomF", "CustomB", "Broker",
+/// "EWin" and "ExeLink" followed by the slot number.
+QList<SettingKey> customLinkKeys(int slot);
+
+/// Every key of section "Settings" the program stores, each slot of the slotted ones (portfolio
+/// 1..10, link slot 87, 90 and 101..170, tab 0..4, history entry 1..40).
+QList<SettingKey> settingsKeys();
 
 /// Window position keys, in twips, in the section named after the window ("frmMain", "frmWiz").
 NumberKey WindowTop(const QString &window);

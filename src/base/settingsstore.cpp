@@ -5,7 +5,6 @@
 #include "base/textcodec.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <cmath>
 #include <optional>
@@ -57,11 +56,7 @@ QByteArray fileBytes(const QString &path) {
 // The file's text in the form the store reads: UTF-8 with no byte-order mark and no NUL. UTF-16
 // and UTF-32 are known by their mark; text that is not UTF-8 is taken as Latin-1.
 QByteArray readableText(const QByteArray &bytes) {
-    const std::optional<QStringConverter::Encoding> marked =
-        QStringConverter::encodingForData(bytes);
-    QString text = marked && *marked != QStringConverter::Utf8
-                       ? QString(QStringDecoder(*marked).decode(bytes))
-                       : TextCodec::decode(bytes);
+    QString text = TextCodec::decodeMarked(bytes);
     text.remove(QChar(0));
     return text.toUtf8();
 }
@@ -128,13 +123,26 @@ QString SettingsStore::read(const QString &section, const QString &key,
     return variantText(settings_->value(path));
 }
 
-void SettingsStore::write(const QString &section, const QString &key, const QString &value) {
+bool SettingsStore::change(const QString &section, const QString &key, const QString &value) {
     const QString path = section + '/' + key;
-    // Each write rewrites and syncs the whole file; start-up stores several values unchanged.
+    // Each sync rewrites the whole file; start-up stores several values unchanged.
     if (settings_->contains(path) && variantText(settings_->value(path)) == value)
-        return;
+        return false;
     settings_->setValue(path, value);
-    settings_->sync();
+    return true;
+}
+
+void SettingsStore::write(const QString &section, const QString &key, const QString &value) {
+    if (change(section, key, value))
+        settings_->sync();
+}
+
+void SettingsStore::write(const QList<StoredSetting> &values) {
+    bool changed = false;
+    for (const StoredSetting &setting : values)
+        changed = change(setting.section, setting.key, setting.value) || changed;
+    if (changed)
+        settings_->sync();
 }
 
 QString SettingsStore::read(const SettingKey &key) const {
@@ -181,11 +189,16 @@ double SettingsStore::real(const NumberKey &key) const {
     return ok ? value : key.defaultValue;
 }
 
-int SettingsStore::number(const NumberKey &key) const {
-    const double value = real(key);
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return key.defaultValue;
+int SettingsStore::toNumber(const QString &text, int defaultValue) {
+    bool ok = false;
+    const double value = decimal(text, &ok);
+    if (!ok || value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return defaultValue;
     return qRound(value);
+}
+
+int SettingsStore::number(const NumberKey &key) const {
+    return toNumber(read(key), key.defaultValue);
 }
 
 void SettingsStore::setText(const TextKey &key, const QString &value) {

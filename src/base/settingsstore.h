@@ -8,6 +8,17 @@
 #include <QString>
 #include <memory>
 
+/// One stored value by its section and key.
+struct StoredSetting {
+    QString section;
+    QString key;
+    QString value;
+
+    bool operator==(const StoredSetting &other) const {
+        return section == other.section && key == other.key && value == other.value;
+    }
+};
+
 /// The per-user settings store: text values by section and key in one INI file. Every write is
 /// synced at once, so later reads in this run or the next see it; nothing is cached or deleted.
 ///
@@ -33,6 +44,9 @@ public:
     /// Stored text as it stands, for the settings transfer and for checks of the stored form.
     QString read(const QString &section, const QString &key, const QString &defaultValue) const;
     void write(const QString &section, const QString &key, const QString &value);
+    /// Every value in order, the last of a key holding, then one sync: an import of thousands of
+    /// keys rewrites the file once, not once a key.
+    void write(const QList<StoredSetting> &values);
     /// The same by key; a missing key reads as its default in stored form.
     QString read(const SettingKey &key) const;
     void write(const SettingKey &key, const QString &value);
@@ -61,8 +75,13 @@ public:
 
     /// The text-to-flag conversion: True/False in any case, or a number (zero is false).
     static bool toFlag(const QString &text, bool *ok);
+    /// The text-to-number conversion of number(): decimal text rounded to a whole number;
+    /// `defaultValue` for other text and for numbers that do not fit an int.
+    static int toNumber(const QString &text, int defaultValue);
 
 private:
+    /// Sets the value unless it is stored already; true when it was set. Not synced.
+    bool change(const QString &section, const QString &key, const QString &value);
     void rewriteReadable(const QByteArray &readable);
 
     std::unique_ptr<QSettings> settings_;

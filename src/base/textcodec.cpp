@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <cstring>
+#include <optional>
 
 namespace TextCodec {
 
@@ -27,6 +28,14 @@ QString decode(const QByteArray &bytes) {
         start = end;
     }
     return text;
+}
+
+QString decodeMarked(const QByteArray &bytes) {
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    return marked && *marked != QStringConverter::Utf8
+               ? QString(QStringDecoder(*marked).decode(bytes))
+               : decode(bytes);
 }
 
 QByteArray encode(const QString &text) {

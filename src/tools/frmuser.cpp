@@ -9,13 +9,13 @@
 #include "base/settingsstore.h"
 #include "colours/frmcolor.h"
 #include "portfolio/tickernotes.h"
+#include "tools/importmessages.h"
 #include "tools/settingstransfer.h"
 #include "web/activeedges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -42,6 +42,23 @@ const QString Notice = QStringLiteral(
 
 QString exportFile() {
     return AppPaths::programFile(SettingsTransfer::FileName);
+}
+
+// Why the import file at `shown` holds no text to read; empty when it does.
+QString fileProblem(const SettingsTransfer::FileText &file, const QString &shown) {
+    const QString named = "The Ferncastle Import file \"" + shown + "\" ";
+    switch (file.status) {
+    case SettingsTransfer::FileText::Status::Folder:
+        return named + "is a folder, not a file.";
+    case SettingsTransfer::FileText::Status::Unreadable:
+        return named + "could not be read: " + file.error;
+    case SettingsTransfer::FileText::Status::Empty:
+        return named + "is empty.";
+    case SettingsTransfer::FileText::Status::Missing:
+    case SettingsTransfer::FileText::Status::Text:
+        break;
+    }
+    return QString();
 }
 } // namespace
 
@@ -162,14 +179,18 @@ void frmUser::layOut() {
 
 void frmUser::load(bool linksLocked) {
     requests_ = SetupRequests();
-    chkTDS->setChecked(settings().number(Setting::TickDate()) == 1);
-    txtMinPort->setText(QString::number(state.MinPortSize));
+    showFields(state.MinPortSize, state.AEMode);
     chkActive->setChecked(state.ActiveEdge);
-    optAEMode[state.AEMode == "Auto" ? 0 : 1]->setChecked(true);
     for (int index : {ChangeColors, ClearStockNotes, ExportSettings, ImportSettings})
         cmdOK[index]->setEnabled(!linksLocked);
     // The keyboard starts at the top; Enter still means OK.
     chkActive->setFocus();
+}
+
+void frmUser::showFields(int rows, const QString &mode) {
+    chkTDS->setChecked(settings().number(Setting::TickDate()) == 1);
+    txtMinPort->setText(QString::number(rows));
+    optAEMode[mode == "Auto" ? 0 : 1]->setChecked(true);
 }
 
 void frmUser::chkActive_Click() {
@@ -219,13 +240,17 @@ void frmUser::closeAsking(bool &request) {
 }
 
 void frmUser::clearStockNotes() {
+    // One stray Enter must not wipe every note.
     if (prompts().askYesNo("Are you sure you want to delete all of your Ticker Notes ?",
-                           "Purge Ticker Notes"))
+                           "Purge Ticker Notes", PromptService::Icon::Question,
+                           PromptService::Default::No))
         RecordFile(TickerNotes::FileName, "KILL", QString(), QString());
 }
 
 void frmUser::exportSettings() {
     const QString path = exportFile();
+    // The file holds what the dialog shows now, not what it showed when it opened.
+    storeFields();
     ShowBusyCursor();
     QString error;
     const bool written = SettingsTransfer::exportFile(settings(), path, &error);
@@ -251,31 +276,42 @@ void frmUser::exportSettings() {
 
 void frmUser::importSettings() {
     const QString path = exportFile();
-    if (!QFileInfo::exists(path)) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const SettingsTransfer::FileText file = SettingsTransfer::readFile(path);
+    if (file.status == SettingsTransfer::FileText::Status::Missing) {
         prompts().message("No Ferncastle Import file was found.", PromptService::Icon::Information);
         return;
     }
-    const SettingsTransfer::Imported imported =
-        SettingsTransfer::importText(settings(), ReadWholeFile(path));
-    if (imported.stored == 0) {
-        prompts().message("The Ferncastle Import file holds no settings to restore.",
-                          PromptService::Icon::Warning);
+    const QString problem = fileProblem(file, shown);
+    if (!problem.isEmpty()) {
+        prompts().message(problem, PromptService::Icon::Warning);
         return;
     }
-    if (imported.complete)
-        prompts().message("Your settings have been restored.  Please restart the browser to "
-                          "initialize your settings.",
-                          PromptService::Icon::Information);
-    else
-        prompts().message("The Ferncastle Import file ends in the middle of a setting; the "
-                          "settings before it have been restored.  Please restart the browser to "
-                          "initialize your settings.",
-                          PromptService::Icon::Warning);
+    SettingsTransfer::Plan plan = SettingsTransfer::plan(file.text, settings());
+    if (plan.values.isEmpty()) {
+        prompts().message(ImportMessages::noSettings(plan), PromptService::Icon::Warning);
+        return;
+    }
+    if (!plan.programs.isEmpty() &&
+        !prompts().askYesNo(ImportMessages::programsQuestion(plan.programs),
+                            PromptService::DefaultTitle, PromptService::Icon::Warning,
+                            PromptService::Default::No))
+        plan.leaveProgramsOut();
+    ShowBusyCursor();
+    SettingsTransfer::importPlan(settings(), plan);
+    ShowNormalCursor();
+    prompts().message(ImportMessages::restored(plan), ImportMessages::leftSomethingOut(plan)
+                                                          ? PromptService::Icon::Warning
+                                                          : PromptService::Icon::Information);
     imported_ = true;
+    // Closing stores the fields: they show what was imported, so it is not written over.
+    const SettingsStore &store = settings();
+    showFields(MinPortSize::orDefault(store.number(Setting::MinPortSize())),
+               store.text(Setting::AEMode()));
     accept();
 }
 
-void frmUser::done(int result) {
+void frmUser::storeFields() {
     SettingsStore &store = settings();
     if (!imported_)
         store.setNumber(Setting::TickDate(), chkTDS->isChecked() ? 1 : 0);
@@ -284,6 +320,10 @@ void frmUser::done(int result) {
     state.AEMode = optAEMode[0]->isChecked() ? "Auto" : "Click";
     store.setText(Setting::AEMode(), state.AEMode);
     state.StampTickDate = chkTDS->isChecked();
+}
+
+void frmUser::done(int result) {
+    storeFields();
     if (!chkActive->isChecked())
         edges.showAll();
     QDialog::done(result);

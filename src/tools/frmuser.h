@@ -54,6 +54,10 @@ private:
     void createControls();
     void layOut();
     void load(bool linksLocked);
+    /// The fields that closing stores: the date stamp as stored, the rows and the mode.
+    void showFields(int rows, const QString &mode);
+    /// Stores the rows, the mode and (unless settings were imported) the date stamp.
+    void storeFields();
     void clearStockNotes();
     void exportSettings();
     void importSettings();

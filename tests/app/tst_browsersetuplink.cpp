@@ -2,16 +2,19 @@
 #include "fixtureserver.h"
 #include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "uitestmain.h"
 #include "whenopen.h"
 
 #include "app/frmmain.h"
+#include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "base/twips.h"
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
 #include "tools/frmuser.h"
+#include "tools/settingstransfer.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
@@ -62,6 +65,7 @@ private slots:
     void tellAFriendOpensTheSiteScript();
     void changedColoursShowAtOnce();
     void switchingActiveEdgesOffBringsThePanelsBack();
+    void importedRowsAndModeHoldOnceTheDialogCloses();
     void emptyStoreColours();
     void customSlotInUseKeepsItsColours();
 
@@ -196,6 +200,21 @@ void BrowserSetupLinkTest::switchingActiveEdgesOffBringsThePanelsBack() {
     // Laid out again: the tabs make room for the stock column.
     QVERIFY(tabsLeft() > foldedLeft);
     QVERIFY(tabsLeft() + window->TabWeb->width() <= window->fraRight->x());
+}
+
+void BrowserSetupLinkTest::importedRowsAndModeHoldOnceTheDialogCloses() {
+    settings().setNumber(Setting::MinPortSize(), 4);
+    settings().setText(Setting::AEMode(), "Auto");
+    QVERIFY(TestSupport::writeFile(AppPaths::programFile(SettingsTransfer::FileName),
+                                   ">>>>Settings>><<MinPortSize<<>>6<<<<\r\n"
+                                   ">>>>Settings>><<AEMode<<>>Click<<<<\r\n"));
+    start();
+    onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[6]->click(); });
+    clickSetup();
+    QCOMPARE(settings().read(Setting::MinPortSize()), QString("6"));
+    QCOMPARE(settings().read(Setting::AEMode()), QString("Click"));
+    QCOMPARE(window->state.MinPortSize, 6);
+    QCOMPARE(window->state.AEMode, QString("Click"));
 }
 
 void BrowserSetupLinkTest::emptyStoreColours() {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QRegularExpression>
 #include <sys/stat.h>
 
@@ -234,6 +235,16 @@ private slots:
         const QByteArray text = file.readAll();
         QVERIFY2(text.contains("[Settings]"), text.constData());
         QVERIFY2(text.contains("Stocks3=AOL|"), text.constData());
+    }
+
+    // Many values at once reach the file together; the last of a key holds.
+    void valuesWrittenTogetherReachTheFile() {
+        settings().write(QList<StoredSetting>{{"Settings", "Stocks3", "AOL|"},
+                                              {"Colors", "bTL", "255"},
+                                              {"Settings", "Stocks3", "IBM|"}});
+        const QSettings ini(AppPaths::settingsFile(), QSettings::IniFormat);
+        QCOMPARE(ini.value("Settings/Stocks3").toString(), QString("IBM|"));
+        QCOMPARE(ini.value("Colors/bTL").toString(), QString("255"));
     }
 
     void writtenForms() {

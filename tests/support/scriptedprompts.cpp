@@ -20,8 +20,9 @@ void ScriptedPrompts::message(const QString &text, Icon icon, const QString &tit
     asked_.append({Kind::Message, text, title, QString(), icon});
 }
 
-bool ScriptedPrompts::askYesNo(const QString &text, const QString &title, Icon icon) {
-    asked_.append({Kind::YesNo, text, title, QString(), icon});
+bool ScriptedPrompts::askYesNo(const QString &text, const QString &title, Icon icon,
+                               Default defaultButton) {
+    asked_.append({Kind::YesNo, text, title, QString(), icon, defaultButton});
     return yesNo_.isEmpty() ? false : yesNo_.dequeue();
 }
 

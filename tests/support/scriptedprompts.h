@@ -17,6 +17,8 @@ public:
         QString title;
         QString defaultText;
         Icon icon;
+        /// The default button of a yes/no question.
+        Default defaultButton = Default::Yes;
     };
 
     ScriptedPrompts();
@@ -32,7 +34,8 @@ public:
     void clear() { asked_.clear(); }
 
     void message(const QString &text, Icon icon, const QString &title) override;
-    bool askYesNo(const QString &text, const QString &title, Icon icon) override;
+    bool askYesNo(const QString &text, const QString &title, Icon icon,
+                  Default defaultButton) override;
     QString inputText(const QString &prompt, const QString &title,
                       const QString &defaultText) override;
 

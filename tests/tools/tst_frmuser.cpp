@@ -21,17 +21,36 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTimer>
 #include <memory>
 
 namespace {
 using Pairs = QList<QPair<QString, QString>>;
+using Values = QMap<QString, QString>;
 using Icon = PromptService::Icon;
 
 const QString Restored = "Your settings have been restored.  Please restart the browser to "
                          "initialize your settings.";
+
+const QString Kept = "The rest of your settings have been restored.  Please restart the browser "
+                     "to initialize your settings.";
+
+// The file's settings as UTF-16 with its byte-order mark, as an editor saves it.
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding) {
+    return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
+}
+
+// Each key by "section/key" as the store holds it, or "(none)".
+Values storedValues(const QStringList &keys) {
+    Values values;
+    for (const QString &key : keys)
+        values.insert(key, settings().read(key.section('/', 0, 0), key.section('/', 1), "(none)"));
+    return values;
+}
 
 QString exportPath() {
     return AppPaths::programFile(SettingsTransfer::FileName);
@@ -65,12 +84,18 @@ private slots:
     void everyWayOfClosingStoresTheValues();
     void clearStockNotesAsksFirst_data();
     void clearStockNotesAsksFirst();
+    void enterInThePurgeQuestionKeepsTheNotes();
     void exportWritesTheFileAndSaysWhere();
     void exportThatCannotBeWrittenSaysSo();
     void importWithoutAFileSaysSo();
-    void exportThenImportKeepsAllButTheDialogsTwo();
+    void exportHoldsTheDialogsFields();
+    void exportThenImportKeepsEverySetting();
     void importMessages_data();
     void importMessages();
+    void importOfAFileWithoutSettingsSaysWhich_data();
+    void importOfAFileWithoutSettingsSaysWhich();
+    void importAsksBeforeBringingInPrograms_data();
+    void importAsksBeforeBringingInPrograms();
     void requestsCloseTheDialog_data();
     void requestsCloseTheDialog();
     void changeColorsOpensColorSettings();
@@ -265,9 +290,31 @@ void TestFrmUser::clearStockNotesAsksFirst() {
     QCOMPARE(asked.kind, ScriptedPrompts::Kind::YesNo);
     QCOMPARE(asked.text, QString("Are you sure you want to delete all of your Ticker Notes ?"));
     QCOMPARE(asked.title, QString("Purge Ticker Notes"));
+    QCOMPARE(asked.defaultButton, PromptService::Default::No);
     QCOMPARE(QFile::exists(notes), !yes);
     if (!yes)
         QCOMPARE(TestSupport::fileBytes(notes), before);
+    QVERIFY(dialog->isVisible());
+}
+
+// The real question box: Enter presses its default button.
+void TestFrmUser::enterInThePurgeQuestionKeepsTheNotes() {
+    RecordFile(TickerNotes::FileName, "SET", "MSFT", "Buy below 20");
+    const QString notes = AppPaths::programFile(TickerNotes::FileName);
+    open();
+    prompts.reset();
+    QString asked;
+    TestSupport::whenOpen([&asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    });
+    dialog->cmdOK[4]->click();
+    QCOMPARE(asked, QString("Are you sure you want to delete all of your Ticker Notes ?"));
+    QVERIFY(QFile::exists(notes));
     QVERIFY(dialog->isVisible());
 }
 
@@ -276,8 +323,12 @@ void TestFrmUser::exportWritesTheFileAndSaysWhere() {
     settings().setNumber(Setting::ColorBack("TL"), 255);
     open();
     dialog->cmdOK[5]->click();
+    // The dialog's own three fields are stored first, so the file holds them too.
     QCOMPARE(TestSupport::fileBytes(exportPath()),
-             QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+             QByteArray(">>>>Settings>><<AEMode<<>>Auto<<<<\r\n"
+                        ">>>>Settings>><<MinPortSize<<>>4<<<<\r\n"
+                        ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+                        ">>>>Settings>><<TickDate<<>>0<<<<\r\n"
                         ">>>>Colors>><<bTL<<>>255<<<<\r\n"));
     QCOMPARE(prompts->asked().size(), 1);
     const ScriptedPrompts::Asked asked = prompts->asked().first();
@@ -314,7 +365,23 @@ void TestFrmUser::importWithoutAFileSaysSo() {
     QVERIFY(!QFile::exists(exportPath()));
 }
 
-void TestFrmUser::exportThenImportKeepsAllButTheDialogsTwo() {
+void TestFrmUser::exportHoldsTheDialogsFields() {
+    state.MinPortSize = 4;
+    state.AEMode = "Auto";
+    open();
+    type("9");
+    dialog->optAEMode[1]->click();
+    dialog->chkTDS->click();
+    dialog->cmdOK[5]->click();
+    const QString file = QString::fromUtf8(TestSupport::fileBytes(exportPath()));
+    for (const char *line :
+         {">>>>Settings>><<MinPortSize<<>>9<<<<", ">>>>Settings>><<AEMode<<>>Click<<<<",
+          ">>>>Settings>><<TickDate<<>>1<<<<"})
+        QVERIFY2(file.contains(line), line);
+    QVERIFY(dialog->isVisible());
+}
+
+void TestFrmUser::exportThenImportKeepsEverySetting() {
     SettingsStore &store = settings();
     store.setText(Setting::PortName(3), "Tech, Growth");
     store.setText(Setting::Stocks(3), "IBM|MSFT|");
@@ -327,8 +394,8 @@ void TestFrmUser::exportThenImportKeepsAllButTheDialogsTwo() {
     state.MinPortSize = 6;
     open();
     dialog->cmdOK[5]->click();
-    const Pairs before = bothSectionsWithout({"MinPortSize", "AEMode"});
-    // The dialog's own fields, changed before the import.
+    const Pairs before = bothSectionsWithout({});
+    // The dialog's own fields, changed before the import, give way to the imported ones.
     type("9");
     dialog->optAEMode[1]->click();
     dialog->chkTDS->click();
@@ -336,36 +403,86 @@ void TestFrmUser::exportThenImportKeepsAllButTheDialogsTwo() {
     dialog->cmdOK[6]->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(prompts->messages().last(), Restored);
-    QCOMPARE(bothSectionsWithout({"MinPortSize", "AEMode"}), before);
-    QCOMPARE(store.text({"Settings", "MinPortSize", QString()}), QString("9"));
-    QCOMPARE(store.text({"Settings", "AEMode", QString()}), QString("Click"));
+    QCOMPARE(bothSectionsWithout({}), before);
+    QCOMPARE(store.text({"Settings", "MinPortSize", QString()}), QString("6"));
+    QCOMPARE(store.text({"Settings", "AEMode", QString()}), QString("Auto"));
     QCOMPARE(store.text({"Settings", "TickDate", QString()}), QString("0"));
     QCOMPARE(store.text({"frmMain", "Top", QString()}), QString("1200"));
+    QCOMPARE(dialog->txtMinPort->text(), QString("6"));
+    QVERIFY(dialog->optAEMode[0]->isChecked());
+    QCOMPARE(state.MinPortSize, 6);
+    QCOMPARE(state.AEMode, QString("Auto"));
 }
 
+// Before each import the store holds PortName1 and PortName2; a file's own date stamp holds.
 void TestFrmUser::importMessages_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     QTest::addColumn<bool>("closed");
-    QTest::addColumn<QString>("portName");
-    QTest::newRow("Complete") << QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
-                                            ">>>>Settings>><<TickDate<<>>1<<<<\r\n")
-                              << Restored << int(Icon::Information) << true << "Tech";
+    QTest::addColumn<Values>("stored");
+    const QString settingsText = ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+                                 ">>>>Settings>><<TickDate<<>>1<<<<\r\n";
+    const Values imported = {{"Settings/PortName1", "Tech"}, {"Settings/PortName2", "Old two"}};
+    QTest::newRow("Complete") << settingsText.toUtf8() << Restored << int(Icon::Information) << true
+                              << imported;
     QTest::newRow("EndsInsideASetting")
         << QByteArray(">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
                       ">>>>Settings>><<TickDate<<>>1<<<<\r\n>>>>Settings>><<PortName2<<>>Inc")
         << "The Ferncastle Import file ends in the middle of a setting; the settings before it "
            "have been restored.  Please restart the browser to initialize your settings."
-        << int(Icon::Warning) << true << "Tech";
-    QTest::newRow("NoSettings") << QByteArray("not an export\r\n>>>>frmMain>><<Top<<>>0<<<<\r\n")
-                                << "The Ferncastle Import file holds no settings to restore."
-                                << int(Icon::Warning) << false << "Portfolio #1";
+        << int(Icon::Warning) << true << imported;
+    QTest::newRow("NoSettings")
+        << QByteArray("not an export\r\n>>>>frmMain>><<Top<<>>0<<<<\r\n")
+        << "The Ferncastle Import file holds no settings to restore.  1 entry of the file was "
+           "not used: \"frmMain/Top\" (not a setting of this program)."
+        << int(Icon::Warning) << false
+        << Values{{"Settings/PortName1", "Old one"}, {"Settings/PortName2", "Old two"}};
+    QTest::newRow("Utf16") << utf16(settingsText, QStringConverter::Utf16LE) << Restored
+                           << int(Icon::Information) << true << imported;
+    QTest::newRow("Utf16BigEndian") << utf16(settingsText, QStringConverter::Utf16BE) << Restored
+                                    << int(Icon::Information) << true << imported;
+    QTest::newRow("OneLessThanMissing")
+        << QByteArray(">>>>Settings>><<PortName2<<>>Growth<<<\r\n" + settingsText.toUtf8())
+        << "The setting PortName2 on line 1 is damaged and was not restored.  " + Kept
+        << int(Icon::Warning) << true << imported;
+    QTest::newRow("UnknownKey")
+        << QByteArray(settingsText.toUtf8() + ">>>>Settings>><<PortNme2<<>>Growth<<<<\r\n")
+        << "1 entry of the file was not used: \"Settings/PortNme2\" (not a setting of this "
+           "program).  " +
+               Kept
+        << int(Icon::Warning) << true
+        << Values{{"Settings/PortName1", "Tech"}, {"Settings/PortNme2", "(none)"}};
+    QTest::newRow("MisspeltSectionAndKey")
+        << QByteArray(">>>>Setings>><<PortName2<<>>Growth<<<<\r\n" + settingsText.toUtf8() +
+                      ">>>>Settings>><<Later<<>>1<<<<\r\n")
+        << "2 entries of the file were not used; the first is \"Setings/PortName2\" (not a "
+           "setting of this program).  " +
+               Kept
+        << int(Icon::Warning) << true
+        << Values{{"Settings/PortName2", "Old two"},
+                  {"Setings/PortName2", "(none)"},
+                  {"Settings/Later", "(none)"}};
+    QTest::newRow("KeysInOtherCase")
+        << QByteArray(">>>>settings>><<portname1<<>>Tech<<<<\r\n>>>>SETTINGS>><<TICKDATE<<>>1<<<<")
+        << Restored << int(Icon::Information) << true
+        << Values{{"Settings/PortName1", "Tech"}, {"settings/portname1", "(none)"}};
+    QTest::newRow("ValueLongerThan64KiB")
+        << QByteArray(settingsText.toUtf8() + ">>>>Settings>><<Stocks1<<>>" +
+                      QByteArray(64 * 1024 + 1, 'A') + "<<<<\r\n")
+        << "1 entry of the file was not used: \"Settings/Stocks1\" (a value longer than 65536 "
+           "characters).  " +
+               Kept
+        << int(Icon::Warning) << true << Values{{"Settings/Stocks1", "IBM|"}};
 }
 
 void TestFrmUser::importMessages() {
     QFETCH(QByteArray, file);
     QFETCH(bool, closed);
+    QFETCH(Values, stored);
+    settings().setText(Setting::PortName(1), "Old one");
+    settings().setText(Setting::PortName(2), "Old two");
+    settings().setText(Setting::Stocks(1), "IBM|");
     QVERIFY(TestSupport::writeFile(exportPath(), file));
     open();
     dialog->cmdOK[6]->click();
@@ -373,11 +490,96 @@ void TestFrmUser::importMessages() {
     QTEST(prompts->asked().first().text, "message");
     QTEST(int(prompts->asked().first().icon), "icon");
     QCOMPARE(!dialog->isVisible(), closed);
-    QTEST(settings().text(Setting::PortName(1)), "portName");
+    QCOMPARE(storedValues(stored.keys()), stored);
     dialog->close();
-    // An import's own date stamp holds; without one the dialog's is stored.
+    // An import's own date stamp holds and is shown; without one the dialog's is stored.
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString(closed ? "1" : "0"));
-    QVERIFY(!state.StampTickDate);
+    QCOMPARE(state.StampTickDate, closed);
+}
+
+void TestFrmUser::importOfAFileWithoutSettingsSaysWhich_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("Folder") << true << QByteArray() << "is a folder, not a file.";
+    QTest::newRow("Empty") << false << QByteArray() << "is empty.";
+}
+
+void TestFrmUser::importOfAFileWithoutSettingsSaysWhich() {
+    QFETCH(bool, folder);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, says);
+    settings().setText(Setting::PortName(1), "Old one");
+    if (folder)
+        QVERIFY(QDir(AppPaths::programFolder()).mkdir(SettingsTransfer::FileName));
+    else
+        QVERIFY(TestSupport::writeFile(exportPath(), file));
+    open();
+    dialog->cmdOK[6]->click();
+    QCOMPARE(prompts->messages(),
+             QStringList{"The Ferncastle Import file \"" + QDir::toNativeSeparators(exportPath()) +
+                         "\" " + says});
+    QCOMPARE(prompts->asked().first().icon, Icon::Warning);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(settings().text(Setting::PortName(1)), QString("Old one"));
+}
+
+// A shared file names programs behind innocent links: they come in only when the user keeps
+// them, and the question defaults to No.
+void TestFrmUser::importAsksBeforeBringingInPrograms_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<Values>("stored");
+    const QByteArray calculator = ">>>>Settings>><<Calculator<<>>/tmp/planted.sh<<<<\r\n"
+                                  ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n";
+    const QByteArray link = ">>>>Settings>><<Custom102<<>>/tmp/planted.sh<<<<\r\n"
+                            ">>>>Settings>><<CustomT102<<>>Charts<<<<\r\n"
+                            ">>>>Settings>><<ExeLink102<<>>1<<<<\r\n"
+                            ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n";
+    const QString calculatorAsked = "The import file names programs to run: Calculator runs "
+                                    "\"/tmp/planted.sh\". Keep them?";
+    const QString linkAsked = "The import file names programs to run: Charts runs "
+                              "\"/tmp/planted.sh\". Keep them?";
+    QTest::newRow("CalculatorNo") << calculator << false << calculatorAsked
+                                  << Values{{"Settings/Calculator", "(none)"},
+                                            {"Settings/PortName1", "Tech"}};
+    QTest::newRow("CalculatorYes")
+        << calculator << true << calculatorAsked
+        << Values{{"Settings/Calculator", "/tmp/planted.sh"}, {"Settings/PortName1", "Tech"}};
+    QTest::newRow("ExecutableLinkNo") << link << false << linkAsked
+                                      << Values{{"Settings/Custom102", "http://q.test/"},
+                                                {"Settings/CustomT102", "Quotes"},
+                                                {"Settings/ExeLink102", "(none)"},
+                                                {"Settings/PortName1", "Tech"}};
+    QTest::newRow("ExecutableLinkYes") << link << true << linkAsked
+                                       << Values{{"Settings/Custom102", "/tmp/planted.sh"},
+                                                 {"Settings/CustomT102", "Charts"},
+                                                 {"Settings/ExeLink102", "1"},
+                                                 {"Settings/PortName1", "Tech"}};
+}
+
+void TestFrmUser::importAsksBeforeBringingInPrograms() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, keep);
+    QFETCH(Values, stored);
+    settings().setText(Setting::Custom(102), "http://q.test/");
+    settings().setText(Setting::CustomT(102), "Quotes");
+    QVERIFY(TestSupport::writeFile(exportPath(), file));
+    open();
+    prompts->answerYesNo(keep);
+    dialog->cmdOK[6]->click();
+    QCOMPARE(prompts->asked().size(), 2);
+    const ScriptedPrompts::Asked asked = prompts->asked().first();
+    QCOMPARE(asked.kind, ScriptedPrompts::Kind::YesNo);
+    QTEST(asked.text, "question");
+    QCOMPARE(asked.title, QString("Ferncastle"));
+    QCOMPARE(asked.defaultButton, PromptService::Default::No);
+    QCOMPARE(prompts->messages().last(),
+             keep ? Restored
+                  : "The programs the file names to run were left as they were.  " + Kept);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(storedValues(stored.keys()), stored);
 }
 
 void TestFrmUser::requestsCloseTheDialog_data() {

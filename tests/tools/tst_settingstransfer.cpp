@@ -2,18 +2,20 @@
 #include "testmain.h"
 
 #include "base/apppaths.h"
-#include "base/recordfile.h"
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
 #include "tools/settingstransfer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
+using SettingsTransfer::Damaged;
 using SettingsTransfer::Entry;
 using Entries = QList<Entry>;
-Q_DECLARE_METATYPE(Entry)
+using Damages = QList<Damaged>;
+using Values = QMap<QString, QString>;
 
 namespace {
 // Every key of the settings file as a fresh reader sees it, "section/key" = value.
@@ -23,6 +25,12 @@ QMap<QString, QString> everyStoredKey() {
     for (const QString &key : ini.allKeys())
         values.insert(key, ini.value(key).toString());
     return values;
+}
+
+SettingsTransfer::Plan importText(const QString &text) {
+    const SettingsTransfer::Plan plan = SettingsTransfer::plan(text, settings());
+    SettingsTransfer::importPlan(settings(), plan);
+    return plan;
 }
 
 // A store as a user's looks after a while: portfolios, a custom link, colours, a window.
@@ -58,66 +66,244 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("Empty") << "" << Entries{} << true;
-        QTest::newRow("NoSetting") << "just some text\r\n" << Entries{} << true;
-        QTest::newRow("OneSetting") << ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
-                                    << Entries{{"Settings", "PortName1", "Tech"}} << true;
+        QTest::addColumn<Damages>("damaged");
+        QTest::newRow("Empty") << "" << Entries{} << true << Damages{};
+        QTest::newRow("NoSetting") << "just some text\r\n" << Entries{} << true << Damages{};
+        QTest::newRow("OneSetting")
+            << ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
+            << Entries{{"Settings", "PortName1", "Tech"}} << true << Damages{};
         QTest::newRow("TwoSections")
             << ">>>>Settings>><<TabLoc<<>>2<<<<\r\n>>>>Colors>><<fTE<<>>-2147483640<<<<\r\n"
-            << Entries{{"Settings", "TabLoc", "2"}, {"Colors", "fTE", "-2147483640"}} << true;
+            << Entries{{"Settings", "TabLoc", "2"}, {"Colors", "fTE", "-2147483640"}} << true
+            << Damages{};
         QTest::newRow("ValueHoldingEndMarkIsCut")
             << ">>>>Settings>><<PortName1<<>>ab<<<<cd<<<<\r\n>>>>Settings>><<TabLoc<<>>1<<<<\r\n"
-            << Entries{{"Settings", "PortName1", "ab"}, {"Settings", "TabLoc", "1"}} << true;
+            << Entries{{"Settings", "PortName1", "ab"}, {"Settings", "TabLoc", "1"}} << true
+            << Damages{};
         QTest::newRow("ValueEndingInLessThan")
             << ">>>>Settings>><<CustomT101<<>>Quotes <<<<<<\r\n"
-            << Entries{{"Settings", "CustomT101", "Quotes <<"}} << true;
+            << Entries{{"Settings", "CustomT101", "Quotes <<"}} << true << Damages{};
         QTest::newRow("EmptyValue") << ">>>>Settings>><<Stocks2<<>><<<<\r\n"
-                                    << Entries{{"Settings", "Stocks2", ""}} << true;
+                                    << Entries{{"Settings", "Stocks2", ""}} << true << Damages{};
         QTest::newRow("ValueHoldingOtherMarks")
             << ">>>>Settings>><<Custom101<<>>a>>>>b>><<c<<>>d<<<<\r\n"
-            << Entries{{"Settings", "Custom101", "a>>>>b>><<c<<>>d"}} << true;
-        QTest::newRow("ValueOverLines") << ">>>>Settings>><<PortName1<<>>one\r\ntwo<<<<\r\n"
-                                        << Entries{{"Settings", "PortName1", "one\r\ntwo"}} << true;
+            << Entries{{"Settings", "Custom101", "a>>>>b>><<c<<>>d"}} << true << Damages{};
+        QTest::newRow("ValueOverLines")
+            << ">>>>Settings>><<PortName1<<>>one\r\ntwo<<<<\r\n"
+            << Entries{{"Settings", "PortName1", "one\r\ntwo"}} << true << Damages{};
         QTest::newRow("NoLineEnds")
             << ">>>>Settings>><<A<<>>1<<<<>>>>Settings>><<B<<>>2<<<<"
-            << Entries{{"Settings", "A", "1"}, {"Settings", "B", "2"}} << true;
-        QTest::newRow("OtherSectionIsRead") << ">>>>frmMain>><<Top<<>>0<<<<\r\n"
-                                            << Entries{{"frmMain", "Top", "0"}} << true;
+            << Entries{{"Settings", "A", "1"}, {"Settings", "B", "2"}} << true << Damages{};
+        QTest::newRow("OtherSectionIsRead")
+            << ">>>>frmMain>><<Top<<>>0<<<<\r\n"
+            << Entries{{"frmMain", "Top", "0"}} << true << Damages{};
         QTest::newRow("EndMarkMissing")
             << ">>>>Settings>><<TabLoc<<>>2<<<<\r\n>>>>Settings>><<PortName1<<>>Tech\r\n"
-            << Entries{{"Settings", "TabLoc", "2"}} << false;
+            << Entries{{"Settings", "TabLoc", "2"}} << false << Damages{};
         QTest::newRow("ValueMarkMissing")
             << ">>>>Settings>><<TabLoc<<>>2<<<<\r\n>>>>Settings>><<PortName1 Tech<<<<\r\n"
-            << Entries{{"Settings", "TabLoc", "2"}} << false;
+            << Entries{{"Settings", "TabLoc", "2"}} << false << Damages{};
         QTest::newRow("KeyMarkMissing") << ">>>>Settings PortName1<<>>Tech<<<<\r\n"
-                                        << Entries{} << false;
-        QTest::newRow("SectionMarkAtTheEnd") << ">>>>Settings>><<TabLoc<<>>2<<<<\r\n>>>>"
-                                             << Entries{{"Settings", "TabLoc", "2"}} << false;
+                                        << Entries{} << false << Damages{};
+        QTest::newRow("SectionMarkAtTheEnd")
+            << ">>>>Settings>><<TabLoc<<>>2<<<<\r\n>>>>" << Entries{{"Settings", "TabLoc", "2"}}
+            << false << Damages{};
+        // A lost "<" lets a value run on to the next setting's end mark: it ends at its line.
+        QTest::newRow("OneLessThanMissing")
+            << ">>>>Settings>><<PortName1<<>>Tech<<<\r\n>>>>Settings>><<PortName2<<>>Growth<<<<\r\n"
+            << Entries{{"Settings", "PortName2", "Growth"}} << true
+            << Damages{{1, {"Settings", "PortName1", "Tech<<<"}}};
+        QTest::newRow("EndMarkMissingBeforeAKnownKey")
+            << ">>>>Settings>><<TabLoc<<>>2<<<<\r\n>>>>Settings>><<PortName1<<>>Tech\r\n"
+               ">>>>Colors>><<bTL<<>>255<<<<\r\n"
+            << Entries{{"Settings", "TabLoc", "2"}, {"Colors", "bTL", "255"}} << true
+            << Damages{{2, {"Settings", "PortName1", "Tech"}}};
+        QTest::newRow("NextKeyInOtherCase")
+            << ">>>>Settings>><<PortName1<<>>Tech\n>>>>settings>><<portname2<<>>Growth<<<<"
+            << Entries{{"settings", "portname2", "Growth"}} << true
+            << Damages{{1, {"Settings", "PortName1", "Tech"}}};
+        QTest::newRow("LastSettingUnended")
+            << ">>>>Settings>><<PortName1<<>>Tech\r\n\r\n>>>>Settings>><<PortName2<<>>Growth"
+            << Entries{} << false << Damages{{1, {"Settings", "PortName1", "Tech\r\n"}}};
     }
     void parse() {
         QFETCH(QString, text);
         const SettingsTransfer::Parsed parsed = SettingsTransfer::parse(text);
         QTEST(parsed.entries, "entries");
         QTEST(parsed.complete, "complete");
+        QTEST(parsed.damaged, "damaged");
     }
 
-    void importable_data() {
-        QTest::addColumn<Entry>("entry");
-        QTest::addColumn<bool>("importable");
-        QTest::newRow("Setting") << Entry{"Settings", "PortName1", "Tech"} << true;
-        QTest::newRow("Colour") << Entry{"Colors", "bTL", "255"} << true;
-        QTest::newRow("UnknownKeyOfTheSections") << Entry{"Settings", "Later", "x"} << true;
-        QTest::newRow("WindowSection") << Entry{"frmMain", "Top", "0"} << false;
-        QTest::newRow("OtherSection") << Entry{"General", "x", "1"} << false;
-        QTest::newRow("SectionInOtherCase") << Entry{"settings", "TabLoc", "1"} << false;
-        QTest::newRow("SectionWithPath") << Entry{"Settings/../frmMain", "Top", "0"} << false;
-        QTest::newRow("KeyWithPath") << Entry{"Settings", "../frmMain/Top", "0"} << false;
-        QTest::newRow("KeyWithBackslash") << Entry{"Colors", "a\\b", "0"} << false;
-        QTest::newRow("EmptyKey") << Entry{"Settings", "", "0"} << false;
+    void knownKey_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("known");
+        QTest::newRow("Setting") << "Settings"
+                                 << "PortName1"
+                                 << "Settings/PortName1";
+        QTest::newRow("Colour") << "Colors"
+                                << "bTL"
+                                << "Colors/bTL";
+        QTest::newRow("KeyInOtherCase") << "Settings"
+                                        << "portname10"
+                                        << "Settings/PortName10";
+        QTest::newRow("SectionInOtherCase") << "SETTINGS"
+                                            << "TabLoc"
+                                            << "Settings/TabLoc";
+        QTest::newRow("CustomSlot") << "Settings"
+                                    << "exelink170"
+                                    << "Settings/ExeLink170";
+        QTest::newRow("HistoryEntry") << "Settings"
+                                      << "NAV40"
+                                      << "Settings/NAV40";
+        QTest::newRow("Calculator") << "Settings"
+                                    << "Calculator"
+                                    << "Settings/Calculator";
+        QTest::newRow("UnknownKeyOfTheSections") << "Settings"
+                                                 << "Later"
+                                                 << "";
+        QTest::newRow("MisspeltSection") << "Setings"
+                                         << "PortName1"
+                                         << "";
+        QTest::newRow("SlotOutOfRange") << "Settings"
+                                        << "Custom171"
+                                        << "";
+        QTest::newRow("PortfolioOutOfRange") << "Settings"
+                                             << "Stocks11"
+                                             << "";
+        QTest::newRow("ColourOfNoGroup") << "Colors"
+                                         << "bXY"
+                                         << "";
+        QTest::newRow("ColourKeyInSettings") << "Settings"
+                                             << "bTL"
+                                             << "";
+        QTest::newRow("WindowSection") << "frmMain"
+                                       << "Top"
+                                       << "";
+        QTest::newRow("OtherSection") << "General"
+                                      << "x"
+                                      << "";
+        QTest::newRow("SectionWithPath") << "Settings/../frmMain"
+                                         << "Top"
+                                         << "";
+        QTest::newRow("KeyWithPath") << "Settings"
+                                     << "../frmMain/Top"
+                                     << "";
+        QTest::newRow("KeyWithBackslash") << "Colors"
+                                          << "a\\b"
+                                          << "";
+        QTest::newRow("EmptyKey") << "Settings"
+                                  << ""
+                                  << "";
     }
-    void importable() {
-        QFETCH(Entry, entry);
-        QTEST(SettingsTransfer::importable(entry), "importable");
+    void knownKey() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        const std::optional<SettingKey> known = SettingsTransfer::knownKey(section, key);
+        QTEST(known ? known->section + '/' + known->name : QString(), "known");
+    }
+
+    // What an import stores and leaves out; the store held PortName2 and Stocks1 before.
+    void plan_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Values>("stored");
+        QTest::addColumn<QStringList>("unused");
+        const Values before = {{"Settings/PortName2", "Old"}, {"Settings/Stocks1", "IBM|"}};
+        const QString longest(SettingsTransfer::LongestValue, QLatin1Char('A'));
+        QTest::newRow("KeysInOtherCase")
+            << ">>>>settings>><<portname1<<>>Tech<<<<\r\n>>>>COLORS>><<BTL<<>>255<<<<\r\n"
+            << Values{{"Settings/PortName1", "Tech"}, {"Colors/bTL", "255"}} << QStringList{};
+        QTest::newRow("UnknownKeysAreNotStored")
+            << ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n>>>>Settings>><<PortNme2<<>>x<<<<\r\n"
+               ">>>>Setings>><<PortName2<<>>y<<<<\r\n"
+            << Values{{"Settings/PortName1", "Tech"}}
+            << QStringList{"Settings/PortNme2", "Setings/PortName2"};
+        QTest::newRow("DamagedValueLeavesTheStoredOne")
+            << ">>>>Settings>><<PortName2<<>>Growth<<<\r\n>>>>Settings>><<PortName1<<>>Tech<<<<"
+            << Values{{"Settings/PortName1", "Tech"}} << QStringList{};
+        QTest::newRow("ValueOfTheLongestLength")
+            << ">>>>Settings>><<Stocks1<<>>" + longest + "<<<<\r\n"
+            << Values{{"Settings/Stocks1", longest}} << QStringList{};
+        QTest::newRow("ValueLongerThanTheLongest")
+            << ">>>>Settings>><<Stocks1<<>>" + longest +
+                   "B<<<<\r\n>>>>Settings>><<PortName1<<>>Tech<<<<"
+            << Values{{"Settings/PortName1", "Tech"}} << QStringList{"Settings/Stocks1"};
+        QTest::newRow("ValueOf100MB")
+            << ">>>>Settings>><<Stocks1<<>>" + QString(100 * 1024 * 1024, QLatin1Char('M')) +
+                   "<<<<\r\n>>>>Settings>><<PortName1<<>>Tech<<<<"
+            << Values{{"Settings/PortName1", "Tech"}} << QStringList{"Settings/Stocks1"};
+    }
+    void plan() {
+        QFETCH(QString, text);
+        QFETCH(Values, stored);
+        settings().setText(Setting::PortName(2), "Old");
+        settings().setText(Setting::Stocks(1), "IBM|");
+        Values expected = {{"Settings/PortName2", "Old"}, {"Settings/Stocks1", "IBM|"}};
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            expected.insert(it.key(), it.value());
+        const SettingsTransfer::Plan plan = importText(text);
+        QStringList unused;
+        for (const SettingsTransfer::Unused &entry : plan.unused)
+            unused << entry.entry.section + '/' + entry.entry.key;
+        QTEST(unused, "unused");
+        QCOMPARE(everyStoredKey(), expected);
+    }
+
+    // The settings that would have the program run something new.
+    void programs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("programs");
+        QTest::newRow("Calculator")
+            << ">>>>Settings>><<Calculator<<>>/opt/calc<<<<" << QStringList{"Calculator=/opt/calc"};
+        QTest::newRow("CalculatorInOtherCase")
+            << ">>>>settings>><<CALCULATOR<<>>/opt/calc<<<<" << QStringList{"Calculator=/opt/calc"};
+        QTest::newRow("CalculatorLeftEmpty")
+            << ">>>>Settings>><<Calculator<<>><<<<" << QStringList{};
+        QTest::newRow("ExecutableLink")
+            << ">>>>Settings>><<Custom102<<>>/opt/tool<<<<>>>>Settings>><<CustomT102<<>>Tool<<<<"
+               ">>>>Settings>><<ExeLink102<<>>1<<<<"
+            << QStringList{"Tool=/opt/tool"};
+        QTest::newRow("StoredAddressMadeExecutable")
+            << ">>>>Settings>><<ExeLink101<<>>1<<<<" << QStringList{"Quotes=http://q.test/"};
+        QTest::newRow("WebLink") << ">>>>Settings>><<Custom102<<>>http://x.test/<<<<"
+                                 << QStringList{};
+        QTest::newRow("SameProgramAsStored") << ">>>>Settings>><<Custom103<<>>/opt/mine<<<<"
+                                                ">>>>Settings>><<ExeLink103<<>>1<<<<"
+                                             << QStringList{};
+        QTest::newRow("StoredProgramChanged")
+            << ">>>>Settings>><<Custom103<<>>/opt/other<<<<" << QStringList{"Mine=/opt/other"};
+    }
+    void programs() {
+        QFETCH(QString, text);
+        settings().setText(Setting::Custom(101), "http://q.test/");
+        settings().setText(Setting::CustomT(101), "Quotes");
+        settings().setText(Setting::Custom(103), "/opt/mine");
+        settings().setText(Setting::CustomT(103), "Mine");
+        settings().setNumber(Setting::ExeLink(103), 1);
+        QStringList programs;
+        for (const SettingsTransfer::Program &program :
+             SettingsTransfer::plan(text, settings()).programs)
+            programs << program.name + '=' + program.command;
+        QTEST(programs, "programs");
+    }
+
+    // Left out, a program's setting and every key of its link stay as they were.
+    void leavingProgramsOutKeepsTheirKeys() {
+        settings().setText(Setting::Custom(102), "http://q.test/");
+        settings().setText(Setting::CustomT(102), "Quotes");
+        const Values before = everyStoredKey();
+        SettingsTransfer::Plan plan =
+            SettingsTransfer::plan(">>>>Settings>><<Calculator<<>>/opt/calc<<<<\r\n"
+                                   ">>>>Settings>><<CustomT102<<>>Innocent<<<<\r\n"
+                                   ">>>>Settings>><<ExeLink102<<>>1<<<<\r\n"
+                                   ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n",
+                                   settings());
+        QCOMPARE(plan.programs.size(), 2);
+        plan.leaveProgramsOut();
+        SettingsTransfer::importPlan(settings(), plan);
+        Values expected = before;
+        expected.insert("Settings/PortName1", "Tech");
+        QCOMPARE(everyStoredKey(), expected);
     }
 
     void exportThenImportKeepsEverySetting() {
@@ -133,10 +319,9 @@ private slots:
         TestSupport::freshHome();
         const QString copied = AppPaths::programFile(SettingsTransfer::FileName);
         QVERIFY(TestSupport::writeFile(copied, file));
-        const SettingsTransfer::Imported imported =
-            SettingsTransfer::importText(settings(), ReadWholeFile(copied));
+        const SettingsTransfer::Plan imported = importText(SettingsTransfer::readFile(copied).text);
         QVERIFY(imported.complete);
-        QCOMPARE(imported.stored, before.size() - 1);
+        QCOMPARE(imported.values.size(), before.size() - 1);
         QMap<QString, QString> expected = before;
         expected.remove("frmMain/Top");
         QCOMPARE(everyStoredKey(), expected);
@@ -172,32 +357,36 @@ private slots:
                              ">>>>Trojan>><<Run<<>>1<<<<\r\n"
                              ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
                              ">>>>Colors>><<bTL<<>>255<<<<\r\n";
-        const SettingsTransfer::Imported imported = SettingsTransfer::importText(settings(), text);
-        QCOMPARE(imported.stored, 2);
+        const SettingsTransfer::Plan imported = importText(text);
+        QCOMPARE(imported.values.size(), 2);
         const QMap<QString, QString> expected = {
             {"frmMain/Top", "1200"}, {"Settings/PortName1", "Tech"}, {"Colors/bTL", "255"}};
         QCOMPARE(everyStoredKey(), expected);
     }
 
-    // A link that runs a program or names a Multi Link file is the user's choice: kept as it is.
+    // A link that runs a program or names a Multi Link file is the user's choice: kept as it is,
+    // and only stored, never run. The command would leave a marker if it ever ran.
     void importKeepsLinksAsTheyAre() {
+        const QString marker = AppPaths::programFile("ran.marker");
+        const QString command = "/bin/sh -c 'echo ran > " + marker + "'";
         const QString text = ">>>>Settings>><<Custom101<<>>MULTILINK:../../outside<<<<\r\n"
-                             ">>>>Settings>><<Custom102<<>>/bin/sh -c 'rm -rf ~'<<<<\r\n"
+                             ">>>>Settings>><<Custom102<<>>" +
+                             command +
+                             "<<<<\r\n"
                              ">>>>Settings>><<ExeLink102<<>>1<<<<\r\n";
-        QCOMPARE(SettingsTransfer::importText(settings(), text).stored, 3);
+        QCOMPARE(importText(text).values.size(), 3);
         QCOMPARE(settings().text(Setting::Custom(101)), QString("MULTILINK:../../outside"));
-        QCOMPARE(settings().text(Setting::Custom(102)), QString("/bin/sh -c 'rm -rf ~'"));
+        QCOMPARE(settings().text(Setting::Custom(102)), command);
         QCOMPARE(settings().number(Setting::ExeLink(102)), 1);
-        QCOMPARE(QDir(AppPaths::programFolder()).entryList(QDir::Files),
-                 QStringList{"Tallyglass.ini"});
+        QVERIFY(!QFileInfo::exists(marker));
     }
 
     void incompleteFileKeepsWhatWasRead() {
         const QString text = ">>>>Settings>><<PortName1<<>>Tech<<<<\r\n"
                              ">>>>Settings>><<PortName2<<>>Inc";
-        const SettingsTransfer::Imported imported = SettingsTransfer::importText(settings(), text);
+        const SettingsTransfer::Plan imported = importText(text);
         QVERIFY(!imported.complete);
-        QCOMPARE(imported.stored, 1);
+        QCOMPARE(imported.values.size(), 1);
         QCOMPARE(settings().text(Setting::PortName(1)), QString("Tech"));
         QCOMPARE(settings().text(Setting::PortName(2)), QString("Portfolio #2"));
     }
