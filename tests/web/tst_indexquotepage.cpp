@@ -79,8 +79,9 @@ void tst_IndexQuotePage::panelTextsOfMarkup_data() {
     QTest::newRow("AnchorWithEntity") << "<body>" + nya + cells << QStringList{"NYSE : 1 +1"};
     QTest::newRow("AnchorWithBareAmpersand")
         << R"(<body><a href="/q?s=^nya&d=t">)" + cells << QStringList{"NYSE : 1 +1"};
-    QTest::newRow("AnchorSingleQuotedBare")
-        << R"(<body><a class='x' href="/q?s=^nya&d=t">)" + cells << QStringList{"NYSE : 1 +1"};
+    QTest::newRow("BareAfterQuotedBracket")
+        << R"(<body><td title='a>b'><a href="/q?s=^nya&d=t">)" + cells
+        << QStringList{"NYSE : 1 +1"};
     // Tags and text are matched lower-cased, so the panel shows them so.
     QTest::newRow("LowerCased") << R"(<BODY><A HREF="/q?s=^NYA&AMP;d=t">^NYA</A>)"
                                    "<TD NOWRAP><B>650.12</B></TD><TD NOWRAP>UNCH</TD></BODY>"
