@@ -3,8 +3,6 @@
 #include "app/statuspanelbar.h"
 #include "web/indexquotepage.h"
 
-#include <QLabel>
-
 IndexQuoteBar::IndexQuoteBar(StatusPanelBar *bar, const IndexQuoteTimings &timings, QObject *parent)
     : QObject(parent)
     , bar_(bar)
@@ -36,6 +34,6 @@ void IndexQuoteBar::Timer1_Timer() {
 void IndexQuoteBar::writePanels(const FetchedPage &page) {
     const QStringList texts = IndexQuotePage::panelTexts(page.body);
     for (int i = 0; i < texts.size(); ++i)
-        bar_->panel(i + 1)->setText(texts[i]);
+        bar_->setQuote(i + 1, texts[i]);
     emit fetchEnded();
 }

@@ -1,5 +1,7 @@
 #include "app/statuspanelbar.h"
 
+#include "app/elidedlabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,26 +32,27 @@ StatusPanelBar::StatusPanelBar(QWidget *parent)
     setAccessibleName("Index quote bar");
     // It lies over the foot of the side panels; what is under it must not show through.
     setAutoFillBackground(true);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 0, 2, 0);
-    layout->setSpacing(2);
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(2, 0, 2, 0);
+    layout_->setSpacing(2);
     for (int number = 1; number <= TextPanels + 1; ++number) {
-        auto *label = new QLabel(this);
+        QLabel *label = number <= TextPanels ? new ElidedLabel(this) : new QLabel(this);
         label->setObjectName(QString("StatusPanel%1").arg(number));
         label->setMouseTracking(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (number <= TextPanels) {
             // The quotes are cut out of an outside page: shown as text, never as markup.
             label->setTextFormat(Qt::PlainText);
-            // The name is left to the quote, so a screen reader reads the figures shown.
             label->setAccessibleDescription(QString("Index quote %1").arg(number));
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            layout->addWidget(label, 1);
+            // The stretch alone shares the width out, by the texts' widths.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            layout_->addWidget(label, 1);
         } else {
             label->setPixmap(padlockPicture());
             label->setAccessibleName("Encrypted connection");
             label->hide();
-            layout->addWidget(label, 0);
+            layout_->addWidget(label, 0);
         }
         panels_.append(label);
     }
@@ -57,6 +60,17 @@ StatusPanelBar::StatusPanelBar(QWidget *parent)
 
 QLabel *StatusPanelBar::panel(int number) const {
     return panels_.value(number - 1);
+}
+
+void StatusPanelBar::setQuote(int number, const QString &text) {
+    QLabel *label = panel(number);
+    if (!label || number > TextPanels)
+        return;
+    label->setText(text);
+    label->setToolTip(text);
+    // Told whole, so a screen reader reads the figures even where the panel cuts them short.
+    label->setAccessibleName(text);
+    layout_->setStretch(number - 1, qMax(1, label->fontMetrics().horizontalAdvance(text)));
 }
 
 void StatusPanelBar::mousePressEvent(QMouseEvent *event) {

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 /// The panel bar along the window's foot: six text panels for the index quotes and a seventh
 /// holding a padlock, shown only while the page in front came over an encrypted connection.
+/// The text panels share the width by their texts' widths; one without room for its text shows
+/// it cut short with "…" and carries it whole as its tip and its accessible name.
 class StatusPanelBar : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +19,8 @@ public:
     /// Panels are numbered 1 to 7; panel 7 is the padlock.
     QLabel *panel(int number) const;
     QLabel *padlock() const { return panel(7); }
+    /// Shows `text` in text panel `number` (1 to 6).
+    void setQuote(int number, const QString &text);
 
 signals:
     void clicked();
@@ -27,4 +32,5 @@ protected:
 
 private:
     QList<QLabel *> panels_;
+    QHBoxLayout *layout_;
 };

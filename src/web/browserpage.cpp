@@ -1,21 +1,39 @@
 #include "web/browserpage.h"
 
 #include "web/browser.h"
+#include "web/navigationrule.h"
 #include "web/webprofile.h"
 #include "web/windowcatcher.h"
+
+#include <QDesktopServices>
 
 BrowserPage::BrowserPage(Browser *browser)
     : QWebEnginePage(WebProfile::instance(), browser)
     , browser_(browser) {}
 
-bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) {
+bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) {
     if (!isMainFrame)
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        return admitFrameNavigation(url);
     if (!browser_->admitNavigation(url))
         return false;
     // The page goes away: so do the windows it opened that never got an address.
     dropWaitingWindows();
     return true;
+}
+
+bool BrowserPage::admitFrameNavigation(const QUrl &url) {
+    // A frame's navigation is the page's own business: the browser's load and its policy are
+    // left alone, and nothing is said on the status line.
+    switch (NavigationRule::forProgram().verdict(url, NavigationRule::Frame)) {
+    case NavigationRule::Show:
+        return true;
+    case NavigationRule::Desktop:
+        QDesktopServices::openUrl(url);
+        return false;
+    case NavigationRule::Refuse:
+        break;
+    }
+    return false;
 }
 
 void BrowserPage::dropWaitingWindows() {

@@ -8,7 +8,8 @@ class Browser;
 class WindowCatcher;
 
 /// The page of a Browser: has the browser admit every main-frame navigation, the program's own
-/// included, and opens named-target windows in place. A few new windows at most wait for their
+/// included, lets frames go only where the address rule lets frames go, and opens named-target
+/// windows in place. A few new windows at most wait for their
 /// address, and none outlives its opener's page.
 class BrowserPage : public QWebEnginePage {
     Q_OBJECT
@@ -29,6 +30,7 @@ protected:
                                   int lineNumber, const QString &sourceId) override;
 
 private:
+    static bool admitFrameNavigation(const QUrl &url);
     void dropWaitingWindows();
 
     Browser *browser_;

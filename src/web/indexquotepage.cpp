@@ -2,6 +2,8 @@
 
 #include "base/siteconfig.h"
 
+#include <QRegularExpression>
+
 namespace {
 struct Index {
     const char *symbol;
@@ -29,6 +31,43 @@ QString symbolList() {
     return symbols.join(QLatin1Char('+'));
 }
 
+bool startsCharacterReference(const QString &text, qsizetype at) {
+    static const QRegularExpression reference(
+        QStringLiteral("&(?:#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"));
+    return reference
+        .match(text, at, QRegularExpression::NormalMatch,
+               QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
+}
+
+/// `markup` with each bare "&" inside a tag written "&amp;", as a browser writes attribute text
+/// back out: servers send the anchors' "&" either way, and both must read alike.
+QString withTagAmpersandsEscaped(const QString &markup) {
+    QString out;
+    out.reserve(markup.size() + markup.size() / 16);
+    bool inTag = false;
+    QChar quote;
+    for (qsizetype i = 0; i < markup.size(); ++i) {
+        const QChar c = markup.at(i);
+        if (!inTag) {
+            inTag = c == QLatin1Char('<') && i + 1 < markup.size() &&
+                    (markup.at(i + 1).isLetter() || markup.at(i + 1) == QLatin1Char('/'));
+        } else if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+        }
+        if (inTag && c == QLatin1Char('&') && !startsCharacterReference(markup, i))
+            out += QLatin1String("&amp;");
+        else
+            out += c;
+    }
+    return out;
+}
+
 /// The markup inside the body element, as the matching expects it.
 QString prepared(const QString &body) {
     int start = 0;
@@ -39,7 +78,7 @@ QString prepared(const QString &body) {
     }
     if (body.endsWith(QLatin1String("</body>"), Qt::CaseInsensitive))
         end = qMax(start, end - 7);
-    return body.mid(start, end - start)
+    return withTagAmpersandsEscaped(body.mid(start, end - start))
         .toLower()
         .replace(QLatin1String("&amp"), QLatin1String("&"));
 }

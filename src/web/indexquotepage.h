@@ -7,8 +7,9 @@
 /// addresses, and how each index's last value and change are cut out of its markup.
 ///
 /// The page is read as served (its classic table, not the browser's rewrite of it), body inner
-/// markup only, lower-cased and with every "&amp" turned into "&"; so the anchor of the NYSE
-/// index reads `<a href="/q?s=^nya&;d=t">`. From an index's anchor the value is the text of the
+/// markup only, with a bare "&" inside a tag written "&amp;" as a browser writes it back out,
+/// lower-cased and with every "&amp" turned into "&"; so the anchor of the NYSE index reads
+/// `<a href="/q?s=^nya&;d=t">` whether the server wrote "&amp;" or "&" in it. From an index's anchor the value is the text of the
 /// next `<td nowrap><b>` cell, the change the text just before the following `</td>`, a
 /// `</font>` around it left out.
 namespace IndexQuotePage {

@@ -18,9 +18,11 @@ NavigationRule NavigationRule::forProgram() {
     return NavigationRule(folders);
 }
 
-NavigationRule::Verdict NavigationRule::verdict(const QUrl &url) const {
+NavigationRule::Verdict NavigationRule::verdict(const QUrl &url, Place place) const {
     if (!url.isValid())
         return Refuse;
+    if (place == Frame && isFrameOnly(url))
+        return Show;
     const QString scheme = url.scheme().toLower();
     if (scheme == "http" || scheme == "https")
         return Show;
@@ -31,6 +33,17 @@ NavigationRule::Verdict NavigationRule::verdict(const QUrl &url) const {
     if (scheme == "file" && isShownFile(url))
         return Show;
     return Refuse;
+}
+
+bool NavigationRule::isFrameOnly(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "about")
+        return url.path() == "srcdoc";
+    if (scheme != "blob")
+        return false;
+    // A blob's address names the origin that made it; one made by a local page is refused.
+    const QString origin = QUrl(url.path()).scheme().toLower();
+    return origin == "http" || origin == "https";
 }
 
 bool NavigationRule::isShownFile(const QUrl &url) const {

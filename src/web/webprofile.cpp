@@ -49,6 +49,9 @@ QWebEngineProfile *instance() {
         QWebEngineSettings *settings = created->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        // Pop-ups only from a user's click: a script opening hundreds of windows at once would
+        // choke the page that opened them.
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         profile() = created;
     }
     return profile();

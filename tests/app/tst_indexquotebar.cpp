@@ -3,11 +3,13 @@
 
 #include "app/indexquotebar.h"
 #include "app/statuspanelbar.h"
+#include "base/twips.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -32,6 +34,7 @@ private slots:
     void panelsFollowThePages_data();
     void panelsFollowThePages();
     void panelsAreReadByScreenReaders();
+    void panelsShareTheWidthByTheirTexts();
     void silentServerEndsAtTheTimeLimit();
     void barAsksForItsHintAndFullPage();
 
@@ -111,6 +114,10 @@ void tst_IndexQuoteBar::panelsFollowThePages_data() {
                                               << "noanchors.html" << Quotes;
     QTest::newRow("ErrorStatusKeepsEveryPanel") << "fontwrapped.html"
                                                 << "@500" << Quotes;
+    QStringList bare = Quotes;
+    bare[0] = "NYSE : 777.77 +3.21";
+    QTest::newRow("BareAmpersandsInAnchors") << "fontwrapped.html"
+                                             << "bareampersand.html" << bare;
     QTest::newRow("CutHalfwayKeepsTheLaterPanels") << "fontwrapped.html"
                                                    << "cutinfourthrow.html"
                                                    << QStringList{"NYSE : 651.00 +2.23",
@@ -158,6 +165,36 @@ void tst_IndexQuoteBar::panelsAreReadByScreenReaders() {
     QAccessibleInterface *whole = QAccessible::queryAccessibleInterface(panels);
     QVERIFY(whole);
     QCOMPARE(whole->text(QAccessible::Name), QString("Index quote bar"));
+}
+
+void tst_IndexQuoteBar::panelsShareTheWidthByTheirTexts() {
+    // The main window's default width.
+    panels->setGeometry(0, 30, Twips::toPixels(10000), 16);
+    createBar({});
+    server.setPage("/q", fixture("fontwrapped.html"));
+    QVERIFY(fetchOnce());
+    panels->layout()->activate();
+    for (int number = 1; number <= StatusPanelBar::TextPanels; ++number) {
+        QLabel *panel = panels->panel(number);
+        QCOMPARE(panel->text(), Quotes[number - 1]);
+        QCOMPARE(panel->toolTip(), Quotes[number - 1]);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), Quotes[number - 1]);
+    }
+    // Each panel's share of the width follows its text's, within a few pixels of rounding.
+    const auto textWidth = [this](int number) {
+        return panels->panel(number)->fontMetrics().horizontalAdvance(Quotes[number - 1]);
+    };
+    for (int number = 2; number <= StatusPanelBar::TextPanels; ++number) {
+        const double expected = double(textWidth(number)) / textWidth(1) *
+                                panels->panel(1)->width();
+        QVERIFY2(qAbs(panels->panel(number)->width() - expected) <= 4,
+                 qPrintable(QString("panel %1: %2 wide, %3 expected")
+                                .arg(number)
+                                .arg(panels->panel(number)->width())
+                                .arg(expected)));
+    }
 }
 
 void tst_IndexQuoteBar::silentServerEndsAtTheTimeLimit() {

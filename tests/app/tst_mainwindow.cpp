@@ -81,6 +81,7 @@ private slots:
     void quoteBarHintGoesToTheStatusLine();
     void quoteBarClickOpensTheFullPageInFront();
     void quoteBarHidesThePanelsUnderIt();
+    void quoteBarReadsAnchorsWithBareAmpersands();
     void removingATickerKeepsNotesThatNameIt();
     void browserLeavesTheTabRowUncovered_data();
     void browserLeavesTheTabRowUncovered();
@@ -375,6 +376,21 @@ void MainWindowTest::quoteBarClickOpensTheFullPageInFront() {
     QVERIFY(window->currentBrowser()->waitUntilComplete());
     QCOMPARE(window->currentBrowser()->currentAddress(),
              server.base() + "/q?s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t");
+    server.removePage("/q");
+}
+
+void MainWindowTest::quoteBarReadsAnchorsWithBareAmpersands() {
+    QFile page(QFINDTESTDATA("../web/data/indexquotes/bareampersand.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    server.setPage("/q", page.readAll());
+    // A window whose first fetch gets the page.
+    window.reset();
+    window = std::make_unique<frmMain>();
+    window->setProcessEnder([] {});
+    window->Form_Load();
+    QTRY_COMPARE_WITH_TIMEOUT(window->StatusPanel->panel(1)->text(),
+                              QString("NYSE : 777.77 +3.21"), 15000);
+    QCOMPARE(window->StatusPanel->panel(6)->text(), QString("NAS/NMS : 4,069.31 -15.88"));
     server.removePage("/q");
 }
 

@@ -1,7 +1,8 @@
 // The index quote bar's reading of the quote page; the input is the body part as fetched. At
 // most six panel texts come back, in panel order, each the index's label followed by a value, a
 // blank and a change that the lower-cased page holds; an index has a text only when the page
-// holds its anchor.
+// holds its anchor, with its "&" written bare or as "&amp;". Spelling the anchors' "&" the other
+// way, as a browser would hold either, changes no panel.
 
 #include "fuzzsupport.h"
 
@@ -10,13 +11,25 @@
 namespace {
 struct Index {
     const char *label;
-    const char *anchor;
+    const char *symbol;
 };
 const Index Indices[] = {
-    {"NYSE : ", "<a href=\"/q?s=^nya&;d=t\">"},    {"S&P 500 : ", "<a href=\"/q?s=^spc&;d=t\">"},
-    {"S&P 100 : ", "<a href=\"/q?s=^oex&;d=t\">"}, {"30Y-TSY : ", "<a href=\"/q?s=^tyx&;d=t\">"},
-    {"DJIA : ", "<a href=\"/q?s=^dji&;d=t\">"},    {"NAS/NMS : ", "<a href=\"/q?s=^ixic&;d=t\">"},
+    {"NYSE : ", "nya"},    {"S&P 500 : ", "spc"}, {"S&P 100 : ", "oex"},
+    {"30Y-TSY : ", "tyx"}, {"DJIA : ", "dji"},    {"NAS/NMS : ", "ixic"},
 };
+
+/// The anchor of `index` with `ampersand` between its two query items.
+QString anchor(const Index &index, const char *ampersand) {
+    return QString("<a href=\"/q?s=^%1%2d=t\">").arg(QLatin1String(index.symbol),
+                                                      QLatin1String(ampersand));
+}
+
+/// `body` with every anchor written with `to` where it had `from`.
+QString respelled(QString body, const char *from, const char *to) {
+    for (const Index &index : Indices)
+        body.replace(anchor(index, from), anchor(index, to));
+    return body;
+}
 
 /// True when `quote` splits at one of its blanks into two pieces that `page` holds.
 bool isValueAndChange(const QString &quote, const QString &page) {
@@ -37,10 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const QString label = QLatin1String(Indices[i].label);
         FUZZ_CHECK(texts[i].startsWith(label), "panel " + QString::number(i + 1) + ": " + what);
-        FUZZ_CHECK(page.contains(QLatin1String(Indices[i].anchor)),
+        FUZZ_CHECK(page.contains(anchor(Indices[i], "&;")) || page.contains(anchor(Indices[i], "&")),
                    "no anchor for panel " + QString::number(i + 1) + ": " + what);
         FUZZ_CHECK(isValueAndChange(texts[i].mid(label.size()), page),
                    "value and change not from the page: " + what);
     }
+    FUZZ_CHECK(IndexQuotePage::panelTexts(respelled(body, "&amp;", "&")) == texts,
+               "bare anchors read otherwise: " + what);
+    FUZZ_CHECK(IndexQuotePage::panelTexts(respelled(body, "&", "&amp;")) == texts,
+               "escaped anchors read otherwise: " + what);
     return 0;
 }

@@ -78,6 +78,8 @@ private slots:
 private:
     bool open(Browser &browser, const QString &address);
     void pressLink(Browser &browser, const QString &id, const std::function<bool()> &arrived);
+    /// Runs `script` from a link the user presses: pages open windows only on a user's action.
+    void runAsUser(Browser &browser, const QString &script, const std::function<bool()> &arrived);
     /// A generated page in the program folder; its path, empty when it cannot be written.
     QString writeFile(const QString &name, const QByteArray &markup);
     QString page(const QString &path) const { return server_.base() + path; }
@@ -119,6 +121,19 @@ void tst_Browser::pressLink(Browser &browser, const QString &id,
         if (QTest::qWaitFor(arrived, 4000))
             break;
     }
+}
+
+void tst_Browser::runAsUser(Browser &browser, const QString &script,
+                            const std::function<bool()> &arrived) {
+    bool added = false;
+    browser.page()->runJavaScript(
+        "var go = document.createElement('a'); go.id = 'asuser'; go.href = '#';"
+        "go.textContent = 'go'; go.onclick = function () { " +
+            script +
+            "; return false; }; document.body.appendChild(go);",
+        [&added](const QVariant &) { added = true; });
+    QTRY_VERIFY(added);
+    pressLink(browser, "asuser", arrived);
 }
 
 void tst_Browser::initTestCase() {
@@ -507,7 +522,7 @@ void tst_Browser::namedWindowOpensInPlace() {
     QFETCH(QString, script);
     browser_->setTopLevel(true);
     QVERIFY(open(*browser_, page("/target.html")));
-    browser_->page()->runJavaScript(script);
+    runAsUser(*browser_, script, [this] { return !server_.requestsFor("/b.html").isEmpty(); });
     QTRY_COMPARE_WITH_TIMEOUT(browser_->currentAddress(), page("/b.html"), LoadWaitMs);
 }
 
@@ -579,13 +594,15 @@ void tst_Browser::refusedAtTopLevel() {
     QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
     QSignalSpy urls(browser_->page(), &QWebEnginePage::urlChanged);
 
+    const QString line = "Not opened: " + scheme + ": address";
+    const auto refused = [&] {
+        return !status.isEmpty() && status.last().value(0).toString() == line;
+    };
     if (script.isEmpty())
         browser_->navigate(expand(target));
     else
-        browser_->page()->runJavaScript(expand(script.replace("@target", target)));
-    const QString line = "Not opened: " + scheme + ": address";
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
-    QCOMPARE(status.last().value(0).toString(), line);
+        runAsUser(*browser_, expand(script.replace("@target", target)), refused);
+    QTRY_VERIFY_WITH_TIMEOUT(refused(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!browser_->busy(), 10000);
     QCOMPARE(browser_->currentAddress(), shown);
     QVERIFY(urls.isEmpty());

@@ -43,6 +43,9 @@ void tst_IndexQuotePage::panelTextsOfFixturePages_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ChangeInFontElement") << "fontwrapped.html" << Quotes;
     QTest::newRow("PlainChange") << "plain.html" << Quotes;
+    QStringList bare = Quotes;
+    bare[0] = "NYSE : 777.77 +3.21";
+    QTest::newRow("BareAmpersandsInAnchors") << "bareampersand.html" << bare;
     QTest::newRow("RowsInAnotherOrder") << "outoforder.html" << Quotes;
     QStringList emptyValue = Quotes;
     emptyValue[1] = "S&P 500 :  -2.10";
@@ -71,10 +74,14 @@ void tst_IndexQuotePage::panelTextsOfMarkup_data() {
         << "<body>" + nya + "<td nowrap><b>650.12</td><td>+1</td></body>" << QStringList();
     QTest::newRow("ChangeCellNeverClosed")
         << "<body>" + nya + "<td nowrap><b>650.12</b></td><td nowrap>+1.35" << QStringList();
-    // Without "&amp;" the anchor is not the one the table carries.
-    QTest::newRow("AnchorWithoutEntity")
-        << R"(<body><a href="/q?s=^nya&d=t"><td nowrap><b>1</b></td><td nowrap>+1</td></body>)"
-        << QStringList();
+    // A server may write the anchor's "&" bare or as "&amp;": a browser holds both alike.
+    const QString cells = "<td nowrap><b>1</b></td><td nowrap>+1</td></body>";
+    QTest::newRow("AnchorWithEntity") << "<body>" + nya + cells << QStringList{"NYSE : 1 +1"};
+    QTest::newRow("AnchorWithBareAmpersand")
+        << R"(<body><a href="/q?s=^nya&d=t">)" + cells << QStringList{"NYSE : 1 +1"};
+    QTest::newRow("BareAfterQuotedBracket")
+        << R"(<body><td title='a>b'><a href="/q?s=^nya&d=t">)" + cells
+        << QStringList{"NYSE : 1 +1"};
     // Tags and text are matched lower-cased, so the panel shows them so.
     QTest::newRow("LowerCased") << R"(<BODY><A HREF="/q?s=^NYA&AMP;d=t">^NYA</A>)"
                                    "<TD NOWRAP><B>650.12</B></TD><TD NOWRAP>UNCH</TD></BODY>"

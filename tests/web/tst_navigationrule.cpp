@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void verdict_data();
     void verdict();
+    void frameVerdict_data();
+    void frameVerdict();
     void programFolders_data();
     void programFolders();
 
@@ -101,6 +103,42 @@ void tst_NavigationRule::verdict() {
     address = expand(address);
     const bool typed = address.startsWith('/') || !address.contains(':');
     QCOMPARE(rule.verdict(typed ? AddressToUrl(address) : QUrl(address)), expected);
+}
+
+void tst_NavigationRule::frameVerdict_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<NavigationRule::Verdict>("expected");
+    const auto show = NavigationRule::Show;
+    const auto refuse = NavigationRule::Refuse;
+
+    QTest::newRow("HttpPage") << "http://example.com/q?s=msft" << show;
+    QTest::newRow("Https") << "https://example.com/" << show;
+    QTest::newRow("AboutBlank") << "about:blank" << show;
+    QTest::newRow("AboutSrcdoc") << "about:srcdoc" << show;
+    QTest::newRow("OtherAbout") << "about:version" << refuse;
+    QTest::newRow("BlobOfWebPage")
+        << "blob:http://example.com/5f1e3c2a-0000-4000-8000-000000000000" << show;
+    QTest::newRow("BlobOfSecurePage")
+        << "blob:HTTPS://example.com/5f1e3c2a-0000-4000-8000-000000000000" << show;
+    QTest::newRow("BlobOfLocalPage") << "blob:null/5f1e3c2a-0000-4000-8000-000000000000"
+                                     << refuse;
+    QTest::newRow("BlobOfFile") << "blob:file:///5f1e3c2a-0000-4000-8000-000000000000"
+                                << refuse;
+    QTest::newRow("Mailto") << "mailto:someone@example.com" << NavigationRule::Desktop;
+    QTest::newRow("Javascript") << "javascript:parent.document.title='x'" << refuse;
+    QTest::newRow("Data") << "data:text/html,<p>x</p>" << refuse;
+    QTest::newRow("Qrc") << "qrc:/web/framelinks.js" << refuse;
+    QTest::newRow("Ftp") << "ftp://ftp.example.com/" << refuse;
+    QTest::newRow("GeneratedPage") << "file://@root/program/page.html" << show;
+    QTest::newRow("OutsideFile") << "file://@root/outside/secret.html" << refuse;
+    QTest::newRow("LinkToOutsideFile") << "file://@root/program/link.html" << refuse;
+}
+
+void tst_NavigationRule::frameVerdict() {
+    QFETCH(QString, address);
+    QFETCH(NavigationRule::Verdict, expected);
+    const NavigationRule rule({expand("@root/program"), expand("@root/site")});
+    QCOMPARE(rule.verdict(QUrl(expand(address)), NavigationRule::Frame), expected);
 }
 
 void tst_NavigationRule::programFolders_data() {

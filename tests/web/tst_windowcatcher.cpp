@@ -4,6 +4,7 @@
 #include "web/browser.h"
 #include "web/browserpage.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTimer>
 #include <memory>
@@ -26,15 +27,21 @@ function openBlank() {
                      '?" + Math.random(); }, 20)<\/script>');
     w.document.close();
 }
-function flood(count) {
-    for (var i = 0; i < 10 && count > 0; ++i, --count)
-        openBlank();
-    if (count > 0)
-        setTimeout(function () { flood(count); }, 0);
-    else
-        new Image().src = '/flooded';
+</script><a id="open" href="#" onclick="openBlank(); new Image().src = '/opened?' + Math.random(); return false">open</a>
+</body></html>)";
+
+/// Opens `count` blank windows as it loads, each given a script that calls home, then leaves.
+QByteArray storm(int count) {
+    return "<html><body><p>Storm</p><script>var beacon = location.origin + '/beacon';"
+           "for (var i = 0; i < " +
+           QByteArray::number(count) +
+           "; ++i) {"
+           "  var w = window.open('');"
+           "  if (w) w.document.write('<script>setInterval(function () { new Image().src = \"' +"
+           "      beacon + '?\" + Math.random(); }, 20)<\\/script>');"
+           "}"
+           "location.href = '/after.html';</script></body></html>";
 }
-</script></body></html>)";
 } // namespace
 
 /// New windows a page opens in a top-level browser: a few wait for their address, and none
@@ -47,11 +54,17 @@ private slots:
     void cleanup();
 
     void blankWindowsGo();
+    void scriptOpensNoWindows_data();
+    void scriptOpensNoWindows();
+    void clickOpensWindow_data();
+    void clickOpensWindow();
 
 private:
-    /// Has the page open `count` blank windows, each with a script calling home; `most` keeps
-    /// the most windows seen waiting at once.
+    /// Has the user press the page's link `count` times, each press opening a blank window with
+    /// a script calling home; `most` keeps the most windows seen waiting at once.
     void flood(int count, qsizetype *most);
+    /// Waits, with the event loop free to run, until the browser shows `address`.
+    bool waitForAddress(const QString &address);
     void expectNoMoreBeacons();
     qsizetype waiting() const { return browser_->page()->findChildren<QWebEnginePage *>().size(); }
     qsizetype ticks() const { return server_.requestsFor("/tick").size(); }
@@ -64,6 +77,11 @@ void tst_WindowCatcher::initTestCase() {
     QVERIFY(server_.start());
     server_.setPage("/popups.html", Opener);
     server_.setPage("/after.html", "<html><body><p>After</p>" + Ticking + "</body></html>");
+    server_.setPage("/clicked.html", "<html><body><p>Clicked</p></body></html>");
+    server_.setPage("/links.html",
+                    "<html><body><a id=\"blank\" href=\"/clicked.html\" target=\"_blank\">new</a>"
+                    "<a id=\"script\" href=\"#\" "
+                    "onclick=\"window.open('/clicked.html'); return false\">script</a></body></html>");
 }
 
 void tst_WindowCatcher::init() {
@@ -81,15 +99,37 @@ void tst_WindowCatcher::cleanup() {
 
 void tst_WindowCatcher::flood(int count, qsizetype *most) {
     server_.clearRequests();
-    browser_->page()->runJavaScript(QString("flood(%1)").arg(count));
     // Counted all along; a wait that sleeps between its looks would slow the opening itself.
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] { *most = qMax(*most, waiting()); });
     look.start(5);
-    QVERIFY(server_.waitForRequest("/flooded", 60000));
+    browser_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(browser_.get()));
+    browser_->setFocus();
+    QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
+    browser_->page()->runJavaScript("document.activeElement.blur(); "
+                                    "document.getElementById('open').focus()");
+    QVERIFY(status.wait(10000));
+    // Each key is a user's action of its own, good for one window.
+    for (int press = 1; press <= count; ++press) {
+        QTest::keyClick(browser_->focusProxy(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(server_.requestsFor("/opened").size() >= press, LoadWaitMs);
+    }
     look.stop();
     // The windows' scripts run.
     QVERIFY(server_.waitForRequest("/beacon"));
+}
+
+bool tst_WindowCatcher::waitForAddress(const QString &address) {
+    QEventLoop loop;
+    connect(browser_->page(), &QWebEnginePage::urlChanged, &loop, [&] {
+        if (browser_->currentAddress() == address)
+            loop.quit();
+    });
+    QTimer::singleShot(LoadWaitMs, &loop, &QEventLoop::quit);
+    if (browser_->currentAddress() != address)
+        loop.exec();
+    return browser_->currentAddress() == address;
 }
 
 void tst_WindowCatcher::expectNoMoreBeacons() {
@@ -107,7 +147,7 @@ void tst_WindowCatcher::blankWindowsGo() {
     QVERIFY(ended.wait(LoadWaitMs));
 
     qsizetype most = 0;
-    flood(500, &most);
+    flood(BrowserPage::MaxWaitingWindows + 3, &most);
     QVERIFY(waiting() > 0);
     QVERIFY(most <= BrowserPage::MaxWaitingWindows);
     // None gets an address: each goes after its time.
@@ -124,6 +164,53 @@ void tst_WindowCatcher::blankWindowsGo() {
     QCOMPARE(browser_->currentAddress(), server_.base() + "/after.html");
     QCOMPARE(waiting(), 0);
     expectNoMoreBeacons();
+}
+
+void tst_WindowCatcher::scriptOpensNoWindows_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("ThreeHundred") << 300;
+    QTest::newRow("TwoThousand") << 2000;
+}
+
+void tst_WindowCatcher::scriptOpensNoWindows() {
+    QFETCH(int, count);
+    const QString path = QString("/storm%1.html").arg(count);
+    server_.setPage(path, storm(count));
+    browser_->navigate(server_.base() + path);
+    // Each refused window costs the page a call to the program, which must not be kept waiting.
+    QVERIFY(waitForAddress(server_.base() + "/after.html"));
+    QCOMPARE(waiting(), 0);
+    expectNoMoreBeacons();
+    QVERIFY(server_.requestsFor("/beacon").isEmpty());
+}
+
+void tst_WindowCatcher::clickOpensWindow_data() {
+    QTest::addColumn<QString>("link");
+    QTest::newRow("LinkWithBlankTarget") << "blank";
+    QTest::newRow("WindowOpenOnClick") << "script";
+}
+
+void tst_WindowCatcher::clickOpensWindow() {
+    QFETCH(QString, link);
+    QSignalSpy ended(browser_.get(), &Browser::loadEnded);
+    browser_->navigate(server_.base() + "/links.html");
+    QVERIFY(ended.wait(LoadWaitMs));
+    // A user's key on the focused link: a script's click() would not count as the user's.
+    browser_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(browser_.get()));
+    browser_->setFocus();
+    QSignalSpy status(browser_.get(), &Browser::statusTextChanged);
+    browser_->page()->runJavaScript(QString("document.getElementById('%1').focus()").arg(link));
+    QVERIFY(status.wait(10000));
+    const auto arrived = [this] { return !server_.requestsFor("/clicked.html").isEmpty(); };
+    // On a loaded machine the renderer can take its focus after the first key has gone by.
+    for (int press = 0; press < 3 && !arrived(); ++press) {
+        QTest::keyClick(browser_->focusProxy(), Qt::Key_Return);
+        if (QTest::qWaitFor(arrived, 4000))
+            break;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(browser_->currentAddress(), server_.base() + "/clicked.html",
+                              LoadWaitMs);
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_WindowCatcher)
