@@ -44,11 +44,13 @@ QWebEngineProfile *instance() {
         created->setPersistentStoragePath(AppPaths::programFile("webprofile"));
         created->setCachePath(AppPaths::cacheFolder());
         created->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-        // Generated pages in the program folder show remote frames and images, but must not
-        // read other local files.
+        // Generated pages in the program folder show remote frames and images, and a Multi Link
+        // page frames the program's own chart pages. Nothing local reads files with this: the
+        // navigation rule admits only the program's own files as pages and frames, and every
+        // page the program writes forbids script.
         QWebEngineSettings *settings = created->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         // Pop-ups only from a user's click: a script opening hundreds of windows at once would
         // choke the page that opened them.
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);

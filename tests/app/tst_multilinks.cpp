@@ -167,12 +167,15 @@ void MultiLinksTest::passingMultiLinkFramesAChartPage() {
     collect(1, "board=msft");
     const QString chart = QUrl::fromLocalFile(AppPaths::programFile("ycs.htm")).toString();
     collect(6, chart);
+    server.clearRequests();
     click(MultiLink);
     QCOMPARE(multiweb(), Start + frame(page("/q?s=msft&amp;d=2b")) +
                              frame(page("/?action=q&amp;board=msft")) + frame(chart) + End);
     QTRY_VERIFY_WITH_TIMEOUT(tab->currentAddress().endsWith("/multiweb.html"), WaitMs);
     QVERIFY(tab->waitUntilComplete(WaitMs));
     QCOMPARE(tab->bodyOuterHtml().count("<iframe"), 3);
+    // The chart page shows inside its frame: its pictures are asked for.
+    QVERIFY(server.waitForRequest("/v", WaitMs));
 }
 
 void MultiLinksTest::startAndFinishAtOnceWritesNothing() {

@@ -221,8 +221,13 @@ void tst_frmWiz::firstReloadWaitsOneInterval() {
     const int interval = (WizardInterval::DefaultSeconds + 1) * LongSecondMs;
     // A reload while the first load is still under way would not reach the server, so the
     // wait ahead is checked too.
-    QVERIFY2(wizard->Timer1->remainingTime() > interval / 2,
-             qPrintable(QString("next reload in %1 ms").arg(wizard->Timer1->remainingTime())));
+    // On a busy machine the load itself may take a good part of the interval.
+    const qint64 spent = clock.elapsed() - loaded;
+    constexpr int SlackMs = 100;
+    QVERIFY2(wizard->Timer1->remainingTime() + spent >= interval - SlackMs,
+             qPrintable(QString("next reload in %1 ms, %2 ms after the load began")
+                            .arg(wizard->Timer1->remainingTime())
+                            .arg(spent)));
     QTRY_VERIFY_WITH_TIMEOUT(arrivals("/a").size() >= 2, WaitMs);
     const qint64 firstReload = arrivals("/a").at(1) - loaded;
     QVERIFY2(firstReload >= interval,
