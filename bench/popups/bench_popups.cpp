@@ -3,6 +3,7 @@
 // tree before, just after, and five seconds after it left.
 
 #include "fixtureserver.h"
+#include "popupstorm.h"
 #include "processmemory.h"
 #include "testmain.h"
 
@@ -20,18 +21,6 @@ namespace {
 
 constexpr int LoadWaitMs = 30000;
 constexpr int SettleMs = 5000;
-
-QByteArray storm(int count) {
-    return "<html><body><p>Storm</p><script>var beacon = location.origin + '/beacon';"
-           "for (var i = 0; i < " +
-           QByteArray::number(count) +
-           "; ++i) {"
-           "  var w = window.open('');"
-           "  if (w) w.document.write('<script>setInterval(function () { new Image().src = \"' +"
-           "      beacon + '?\" + Math.random(); }, 20)<\\/script>');"
-           "}"
-           "location.href = '/after.html';</script></body></html>";
-}
 
 /// Runs the event loop until `browser` shows `address` or the limit passes; false on the limit.
 bool waitForAddress(Browser &browser, const QString &address) {
@@ -71,7 +60,7 @@ bool run(FixtureServer &server, int count) {
 
     server.clearRequests();
     const QString path = QString("/storm%1.html").arg(count);
-    server.setPage(path, storm(count));
+    server.setPage(path, TestSupport::popupStorm(count));
     QElapsedTimer clock;
     clock.start();
     browser.navigate(server.base() + path);
@@ -92,10 +81,8 @@ bool run(FixtureServer &server, int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    TestSupport::prepareEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TestSupport::prepareWebApplication();
     QApplication app(argc, argv);
-    app.setApplicationName("Tallyglass");
     int result = 0;
     {
         FixtureServer server;
