@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWebEngineView>
 #include <memory>
 
 /// How the main window meets the desktop: the state it keeps across starts, and what screen
@@ -36,14 +37,16 @@ private:
 };
 
 namespace {
-/// Every object under `node` in the screen readers' tree.
+/// Every object under `node` in the screen readers' tree, the pages' own trees left out: the
+/// window's controls are what is asked about.
 void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &found) {
     for (int index = 0; index < node->childCount(); ++index) {
         QAccessibleInterface *child = node->child(index);
         if (!child)
             continue;
         found << child;
-        collect(child, found);
+        if (!qobject_cast<QWebEngineView *>(child->object()))
+            collect(child, found);
     }
 }
 
