@@ -131,7 +131,9 @@ void SessionKeeper::end() {
 SessionState SessionKeeper::current() const {
     SessionState state;
     for (int tab = 0; tab < WebTabs::Count; ++tab)
-        state.tabs[tab] = {addresses_[tab], tabs_.isInFront(tab)};
+        // The current tab, even under the broker browser, which says for itself that it is in
+        // front.
+        state.tabs[tab] = {addresses_[tab], tab == tabs_.currentIndex()};
     state.broker = {addresses_[WebTabs::Count], tabs_.brokerInFront()};
     state.wizards = wizards_.sessions();
     return state;

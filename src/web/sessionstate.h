@@ -8,7 +8,7 @@
 #include <optional>
 
 /// One browser of the main window as the session keeps it: the address it shows and whether it
-/// is in front.
+/// is in front (for a tab: whether it is the current one, the broker browser over it or not).
 struct PageSession {
     QString address;
     bool front = false;
