@@ -135,10 +135,13 @@ int main(int argc, char **argv) {
     QList<double> bareTimes;
     for (int round = 0; round <= Runs; ++round) {
         // A killed run may leave a session file; each start finds the one it is timed with.
-        placeSessionFile(false);
-        const double programMs = timeToFirstRequest(server, program, {});
-        placeSessionFile(true);
-        const double sessionMs = timeToFirstRequest(server, program, {});
+        // The two take turns at going first, so neither gains from the order.
+        double programMs = -1;
+        double sessionMs = -1;
+        for (const bool withSession : {round % 2 == 0, round % 2 != 0}) {
+            placeSessionFile(withSession);
+            (withSession ? sessionMs : programMs) = timeToFirstRequest(server, program, {});
+        }
         const double bareMs = timeToFirstRequest(server, self, {BareMode, page});
         if (programMs < 0 || sessionMs < 0 || bareMs < 0) {
             std::printf("startup_failed_round %d\n", round);
