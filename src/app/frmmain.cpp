@@ -7,6 +7,7 @@
 #include "app/mainlayout.h"
 #include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
+#include "app/sessionkeeper.h"
 #include "app/statuspanelbar.h"
 #include "app/updatecheck.h"
 #include "base/apppaths.h"
@@ -553,7 +554,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     step(2100);
     webArea->tabs()->restore();
-    webArea->tabs()->openFirstPages();
+    session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), state.FirstRun);
+    session_->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
     edges->foldAtStartup();
@@ -583,6 +585,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
         txtStock->setFocus();
         keepEntryFocusThroughStartPages();
     }
+    session_->finishStart();
 }
 
 void frmMain::CheckReminders() {
@@ -665,6 +668,8 @@ void frmMain::Form_QueryUnload() {
     settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
     SaveWindowPosition(this, objectName());
     settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
+    if (session_)
+        session_->end();
     if (processEnder_)
         processEnder_();
 }

@@ -31,6 +31,7 @@ class NavButtonBar;
 class PortfolioController;
 class PortfolioQueryMenu;
 class PortfolioReportCommands;
+class SessionKeeper;
 class StatusPanelBar;
 class StockColumnWidget;
 class WebAreaWidget;
@@ -161,4 +162,6 @@ private:
     std::function<void()> processEnder_;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;
+    /// Declared after the wizards' owner, so it ends the session while they are still open.
+    std::unique_ptr<SessionKeeper> session_;
 };

@@ -16,6 +16,7 @@ public:
     explicit MainWindowLinkHost(frmMain &window);
 
     NewSitesMenu &newSites() { return newSites_; }
+    WatchWizards &wizards() { return wizards_; }
 
     QString entryText() const override;
     int selectedRow() const override;

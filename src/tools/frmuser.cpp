@@ -95,6 +95,10 @@ void frmUser::createControls() {
     Label1->setBuddy(txtMinPort);
     chkTDS = new QCheckBox("Stock Date Stamp", this);
     chkTDS->setObjectName("chkTDS");
+    chkRestore = new QCheckBox("Reopen the last pages at start", this);
+    chkRestore->setObjectName("chkRestore");
+    connect(chkRestore, &QCheckBox::clicked, this,
+            [](bool on) { settings().setFlag(Setting::RestoreSession(), on); });
 
     const QMap<int, QString> captions = {{OK, "&OK"},
                                          {ChangeColors, "Change &Colors"},
@@ -162,6 +166,7 @@ void frmUser::layOut() {
     rows->addWidget(Label1, 1);
     options->addLayout(rows);
     options->addWidget(chkTDS);
+    options->addWidget(chkRestore);
     options->addStretch();
 
     auto *buttons = new QVBoxLayout;
@@ -181,6 +186,7 @@ void frmUser::load(bool linksLocked) {
     requests_ = SetupRequests();
     showFields(state.MinPortSize, state.AEMode);
     chkActive->setChecked(state.ActiveEdge);
+    chkRestore->setChecked(settings().flag(Setting::RestoreSession()));
     for (int index : {ChangeColors, ClearStockNotes, ExportSettings, ImportSettings})
         cmdOK[index]->setEnabled(!linksLocked);
     // The keyboard starts at the top; Enter still means OK.

@@ -2,6 +2,7 @@
 
 #include "base/programstate.h"
 #include "web/browser.h"
+#include "web/sessionstate.h"
 
 #include <QObject>
 #include <QStringList>
@@ -11,6 +12,7 @@ class QAction;
 class QMenu;
 class QTabBar;
 class QTabWidget;
+class NavigationRule;
 class TabAutoRefresh;
 class WebAreaWidget;
 
@@ -30,6 +32,10 @@ public:
     void restore();
     /// The first pages: the first-start page, else the default pages and the index quotes.
     void openFirstPages();
+    /// The pages of a session instead: each tab its stored page, or its first page when the
+    /// rule no longer shows the stored one; the stored tab in front. The broker browser opens
+    /// its page behind the tabs.
+    void openSessionPages(const SessionState &session, const NavigationRule &rule);
 
     /// The only ways `BrokerInFront` changes.
     void sendBrokerBehind();
@@ -71,6 +77,8 @@ signals:
     void tabRowPressed();
     /// The status-line hint for the tab row under the mouse.
     void hintRequested(const QString &text);
+    /// Another tab, or the broker browser, came in front.
+    void frontChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -87,6 +95,8 @@ private:
     void mnuClearTabDef_Click();
     void mnuSetDefault_Click();
     void applyPlacement(int location);
+    /// The default page of `tab`; else the index quotes when it is current.
+    void openFirstPage(int tab);
 
     WebAreaWidget &area;
     QTabWidget *TabWeb;
