@@ -31,6 +31,7 @@ class NavButtonBar;
 class PortfolioController;
 class PortfolioQueryMenu;
 class PortfolioReportCommands;
+class QuickOpenLauncher;
 class StatusPanelBar;
 class StockColumnWidget;
 class WebAreaWidget;
@@ -98,6 +99,8 @@ public:
     PortfolioQueryMenu *portfolioQuery = nullptr;
     /// The stock list's report commands.
     PortfolioReportCommands *reports = nullptr;
+    /// The quick-open box of Ctrl+K.
+    QuickOpenLauncher *quickOpen = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;

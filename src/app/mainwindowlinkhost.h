@@ -16,6 +16,8 @@ public:
     explicit MainWindowLinkHost(frmMain &window);
 
     NewSitesMenu &newSites() { return newSites_; }
+    SiteMenuPopup &siteMenus() { return siteMenus_; }
+    OnlineBrokerMenu &brokers() { return brokers_; }
 
     QString entryText() const override;
     int selectedRow() const override;
