@@ -7,8 +7,11 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "base/settingsstore.h"
 #include "links/quickopenusage.h"
 #include "web/browser.h"
+#include "web/webareawidget.h"
+#include "web/webtabs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +40,9 @@ private slots:
     void capturedWhileAMultiLinkIsCollected();
     void shiftEnterOpensANewWindow_data();
     void shiftEnterOpensANewWindow();
+    void brokerOpensInTheBrokerBrowser();
     void escapeGivesTheFocusBack();
+    void opensWhileThePageHasTheFocus();
     void currentEntryIsAnnouncedWithItsPath();
     void openingIsCountedAndComesFirst();
     void damagedHistoryIsCopiedAsideAndSaid();
@@ -65,12 +70,13 @@ private:
 
 void QuickOpenTest::initTestCase() {
     QVERIFY(server.start());
-    for (const QString &path : {QString("/q"), ChartPath, QString("/thankyou.html")})
+    for (const QString &path : {QString("/"), QString("/q"), ChartPath, QString("/thankyou.html")})
         server.setPage(path, "<html><body>page</body></html>");
 }
 
 void QuickOpenTest::init() {
-    run = std::make_unique<MainWindowRun>(server, QList<int>{3}, QStringList{"MenuHost.mnuBChart"});
+    run = std::make_unique<MainWindowRun>(server, QList<int>{3},
+                                          QStringList{"MenuHost.mnuBChart", "Broker.10"});
     desktop.opened.clear();
     prompts = std::make_unique<ScriptedPrompts>();
 }
@@ -88,7 +94,8 @@ void QuickOpenTest::chooseFromBigCharts(const QString &item) {
 
 void QuickOpenTest::typeInBox(const QString &query) {
     run->window->activateWindow();
-    QTest::keyClick(run->window.get(), Qt::Key_K, Qt::ControlModifier);
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : run->window.get(), Qt::Key_K, Qt::ControlModifier);
     QVERIFY(field()->isVisible());
     QCOMPARE(QApplication::focusWidget(), field());
     QTest::keyClicks(field(), query);
@@ -177,6 +184,19 @@ void QuickOpenTest::shiftEnterOpensANewWindow() {
         QVERIFY2(request.path != path, qPrintable(request.target));
 }
 
+void QuickOpenTest::brokerOpensInTheBrokerBrowser() {
+    start();
+    // As a broker menu closed without a choice leaves it.
+    run->window->state.BrokerSlot = 90;
+    typeInBox("schwab");
+    QTest::keyClick(field(), Qt::Key_Return);
+    QVERIFY(server.waitForRequest("/", WaitMs));
+    QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
+    QVERIFY(run->window->webArea->tabs()->brokerInFront());
+    QCOMPARE(run->window->state.BrokerCaption, "Schwab");
+    QCOMPARE(settings().text(Setting::TBroker(90)), Setting::TBroker(90).defaultValue);
+}
+
 void QuickOpenTest::escapeGivesTheFocusBack() {
     start();
     run->window->txtStock->setFocus();
@@ -185,6 +205,17 @@ void QuickOpenTest::escapeGivesTheFocusBack() {
     QVERIFY(!field()->isVisible());
     QCOMPARE(QApplication::focusWidget(), run->window->txtStock);
     QVERIFY(server.requests().isEmpty());
+}
+
+void QuickOpenTest::opensWhileThePageHasTheFocus() {
+    start();
+    Browser *web = run->window->currentBrowser();
+    QWidget *page = web->focusProxy() ? web->focusProxy() : web;
+    page->setFocus();
+    QTRY_VERIFY(page->hasFocus());
+    typeInBox("y!");
+    QTest::keyClick(field(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), page);
 }
 
 void QuickOpenTest::currentEntryIsAnnouncedWithItsPath() {
