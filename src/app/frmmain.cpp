@@ -7,6 +7,7 @@
 #include "app/mainlayout.h"
 #include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
+#include "app/quickopenlauncher.h"
 #include "app/sessionkeeper.h"
 #include "app/statuspanelbar.h"
 #include "app/updatecheck.h"
@@ -135,6 +136,7 @@ void frmMain::createDispatch() {
     multiLinks =
         new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, state, this);
     customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, state, this);
+    quickOpen = new QuickOpenLauncher(*this, *linkHost);
     connectParts(mouse);
 }
 

@@ -31,6 +31,7 @@ class NavButtonBar;
 class PortfolioController;
 class PortfolioQueryMenu;
 class PortfolioReportCommands;
+class QuickOpenLauncher;
 class SessionKeeper;
 class StatusPanelBar;
 class StockColumnWidget;
@@ -99,6 +100,8 @@ public:
     PortfolioQueryMenu *portfolioQuery = nullptr;
     /// The stock list's report commands.
     PortfolioReportCommands *reports = nullptr;
+    /// The quick-open box of Ctrl+K.
+    QuickOpenLauncher *quickOpen = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;

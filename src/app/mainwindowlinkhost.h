@@ -17,6 +17,8 @@ public:
 
     NewSitesMenu &newSites() { return newSites_; }
     WatchWizards &wizards() { return wizards_; }
+    SiteMenuPopup &siteMenus() { return siteMenus_; }
+    OnlineBrokerMenu &brokers() { return brokers_; }
 
     QString entryText() const override;
     int selectedRow() const override;

@@ -24,6 +24,10 @@ public:
     /// Pops up the site menu `name` (top level or a submenu) at the pointer and waits for the
     /// choice.
     void popUp(const QString &name);
+    /// The next pop-up chooses the site item whose action is named `action` at once, without
+    /// showing the menu, if the menu holds it: so an item is opened by keyboard through its
+    /// link's click as by the mouse. An empty name, or any pop-up, ends it.
+    void chooseNext(const QString &action);
 
 private:
     /// The popup of `name`, built on first use; nullptr for a name no site menu has.
@@ -36,4 +40,5 @@ private:
     ProgramState &state;
     QWidget *window_;
     QHash<QString, QMenu *> menus_;
+    QString chooseNext_;
 };
