@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class frmMain;
+class QShortcut;
+
+/// The main window's keys: the entry box, the web tabs, the portfolios, the stock list's popup
+/// and the browser commands, each a shortcut of the whole window named after what it does.
+class MainWindowKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit MainWindowKeys(frmMain &window);
+
+    /// The shortcut of the command `name` ("entryBox", "nextTab", "tab3", "portfolio10", ...).
+    QShortcut *shortcut(const QString &name) const;
+
+private:
+    struct Binding {
+        QString name;
+        QList<QKeySequence> keys;
+        std::function<void()> run;
+    };
+    QList<Binding> bindings();
+    void focusEntryBox();
+    void stepTab(int step);
+    void popupStockListMenu();
+
+    frmMain &window;
+};
