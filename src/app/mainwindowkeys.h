@@ -7,9 +7,12 @@
 
 class frmMain;
 class QShortcut;
+class QWidget;
 
 /// The main window's keys: the entry box, the web tabs, the portfolios, the stock list's popup
-/// and the browser commands, each a shortcut of the whole window named after what it does.
+/// and the browser commands, each a shortcut of the whole window named after what it does. A
+/// key does nothing while the control it stands for is disabled (during start-up, or while a
+/// Multi Link is collected).
 class MainWindowKeys : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +25,7 @@ private:
     struct Binding {
         QString name;
         QList<QKeySequence> keys;
+        QWidget *control;
         std::function<void()> run;
     };
     QList<Binding> bindings();

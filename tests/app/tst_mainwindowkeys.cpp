@@ -36,6 +36,8 @@ private slots:
     void keyboardWalk();
     void keysReachEntryTabsAndPortfolios_data();
     void keysReachEntryTabsAndPortfolios();
+    void keysWaitForTheirControls_data();
+    void keysWaitForTheirControls();
     void keysOpenTheStockListPopup_data();
     void keysOpenTheStockListPopup();
     void keysRunTheBrowserCommands();
@@ -162,6 +164,48 @@ void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios() {
     QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
     QCOMPARE(window.TabWeb->currentIndex(), tab);
     QCOMPARE(window.state.CurrentPortfolio, portfolio);
+}
+
+void tst_MainWindowKeys::keysWaitForTheirControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("entryFocused");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("portfolio");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    // Locked as while a Multi Link is collected, or before start-up has enabled them.
+    QTest::newRow("NextTab") << "TabWeb" << int(Qt::Key_Tab) << ctrl << false << 1 << 1;
+    QTest::newRow("TabByNumber") << "TabWeb" << int(Qt::Key_3) << alt << false << 2 << 1;
+    QTest::newRow("Portfolio") << "lblListNum1" << int(Qt::Key_2) << ctrl << false << 0 << 2;
+    QTest::newRow("EntryBox") << "txtStock" << int(Qt::Key_L) << ctrl << true << 0 << 1;
+}
+
+void tst_MainWindowKeys::keysWaitForTheirControls() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, entryFocused);
+    QFETCH(int, tab);
+    QFETCH(int, portfolio);
+    frmMain &window = start();
+    QTRY_COMPARE(QApplication::focusWidget(), window.txtStock);
+    press(Qt::Key_Tab);
+    QWidget *focused = QApplication::focusWidget();
+    auto *locked = window.findChild<QWidget *>(control);
+    QVERIFY(locked);
+    locked->setEnabled(false);
+    press(key, modifiers);
+    QCOMPARE(window.webArea->tabs()->currentIndex(), 0);
+    QCOMPARE(window.state.CurrentPortfolio, 1);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    locked->setEnabled(true);
+    press(key, modifiers);
+    QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
+    QCOMPARE(window.state.CurrentPortfolio, portfolio);
+    QCOMPARE(QApplication::focusWidget() == window.txtStock, entryFocused);
 }
 
 void tst_MainWindowKeys::keysOpenTheStockListPopup_data() {
