@@ -36,8 +36,6 @@ private slots:
     void keyboardWalk();
     void keysReachEntryTabsAndPortfolios_data();
     void keysReachEntryTabsAndPortfolios();
-    void keysWaitForTheirControls_data();
-    void keysWaitForTheirControls();
     void keysOpenTheStockListPopup_data();
     void keysOpenTheStockListPopup();
     void keysRunTheBrowserCommands();
@@ -130,62 +128,38 @@ void tst_MainWindowKeys::keyboardWalk() {
 void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("lockedFirst");
     QTest::addColumn<bool>("entryFocused");
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("portfolio");
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifiers alt = Qt::AltModifier;
-    QTest::newRow("F6") << int(Qt::Key_F6) << none << true << 0 << 1;
-    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << true << 0 << 1;
-    QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << false << 1 << 1;
-    QTest::newRow("Ctrl+PgUpFromFirst") << int(Qt::Key_PageUp) << ctrl << false << 4 << 1;
-    QTest::newRow("Ctrl+Shift+Backtab")
-        << int(Qt::Key_Backtab) << (ctrl | Qt::ShiftModifier) << false << 4 << 1;
-    QTest::newRow("Ctrl+Shift+Tab")
-        << int(Qt::Key_Tab) << (ctrl | Qt::ShiftModifier) << false << 4 << 1;
-    QTest::newRow("Alt+3") << int(Qt::Key_3) << alt << false << 2 << 1;
-    QTest::newRow("Alt+5") << int(Qt::Key_5) << alt << false << 4 << 1;
-    QTest::newRow("Ctrl+9") << int(Qt::Key_9) << ctrl << false << 0 << 9;
-    QTest::newRow("Ctrl+0IsTheTenth") << int(Qt::Key_0) << ctrl << false << 0 << 10;
+    const Qt::KeyboardModifiers ctrlShift = ctrl | Qt::ShiftModifier;
+    QTest::newRow("F6") << int(Qt::Key_F6) << none << "" << true << 0 << 1;
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << "" << true << 0 << 1;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "" << false << 1 << 1;
+    QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << "" << false << 1 << 1;
+    QTest::newRow("Ctrl+PgUpFromFirst") << int(Qt::Key_PageUp) << ctrl << "" << false << 4 << 1;
+    QTest::newRow("Ctrl+Shift+Backtab") << int(Qt::Key_Backtab) << ctrlShift << "" << false << 4
+                                        << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Tab) << ctrlShift << "" << false << 4 << 1;
+    QTest::newRow("Alt+3") << int(Qt::Key_3) << alt << "" << false << 2 << 1;
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << alt << "" << false << 4 << 1;
+    QTest::newRow("Ctrl+9") << int(Qt::Key_9) << ctrl << "" << false << 0 << 9;
+    QTest::newRow("Ctrl+0IsTheTenth") << int(Qt::Key_0) << ctrl << "" << false << 0 << 10;
+    // Locked first, as while a Multi Link is collected or before start-up has enabled them:
+    // the key does nothing until its control is unlocked.
+    QTest::newRow("EntryBoxLocked") << int(Qt::Key_L) << ctrl << "txtStock" << true << 0 << 1;
+    QTest::newRow("TabsLocked") << int(Qt::Key_Tab) << ctrl << "TabWeb" << false << 1 << 1;
+    QTest::newRow("TabByNumberLocked") << int(Qt::Key_3) << alt << "TabWeb" << false << 2 << 1;
+    QTest::newRow("SelectorLocked") << int(Qt::Key_2) << ctrl << "lblListNum1" << false << 0 << 2;
 }
 
 void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(bool, entryFocused);
-    QFETCH(int, tab);
-    QFETCH(int, portfolio);
-    frmMain &window = start();
-    QTRY_COMPARE(QApplication::focusWidget(), window.txtStock);
-    press(Qt::Key_Tab);
-    press(key, modifiers);
-    QCOMPARE(QApplication::focusWidget() == window.txtStock, entryFocused);
-    QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
-    QCOMPARE(window.TabWeb->currentIndex(), tab);
-    QCOMPARE(window.state.CurrentPortfolio, portfolio);
-}
-
-void tst_MainWindowKeys::keysWaitForTheirControls_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<bool>("entryFocused");
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("portfolio");
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    const Qt::KeyboardModifiers alt = Qt::AltModifier;
-    // Locked as while a Multi Link is collected, or before start-up has enabled them.
-    QTest::newRow("NextTab") << "TabWeb" << int(Qt::Key_Tab) << ctrl << false << 1 << 1;
-    QTest::newRow("TabByNumber") << "TabWeb" << int(Qt::Key_3) << alt << false << 2 << 1;
-    QTest::newRow("Portfolio") << "lblListNum1" << int(Qt::Key_2) << ctrl << false << 0 << 2;
-    QTest::newRow("EntryBox") << "txtStock" << int(Qt::Key_L) << ctrl << true << 0 << 1;
-}
-
-void tst_MainWindowKeys::keysWaitForTheirControls() {
-    QFETCH(QString, control);
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, lockedFirst);
     QFETCH(bool, entryFocused);
     QFETCH(int, tab);
     QFETCH(int, portfolio);
@@ -193,19 +167,21 @@ void tst_MainWindowKeys::keysWaitForTheirControls() {
     QTRY_COMPARE(QApplication::focusWidget(), window.txtStock);
     press(Qt::Key_Tab);
     QWidget *focused = QApplication::focusWidget();
-    auto *locked = window.findChild<QWidget *>(control);
-    QVERIFY(locked);
-    locked->setEnabled(false);
+    if (!lockedFirst.isEmpty()) {
+        auto *locked = window.findChild<QWidget *>(lockedFirst);
+        QVERIFY(locked);
+        locked->setEnabled(false);
+        press(key, modifiers);
+        QCOMPARE(window.webArea->tabs()->currentIndex(), 0);
+        QCOMPARE(window.state.CurrentPortfolio, 1);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        locked->setEnabled(true);
+    }
     press(key, modifiers);
-    QCOMPARE(window.webArea->tabs()->currentIndex(), 0);
-    QCOMPARE(window.state.CurrentPortfolio, 1);
-    QCOMPARE(QApplication::focusWidget(), focused);
-
-    locked->setEnabled(true);
-    press(key, modifiers);
-    QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
-    QCOMPARE(window.state.CurrentPortfolio, portfolio);
     QCOMPARE(QApplication::focusWidget() == window.txtStock, entryFocused);
+    QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
+    QCOMPARE(window.TabWeb->currentIndex(), tab);
+    QCOMPARE(window.state.CurrentPortfolio, portfolio);
 }
 
 void tst_MainWindowKeys::keysOpenTheStockListPopup_data() {
