@@ -83,10 +83,6 @@ QList<MainWindowKeys::Binding> MainWindowKeys::bindings() {
     return table;
 }
 
-QShortcut *MainWindowKeys::shortcut(const QString &name) const {
-    return window.findChild<QShortcut *>(name, Qt::FindDirectChildrenOnly);
-}
-
 void MainWindowKeys::focusEntryBox() {
     QLineEdit *entry = window.txtStock;
     // Folded away by Active Edges, it cannot take the keys.

@@ -6,7 +6,6 @@
 #include <functional>
 
 class frmMain;
-class QShortcut;
 class QWidget;
 
 /// The main window's keys: the entry box, the web tabs, the portfolios, the stock list's popup
@@ -16,10 +15,9 @@ class QWidget;
 class MainWindowKeys : public QObject {
     Q_OBJECT
 public:
+    /// The shortcuts are the window's children, named after their commands ("entryBox",
+    /// "nextTab", "tab3", "portfolio10", ...).
     explicit MainWindowKeys(frmMain &window);
-
-    /// The shortcut of the command `name` ("entryBox", "nextTab", "tab3", "portfolio10", ...).
-    QShortcut *shortcut(const QString &name) const;
 
 private:
     struct Binding {
