@@ -5,6 +5,7 @@
 #include "app/linklabelrow.h"
 #include "app/mainframeaccessible.h"
 #include "app/mainlayout.h"
+#include "app/mainwindowkeys.h"
 #include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
 #include "app/quickopenlauncher.h"
@@ -88,6 +89,7 @@ frmMain::frmMain(QWidget *parent)
     setObjectName("frmMain");
     setWindowTitle(DesignCaption);
     createControls();
+    new MainWindowKeys(*this);
 }
 
 frmMain::~frmMain() = default;

@@ -8,6 +8,7 @@
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
 #include "colours/frmcolor.h"
+#include "tools/frmabout.h"
 #include "portfolio/tickernotes.h"
 #include "tools/importmessages.h"
 #include "tools/settingstransfer.h"
@@ -114,6 +115,12 @@ void frmUser::createControls() {
         cmdOK.insert(it.key(), button);
     }
     cmdOK[OK]->setDefault(true);
+    cmdAbout = new QPushButton("&About...", this);
+    cmdAbout->setObjectName("cmdAbout");
+    connect(cmdAbout, &QPushButton::clicked, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 
     // The two requests read as links and take the keyboard like buttons.
     Label5 = new ClickLabel(
@@ -172,6 +179,7 @@ void frmUser::layOut() {
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : std::as_const(cmdOK))
         buttons->addWidget(button);
+    buttons->addWidget(cmdAbout);
 
     auto *layout = new QGridLayout(this);
     layout->addLayout(options, 0, 0);

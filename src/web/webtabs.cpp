@@ -208,13 +208,23 @@ void WebTabs::TabWeb_DblClick() {
         currentBrowser()->navigate(page);
 }
 
+void WebTabs::putTabsInFront() {
+    if (!BrokerInFront)
+        return;
+    emit statusLineReset(QString());
+    sendBrokerBehind();
+    showTabName(currentIndex());
+}
+
+void WebTabs::showTab(int tab) {
+    putTabsInFront();
+    TabWeb->setCurrentIndex(tab);
+    emit padlockUpdateRequested(currentBrowser());
+}
+
 void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
     const int tab = currentIndex();
-    if (BrokerInFront) {
-        emit statusLineReset(QString());
-        sendBrokerBehind();
-        showTabName(tab);
-    }
+    putTabsInFront();
     if (button == Qt::RightButton) {
         const QString number = "#" + QString::number(tab + 1);
         mnuRefresh->setChecked(autoRefresh_->isOn(tab));

@@ -43,6 +43,9 @@ public:
     /// `BrokerInFront`: the broker browser is in front of the tabs.
     bool brokerInFront() const { return BrokerInFront; }
 
+    /// Tab `tab` becomes current, in front of the broker browser, as a press on it would.
+    void showTab(int tab);
+
     int currentIndex() const;
     /// The tab placement as "TabLoc" numbers it: 0 top, 1 bottom, 2 left, 3 right.
     int placement() const;
@@ -88,6 +91,8 @@ private:
     void TabWeb_Click(int tab);
     void TabWeb_DblClick();
     void TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at);
+    /// The broker browser behind, the status line and the current tab's caption reset.
+    void putTabsInFront();
     void TabWeb_MouseMove();
     void mnuTabsLoc_Click(int item);
     void mnuRefresh_Click();
