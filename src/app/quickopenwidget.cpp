@@ -136,6 +136,22 @@ void QuickOpenWidget::chooseCurrent(bool newWindow) {
 }
 
 bool QuickOpenWidget::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == field && event->type() == QEvent::ShortcutOverride) {
+        // The box's own keys before the window's: Esc here closes the box, not the page load.
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
     if (watched != field || event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
