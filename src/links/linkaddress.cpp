@@ -13,6 +13,14 @@ QString configurationValue(const QString &name) {
 
 } // namespace
 
+QString FillTickerPlaceholders(const QString &text, const TickerValues &ticker) {
+    QString filled = text;
+    filled.replace(QLatin1String("LCASETICK"), ticker.lower);
+    filled.replace(QLatin1String("UCASETICK"), ticker.upper);
+    filled.replace(QLatin1String("LEFTONE"), ticker.firstLetter);
+    return filled;
+}
+
 QString LinkHost(int index) {
     const LinkEntry *entry = LinkCatalogue::instance().entry(index);
     const QString fallback = entry ? entry->defaultHost : QString();
@@ -25,6 +33,9 @@ QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today) {
     const LinkEntry *entry = LinkCatalogue::instance().entry(index);
     if (!entry || entry->pathTemplate.isEmpty())
         return QString();
+    const QString whole = SiteConfig::instance().value("LinkAddress." + QString::number(index));
+    if (!whole.isEmpty())
+        return FillTickerPlaceholders(whole, ticker);
 
     const QDate monthStart(today.year(), today.month(), 1);
     const PlaceholderResolver resolve = [&](const QString &name) -> QString {

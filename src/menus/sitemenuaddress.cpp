@@ -2,6 +2,7 @@
 
 #include "base/placeholders.h"
 #include "base/siteconfig.h"
+#include "links/linkaddress.h"
 #include "menus/sitemenu.h"
 
 namespace {
@@ -18,6 +19,15 @@ QString menuTicker(const SiteMenu &menu, const MenuTickerSource &source) {
     return QString();
 }
 
+// The ticker values a configured whole address takes.
+TickerValues overrideTicker(const MenuTickerSource &source) {
+    if (source.multiLinkStoring)
+        return {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
+                QStringLiteral("LEFTONE")};
+    const QString lower = source.selectedEntry.toLower();
+    return {source.selectedEntry.toUpper(), lower, lower.left(1)};
+}
+
 } // namespace
 
 QString SiteMenuAddress(const SiteMenu &menu, const SiteMenuItem &item,
@@ -27,7 +37,7 @@ QString SiteMenuAddress(const SiteMenu &menu, const SiteMenuItem &item,
     const SiteConfig &config = SiteConfig::instance();
     const QString whole = config.value(item.itemConfigName());
     if (!whole.isEmpty())
-        return whole;
+        return FillTickerPlaceholders(whole, overrideTicker(ticker));
 
     QString host = item.host;
     const QString hostName = menu.hostConfigName();

@@ -49,6 +49,22 @@ private slots:
         QTest::newRow("WebEngineArguments")
             << QStringList{"--home", "/srv/tg", "--webEngineArgs", "--remote-debugging-port=9222"}
             << A::Run << "/srv/tg";
+        QTest::newRow("CheckLinks") << QStringList{"--check-links"} << A::CheckLinks << QString();
+        QTest::newRow("CheckLinksTickerCsv")
+            << QStringList{"--check-links", "--ticker", "ibm", "--csv", "out.csv"}
+            << A::CheckLinks << QString();
+        QTest::newRow("TickerWithoutCheck") << QStringList{"--ticker", "ibm"} << A::UsageError
+                                            << QString();
+        QTest::newRow("CsvWithoutCheck") << QStringList{"--csv", "out.csv"} << A::UsageError
+                                         << QString();
+        QTest::newRow("CheckLinksEmptyTicker")
+            << QStringList{"--check-links", "--ticker="} << A::UsageError << QString();
+        QTest::newRow("CheckLinksTickerWithBlank")
+            << QStringList{"--check-links", "--ticker", "a b"} << A::UsageError << QString();
+        QTest::newRow("CheckLinksEmptyCsv")
+            << QStringList{"--check-links", "--csv="} << A::UsageError << QString();
+        QTest::newRow("CheckLinksAndExport")
+            << QStringList{"--check-links", "--export", "p.txt"} << A::UsageError << QString();
         QTest::newRow("UnknownBeforeWebEngineArguments")
             << QStringList{"--bogus", "--webEngineArgs", "--disable-gpu"} << A::UsageError
             << QString();
