@@ -35,6 +35,7 @@
 #include "portfolio/stocklistmenu.h"
 #include "tools/frmremind.h"
 #include "tools/frmticimport.h"
+#include "tools/linkcheckrecord.h"
 #include "tools/reminders.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
@@ -416,12 +417,15 @@ void frmMain::EnableLinks() {
 
 void frmMain::LoadTipz() {
     LinkTips = QVector<QString>(LinkCatalogue::HighestIndex + 1);
+    const LinkCheckRecord lastCheck = LinkCheckRecord::read();
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         ClickLabel *label = it.value();
-        if (LinkCatalogue::isCustomSlot(it.key())) {
-            LinkTips[it.key()] = label->text();
-        } else {
-            LinkTips[it.key()] = label->toolTip();
+        const bool custom = LinkCatalogue::isCustomSlot(it.key());
+        const QString tip = custom ? label->text() : label->toolTip();
+        const QString failed =
+            lastCheck.tipSuffix((custom ? "custom." : "link.") + QString::number(it.key()));
+        LinkTips[it.key()] = failed.isEmpty() ? tip : tip + ' ' + failed;
+        if (!custom) {
             // The tip leaves the pop-up but stays what a screen reader tells of the link.
             label->setAccessibleDescription(LinkTips[it.key()]);
             label->setToolTip(QString());

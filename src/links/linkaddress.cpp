@@ -13,14 +13,6 @@ QString configurationValue(const QString &name) {
 
 } // namespace
 
-QString FillTickerPlaceholders(const QString &text, const TickerValues &ticker) {
-    QString filled = text;
-    filled.replace(QLatin1String("LCASETICK"), ticker.lower);
-    filled.replace(QLatin1String("UCASETICK"), ticker.upper);
-    filled.replace(QLatin1String("LEFTONE"), ticker.firstLetter);
-    return filled;
-}
-
 QString LinkHost(int index) {
     const LinkEntry *entry = LinkCatalogue::instance().entry(index);
     const QString fallback = entry ? entry->defaultHost : QString();
@@ -35,7 +27,7 @@ QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today) {
         return QString();
     const QString whole = SiteConfig::instance().value("LinkAddress." + QString::number(index));
     if (!whole.isEmpty())
-        return FillTickerPlaceholders(whole, ticker);
+        return FillTickerPlaceholders(whole, ticker.upper, ticker.lower, ticker.firstLetter);
 
     const QDate monthStart(today.year(), today.month(), 1);
     const PlaceholderResolver resolve = [&](const QString &name) -> QString {

@@ -11,10 +11,6 @@ struct TickerValues {
     QString firstLetter;
 };
 
-/// `text` with the ticker put in for the stored placeholders: every LCASETICK, then every
-/// UCASETICK, then every LEFTONE (the first letter), exact case, unescaped.
-QString FillTickerPlaceholders(const QString &text, const TickerValues &ticker);
-
 /// The host of link `index`: the configuration value "LinkHost." + index, else the catalogue's
 /// default, with a configuration value name in braces resolved. Empty for an index without one.
 QString LinkHost(int index);

@@ -2,7 +2,6 @@
 
 #include "base/placeholders.h"
 #include "base/siteconfig.h"
-#include "links/linkaddress.h"
 #include "menus/sitemenu.h"
 
 namespace {
@@ -19,13 +18,13 @@ QString menuTicker(const SiteMenu &menu, const MenuTickerSource &source) {
     return QString();
 }
 
-// The ticker values a configured whole address takes.
-TickerValues overrideTicker(const MenuTickerSource &source) {
+// A configured whole address with the selected entry put in; while a Multi Link is being
+// stored its placeholders stay for the playback.
+QString overrideWithTicker(const QString &whole, const MenuTickerSource &source) {
     if (source.multiLinkStoring)
-        return {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
-                QStringLiteral("LEFTONE")};
+        return whole;
     const QString lower = source.selectedEntry.toLower();
-    return {source.selectedEntry.toUpper(), lower, lower.left(1)};
+    return FillTickerPlaceholders(whole, source.selectedEntry.toUpper(), lower, lower.left(1));
 }
 
 } // namespace
@@ -37,7 +36,7 @@ QString SiteMenuAddress(const SiteMenu &menu, const SiteMenuItem &item,
     const SiteConfig &config = SiteConfig::instance();
     const QString whole = config.value(item.itemConfigName());
     if (!whole.isEmpty())
-        return FillTickerPlaceholders(whole, overrideTicker(ticker));
+        return overrideWithTicker(whole, ticker);
 
     QString host = item.host;
     const QString hostName = menu.hostConfigName();

@@ -110,6 +110,9 @@ void frmUser::createControls() {
         cmdOK.insert(it.key(), button);
     }
     cmdOK[OK]->setDefault(true);
+    cmdCheckLinks = new QPushButton("Check &Links...", this);
+    cmdCheckLinks->setObjectName("cmdCheckLinks");
+    connect(cmdCheckLinks, &QPushButton::clicked, this, &frmUser::checkLinksRequested);
 
     // The two requests read as links and take the keyboard like buttons.
     Label5 = new ClickLabel(
@@ -167,6 +170,7 @@ void frmUser::layOut() {
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : std::as_const(cmdOK))
         buttons->addWidget(button);
+    buttons->addWidget(cmdCheckLinks);
 
     auto *layout = new QGridLayout(this);
     layout->addLayout(options, 0, 0);

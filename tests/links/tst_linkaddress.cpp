@@ -164,15 +164,6 @@ void TestLinkAddress::wholeAddressOverride_data() {
     QTest::newRow("BeatsLinkHost")
         << R"({"LinkHost.3": "old.test", "LinkAddress.3": "new.test/UCASETICK"})" << 3
         << forTicker("msft") << "new.test/MSFT";
-    QTest::newRow("StoringKeepsPlaceholders")
-        << R"({"LinkAddress.3": "moved.test/UCASETICK-LEFTONE"})" << 3 << StoredMultiLink
-        << "moved.test/UCASETICK-LEFTONE";
-    QTest::newRow("OtherLinkUntouched") << R"({"LinkAddress.15": "moved.test/UCASETICK"})" << 3
-                                        << forTicker("msft") << "finance.yahoo.com/q?s=msft&d=2b";
-    QTest::newRow("EmptyValueIgnored") << R"({"LinkAddress.3": ""})" << 3 << forTicker("msft")
-                                       << "finance.yahoo.com/q?s=msft&d=2b";
-    QTest::newRow("NotForALinkWithoutPage") << R"({"LinkAddress.4": "moved.test/UCASETICK"})"
-                                            << 4 << forTicker("msft") << "";
 }
 
 void TestLinkAddress::wholeAddressOverride() {

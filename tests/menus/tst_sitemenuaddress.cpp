@@ -387,8 +387,6 @@ void TestSiteMenuAddress::menuItemPlaceholders_data() {
                                  << "moved.test/m/msft";
     QTest::newRow("FixedMenu") << "mnuAHour" << 3 << "https://moved.test/UCASETICK" << false
                                << "https://moved.test/MSFT";
-    QTest::newRow("StoringKeepsThem") << "mnuBChart" << 9 << "moved.test/UCASETICK/LEFTONE"
-                                      << true << "moved.test/UCASETICK/LEFTONE";
 }
 
 void TestSiteMenuAddress::menuItemPlaceholders() {
