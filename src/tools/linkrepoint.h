@@ -9,9 +9,13 @@
 /// override of sites.json that holds it.
 namespace LinkRepoint {
 
-/// For a Moved row the final address, else the old one; in an override that takes the ticker,
-/// the ticker as checked, upper case and lower case, turned back into UCASETICK and LCASETICK.
-/// A base gets the scheme and host alone.
+/// What to offer as the new value of `target`'s override. For a Moved row of an override that
+/// takes the ticker: the final address with the ticker as checked (upper case and lower case,
+/// where it stands alone in the path or query) turned back into UCASETICK and LCASETICK; when
+/// the final address does not hold the ticker, the old address so turned back, on the final
+/// address's scheme, host and port, since the site most likely kept its paths. For a Moved row
+/// of any other override the final address; for a Gone row the old one. A base gets the scheme
+/// and host alone.
 QString offered(const LinkTarget &target, const LinkResult &result, const QString &ticker);
 
 /// The address `value` stands for with `ticker` put in, as a click would build it.
