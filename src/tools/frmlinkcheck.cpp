@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,9 +25,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr LinkVerdict Verdicts[] = {LinkVerdict::Works,    LinkVerdict::Moved,
-                                    LinkVerdict::Gone,     LinkVerdict::NoAnswer,
-                                    LinkVerdict::Refused,  LinkVerdict::NotChecked};
+const QString ReportName = QStringLiteral("linkcheck.csv");
+constexpr LinkVerdict Verdicts[] = {LinkVerdict::Works,   LinkVerdict::Moved,
+                                    LinkVerdict::Gone,    LinkVerdict::NoAnswer,
+                                    LinkVerdict::Refused, LinkVerdict::NotChecked};
 
 /// Asks for the new address of a row, with a Test button that checks it before it is stored.
 class RepointDialog : public QDialog {
@@ -76,8 +78,7 @@ public:
 };
 } // namespace
 
-frmLinkCheck::frmLinkCheck(const QList<LinkTarget> &targets, const QString &ticker,
-                           QWidget *parent)
+frmLinkCheck::frmLinkCheck(const QList<LinkTarget> &targets, const QString &ticker, QWidget *parent)
     : QDialog(parent)
     , ticker_(ticker)
     , model_(new LinkCheckModel(this))
@@ -89,9 +90,8 @@ frmLinkCheck::frmLinkCheck(const QList<LinkTarget> &targets, const QString &tick
     createControls();
     connect(checker_, &LinkChecker::checked, this, [this](int row, const LinkResult &result) {
         const LinkTarget &target = model_->target(row);
-        model_->setResult(row, target.notChecked.isEmpty()
-                                   ? result
-                                   : LinkCheckModel::notCheckedResult(target));
+        model_->setResult(
+            row, target.notChecked.isEmpty() ? result : LinkCheckModel::notCheckedResult(target));
         checked(row);
     });
     connect(checker_, &LinkChecker::finished, this, &frmLinkCheck::finished);
@@ -188,7 +188,8 @@ void frmLinkCheck::showCounts() {
     for (int i = 0; i < int(std::size(Verdicts)); ++i) {
         const int n = model_->count(Verdicts[i]);
         counts << LinkResult::text(Verdicts[i]) + ": " + QString::number(n);
-        cboResult->setItemText(i + 1, LinkResult::text(Verdicts[i]) + " (" + QString::number(n) + ")");
+        cboResult->setItemText(i + 1,
+                               LinkResult::text(Verdicts[i]) + " (" + QString::number(n) + ")");
     }
     lblCounts->setText(counts.join(QStringLiteral(", ")));
 }
@@ -235,8 +236,9 @@ void frmLinkCheck::repoint(int row) {
     QString damaged;
     if (!SiteConfig::store(target.overrideName, ask.address->text().trimmed(), &problem,
                            &damaged)) {
-        PromptService::instance().message(tr("The new address could not be stored: %1").arg(problem),
-                                          PromptService::Icon::Warning, windowTitle());
+        PromptService::instance().message(
+            tr("The new address could not be stored: %1").arg(problem),
+            PromptService::Icon::Warning, windowTitle());
         return;
     }
     if (!damaged.isEmpty())
@@ -246,14 +248,22 @@ void frmLinkCheck::repoint(int row) {
 }
 
 void frmLinkCheck::saveReport() {
-    const QString path = PromptService::instance().inputText(
-        tr("Save the report as:"), windowTitle(), AppPaths::programFile("linkcheck.csv"));
-    if (path.isEmpty())
+    QFileDialog ask(this);
+    ask.setObjectName("linkReportDialog");
+    ask.setOption(QFileDialog::DontUseNativeDialog);
+    ask.setAcceptMode(QFileDialog::AcceptSave);
+    ask.setFileMode(QFileDialog::AnyFile);
+    ask.setWindowTitle(tr("Save Report"));
+    ask.setNameFilters({tr("CSV files (*.csv)"), tr("All files (*)")});
+    ask.setDefaultSuffix("csv");
+    ask.setDirectory(AppPaths::programFolder());
+    ask.selectFile(ReportName);
+    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
         return;
-    QSaveFile file(path);
+    QSaveFile file(ask.selectedFiles().first());
     if (!file.open(QIODevice::WriteOnly) || file.write(model_->csv().toUtf8()) < 0 ||
         !file.commit())
-        PromptService::instance().message(tr("The report could not be saved: %1")
-                                              .arg(file.errorString()),
-                                          PromptService::Icon::Warning, windowTitle());
+        PromptService::instance().message(
+            tr("The report could not be saved: %1").arg(file.errorString()),
+            PromptService::Icon::Warning, windowTitle());
 }
