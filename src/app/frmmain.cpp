@@ -35,7 +35,6 @@
 #include "portfolio/stocklistmenu.h"
 #include "tools/frmremind.h"
 #include "tools/frmticimport.h"
-#include "tools/linkcheckrecord.h"
 #include "tools/reminders.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
@@ -173,7 +172,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     });
 
     connect(mouse, &LinkPanelMouse::tipRequested, this,
-            [this](int index) { ShowTip(LinkTips.value(index)); });
+            [this](int index) { ShowTip(linkTip(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
 
     connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
@@ -417,20 +416,31 @@ void frmMain::EnableLinks() {
 
 void frmMain::LoadTipz() {
     LinkTips = QVector<QString>(LinkCatalogue::HighestIndex + 1);
-    const LinkCheckRecord lastCheck = LinkCheckRecord::read();
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         ClickLabel *label = it.value();
-        const bool custom = LinkCatalogue::isCustomSlot(it.key());
-        const QString tip = custom ? label->text() : label->toolTip();
-        const QString failed =
-            lastCheck.tipSuffix((custom ? "custom." : "link.") + QString::number(it.key()));
-        LinkTips[it.key()] = failed.isEmpty() ? tip : tip + ' ' + failed;
-        if (!custom) {
-            // The tip leaves the pop-up but stays what a screen reader tells of the link.
-            label->setAccessibleDescription(LinkTips[it.key()]);
+        if (LinkCatalogue::isCustomSlot(it.key())) {
+            LinkTips[it.key()] = label->text();
+        } else {
+            LinkTips[it.key()] = label->toolTip();
             label->setToolTip(QString());
         }
     }
+    ShowLinkCheckResults();
+}
+
+void frmMain::ShowLinkCheckResults() {
+    lastLinkCheck_ = LinkCheckRecord::read();
+    // The tip leaves the pop-up but stays what a screen reader tells of the link.
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+        if (!LinkCatalogue::isCustomSlot(it.key()))
+            it.value()->setAccessibleDescription(linkTip(it.key()));
+}
+
+QString frmMain::linkTip(int index) const {
+    const QString tip = LinkTips.value(index);
+    const QString failed = lastLinkCheck_.tipSuffix(
+        (LinkCatalogue::isCustomSlot(index) ? "custom." : "link.") + QString::number(index));
+    return failed.isEmpty() ? tip : tip + ' ' + failed;
 }
 
 void frmMain::ShowTip(const QString &text) {

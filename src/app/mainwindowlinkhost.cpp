@@ -89,7 +89,7 @@ void MainWindowLinkHost::showBrowserSetup() {
         QObject::connect(&check, &frmLinkCheck::openRequested, &check,
                          [this](const QString &address) { currentBrowser()->navigate(address); });
         check.exec();
-        window_.LoadTipz();
+        window_.ShowLinkCheckResults();
     });
     dialog.exec();
     const SetupRequests asked = dialog.requests();
