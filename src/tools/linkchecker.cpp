@@ -217,8 +217,10 @@ void LinkChecker::release(QNetworkReply *reply) {
     if (--perHost_[key] <= 0)
         perHost_.remove(key);
     reply->disconnect(this);
-    // Aborting drops the connection, so the body is never downloaded.
-    reply->abort();
+    // Aborting drops the connection, so the body is never downloaded. Not from within the
+    // reply's own signal: Qt reports an error status right after its headers and would take
+    // the abort for a second error.
+    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     reply->deleteLater();
 }
 

@@ -46,14 +46,6 @@ void onModal(
     });
 }
 
-FixtureServer::Page page(int status = 200, const QByteArray &location = QByteArray()) {
-    FixtureServer::Page answer;
-    answer.status = status;
-    answer.location = location;
-    answer.body = "<html><body>page</body></html>";
-    return answer;
-}
-
 /// What the Link Check window showed and was answered while it was open.
 struct CheckSeen {
     QStringList movedCaptions;
@@ -91,12 +83,13 @@ void LinkCheckWindowTest::initTestCase() {
     QVERIFY(home_.start());
     QVERIFY(moved_.start());
     for (const char *path : {"/q", "/ok", "/thankyou.html"})
-        home_.setPage(path, page());
+        home_.setPage(path, FixtureServer::statusPage(200));
     home_.setPage("/upd.html", QByteArray("<html><body>LASTUPD:01/02/24</body></html>"));
     // The old site sends every ticker's page to the new site's home.
-    home_.setPage("/old/quote", page(302, moved_.base().toUtf8() + "/new/MSFT/summary"));
+    home_.setPage("/old/quote",
+                  FixtureServer::statusPage(302, moved_.base().toUtf8() + "/new/MSFT/summary"));
     for (const char *path : {"/new/MSFT/summary", "/new/AOL/summary"})
-        moved_.setPage(path, page());
+        moved_.setPage(path, FixtureServer::statusPage(200));
 }
 
 void LinkCheckWindowTest::init() {

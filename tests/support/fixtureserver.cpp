@@ -22,6 +22,21 @@ FixtureServer::~FixtureServer() {
     server_.close();
 }
 
+FixtureServer::Page FixtureServer::statusPage(int status, const QByteArray &location) {
+    Page page;
+    page.status = status;
+    page.location = location;
+    page.body = "<html><body>status " + QByteArray::number(status) + "</body></html>";
+    return page;
+}
+
+quint16 FixtureServer::closedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
 bool FixtureServer::start() {
     return server_.listen(QHostAddress::LocalHost, 0);
 }

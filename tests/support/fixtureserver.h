@@ -36,6 +36,11 @@ public:
         qint64 generatedBytes = 0;
     };
 
+    /// A page answering `status`, with `location` as its Location header when given.
+    static Page statusPage(int status, const QByteArray &location = QByteArray());
+    /// A port of this machine on which nothing listens: a connection to it is refused.
+    static quint16 closedPort();
+
     explicit FixtureServer(QObject *parent = nullptr);
     ~FixtureServer() override;
 

@@ -24,14 +24,6 @@ namespace {
 constexpr int WaitMs = 20000;
 using TestSupport::named;
 
-FixtureServer::Page withStatus(int status, const QByteArray &location = QByteArray()) {
-    FixtureServer::Page page;
-    page.status = status;
-    page.location = location;
-    page.body = "<html><body>page</body></html>";
-    return page;
-}
-
 /// The captions of the table's rows in the order it shows them.
 QStringList shownCaptions(const QTableView *table) {
     QStringList captions;
@@ -90,10 +82,10 @@ private:
 void TestFrmLinkCheck::initTestCase() {
     QVERIFY(home_.start());
     QVERIFY(other_.start());
-    home_.setPage("/ok", withStatus(200));
-    home_.setPage("/error", withStatus(500));
-    home_.setPage("/away", withStatus(302, other_.base().toUtf8() + "/new"));
-    other_.setPage("/new", withStatus(200));
+    home_.setPage("/ok", FixtureServer::statusPage(200));
+    home_.setPage("/error", FixtureServer::statusPage(500));
+    home_.setPage("/away", FixtureServer::statusPage(302, other_.base().toUtf8() + "/new"));
+    other_.setPage("/new", FixtureServer::statusPage(200));
 }
 
 void TestFrmLinkCheck::init() {

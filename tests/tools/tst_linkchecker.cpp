@@ -6,7 +6,6 @@
 #include "tools/linkchecker.h"
 
 #include <QFile>
-#include <QTcpServer>
 #include <memory>
 
 Q_DECLARE_METATYPE(LinkVerdict)
@@ -64,10 +63,8 @@ private:
 void TestLinkChecker::initTestCase() {
     QVERIFY(home_.start());
     QVERIFY(other_.start());
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-    closedPort_ = closed.serverPort();
-    closed.close();
+    closedPort_ = FixtureServer::closedPort();
+    QVERIFY(closedPort_ != 0);
 
     home_.setPage("/ok", QByteArray("<html><body>ok</body></html>"));
     home_.setPage("/same", redirect("/ok", 301));
