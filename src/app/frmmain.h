@@ -2,6 +2,7 @@
 
 #include "app/panelarrangement.h"
 #include "base/programstate.h"
+#include "tools/linkcheckrecord.h"
 
 #include <QMap>
 #include <QVector>
@@ -124,6 +125,11 @@ public:
     void EnableLinks();
     /// Moves the links' designed tooltips into LinkTips.
     void LoadTipz();
+    /// Reads the last link check again, so that the hints of the links that failed then say so.
+    void ShowLinkCheckResults();
+    /// The status-line hint of link `index`: its entry of LinkTips, followed by a word on the
+    /// last link check when it failed then.
+    QString linkTip(int index) const;
     /// The status-line hint; never shown over a load in progress.
     void ShowTip(const QString &text);
     /// Applies the colour groups to the window's controls.
@@ -163,6 +169,7 @@ private:
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;
+    LinkCheckRecord lastLinkCheck_;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;
     /// Declared after the wizards' owner, so it ends the session while they are still open.
