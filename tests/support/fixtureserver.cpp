@@ -76,18 +76,22 @@ QList<FixtureServer::Request> FixtureServer::requestsFor(const QString &path) co
 }
 
 bool FixtureServer::waitForRequest(const QString &path, int timeoutMs) {
-    if (!requestsFor(path).isEmpty())
+    return waitForRequestCount(path, 1, timeoutMs);
+}
+
+bool FixtureServer::waitForRequestCount(const QString &path, qsizetype count, int timeoutMs) {
+    if (requestsFor(path).size() >= count)
         return true;
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     auto connection =
         connect(this, &FixtureServer::requestReceived, &loop, [&](const Request &request) {
-            if (request.path == path)
+            if (request.path == path && requestsFor(path).size() >= count)
                 loop.quit();
         });
     loop.exec();
     disconnect(connection);
-    return !requestsFor(path).isEmpty();
+    return requestsFor(path).size() >= count;
 }
 
 void FixtureServer::onNewConnection() {

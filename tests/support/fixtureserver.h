@@ -63,6 +63,8 @@ public:
     void clearRequests() { requests_.clear(); }
     /// Waits (processing events) until a request for `path` arrives; false on time-out.
     bool waitForRequest(const QString &path, int timeoutMs = 15000);
+    /// The same until `count` requests for `path` have arrived.
+    bool waitForRequestCount(const QString &path, qsizetype count, int timeoutMs = 15000);
 
     /// Requests received whose answer has not begun yet and whose peer is still connected.
     int activeRequests() const { return active_; }

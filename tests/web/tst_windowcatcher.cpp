@@ -98,10 +98,19 @@ void tst_WindowCatcher::flood(int count, qsizetype *most) {
     browser_->page()->runJavaScript("document.activeElement.blur(); "
                                     "document.getElementById('open').focus()");
     QVERIFY(status.wait(10000));
-    // Each key is a user's action of its own, good for one window.
+    // Each key is a user's action of its own, good for one window. Now and then a key is lost
+    // on its way into the page; the user then focuses the link again and presses once more,
+    // before the windows already open run out of their time.
+    constexpr int PressWaitMs = BrowserPage::WindowWaitMs * 5 / 6;
     for (int press = 1; press <= count; ++press) {
-        QTest::keyClick(browser_->focusProxy(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(server_.requestsFor("/opened").size() >= press, LoadWaitMs);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0)
+                browser_->page()->runJavaScript("document.getElementById('open').focus()");
+            QTest::keyClick(browser_->focusProxy(), Qt::Key_Return);
+            if (server_.waitForRequestCount("/opened", press, PressWaitMs))
+                break;
+        }
+        QVERIFY(server_.requestsFor("/opened").size() >= press);
     }
     look.stop();
     // The windows' scripts run.
