@@ -525,10 +525,9 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     SettingsStore &store = settings();
     reportStartupProblems();
 
-    if (store.text(Setting::First()).isEmpty()) {
+    const bool firstStart = store.text(Setting::First()).isEmpty();
+    if (firstStart)
         store.setText(Setting::First(), "OK");
-        state.FirstRun = true;
-    }
     state.AEMode = store.text(Setting::AEMode());
     state.SavedListIndex.fill(-1);
     step(300);
@@ -553,18 +552,18 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     step(2100);
     webArea->tabs()->restore();
-    webArea->tabs()->openFirstPages();
+    webArea->tabs()->openFirstPages(firstStart);
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
     edges->foldAtStartup();
     step(2400);
     step(2700);
-    linkHost->newSites().GetNewSites(state.UsedFallbackServer ? "Local" : "Server");
+    linkHost->newSites().GetNewSites(usedFallbackServer_ ? "Local" : "Server");
     EnableLinks();
     portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
     LoadTipz();
 
-    if (state.FirstRun) {
+    if (firstStart) {
         portfolios->addTickers({"AOL", "YHOO", "MSFT"});
         store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
     }
@@ -649,7 +648,7 @@ void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress) {
     check.fetchNotice(
         sites.value("OwnSiteBase"), sites.value("OwnSiteFallbackBase"),
         [](const QString &address) { return FetchPageHtml(address, UpdateFetchTimeoutMs); });
-    state.UsedFallbackServer = check.usedFallbackServer();
+    usedFallbackServer_ = check.usedFallbackServer();
     progress(1200);
     setWindowTitle(windowTitle() + check.apply());
     progress(1500);

@@ -102,6 +102,9 @@ public:
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
 
+    /// Whether the update check had to ask the fallback server, so the new sites come from it.
+    bool usedFallbackServer() const { return usedFallbackServer_; }
+
     /// Program-wide state, shared with the controllers of the window's parts.
     ProgramState state;
 
@@ -159,6 +162,7 @@ private:
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;
+    bool usedFallbackServer_ = false;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;
 };

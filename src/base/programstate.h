@@ -30,7 +30,6 @@ struct ProgramState {
     QString BrokerCaption;
     int BrokerSlot = 0;
     QString WizardTarget;
-    QString NavigateTarget;
     int CustomSlot = 0;
 
     // Multi Links
@@ -38,8 +37,4 @@ struct ProgramState {
     bool MultiLinkStoring = false;
     QString MultiLinkPage;
     int MultiLinkSlot = 0;
-
-    // Start-up only
-    bool FirstRun = false;
-    bool UsedFallbackServer = false;
 };

@@ -35,7 +35,7 @@ WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
     // Created after the controls, so they outlive the browsers whose events they follow.
     tabs_ = new WebTabs(*this, state, this);
     hook_ = new NavigationHook(*tabs_, state, this);
-    commands_ = new BrowserCommands(*tabs_, state, this);
+    commands_ = new BrowserCommands(*tabs_, this);
 }
 
 void WebAreaWidget::resizeEvent(QResizeEvent *event) {

@@ -84,8 +84,8 @@ void WebTabs::restore() {
     WebB->setTopLevel(true);
 }
 
-void WebTabs::openFirstPages() {
-    if (state.FirstRun) {
+void WebTabs::openFirstPages(bool firstStart) {
+    if (firstStart) {
         if (Browser *b = currentBrowser())
             b->navigate(SiteConfig::instance().value("OwnSiteBase") + "thankyou.html");
         return;

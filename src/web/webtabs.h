@@ -28,8 +28,9 @@ public:
 
     /// Placement, names, auto-refresh flags and top-level browsers, as stored.
     void restore();
-    /// The first pages: the first-start page, else the default pages and the index quotes.
-    void openFirstPages();
+    /// The first pages: the first-start page on the program's first start, else the default
+    /// pages and the index quotes.
+    void openFirstPages(bool firstStart);
 
     /// The only ways `BrokerInFront` changes.
     void sendBrokerBehind();

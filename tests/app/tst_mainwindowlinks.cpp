@@ -231,7 +231,6 @@ void MainWindowLinksTest::navigateLinkTitlesOnlyWhatItOpens() {
         QCOMPARE(window->windowTitle(), typed);
     } else {
         QCOMPARE(window->windowTitle(), caption);
-        QVERIFY(window->state.NavigateTarget.isEmpty());
         QVERIFY(!window->currentBrowser()->busy());
         QVERIFY(server.requests().isEmpty());
     }

@@ -365,7 +365,7 @@ void MainWindowMenusTest::fallbackServerReadsTheLocalCopy() {
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
-    QVERIFY(window->state.UsedFallbackServer);
+    QVERIFY(window->usedFallbackServer());
     QCOMPARE(newSitesEntries(), QStringList{"Kept"});
     QVERIFY(server.requestsFor("/newsites.html").isEmpty());
 }

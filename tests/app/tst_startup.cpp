@@ -226,7 +226,7 @@ void tst_Startup::updateNoticeInTitle() {
     QCOMPARE(window->windowTitle(), frmMain::DesignCaption + suffix);
     QCOMPARE(server_.requestsFor("/upd.html").count(), 1);
     QCOMPARE(server_.requestsFor("/fallback/upd.html").count(), fallbackAsked ? 1 : 0);
-    QCOMPARE(window->state.UsedFallbackServer, fallbackAsked);
+    QCOMPARE(window->usedFallbackServer(), fallbackAsked);
 }
 
 void tst_Startup::closing_data() {
