@@ -110,6 +110,8 @@ public:
 
     /// The browser of the current tab.
     Browser *currentBrowser() const;
+    /// The link-click operation with what the last clicks left.
+    const LinkDispatcher &linkDispatcher() const { return *dispatcher; }
     /// The one operation that opens every link of the panel.
     void lbllink_Click(int index);
     /// Sends the broker browser behind the tabs and clears BrokerInFront.

@@ -49,6 +49,10 @@ Browser *MainWindowLinkHost::brokerBrowser() {
     return window_.WebB;
 }
 
+NavigationHook &MainWindowLinkHost::navigationHook() {
+    return *window_.webArea->hook();
+}
+
 void MainWindowLinkHost::bringBrokerToFront() {
     window_.webArea->tabs()->bringBrokerToFront();
 }

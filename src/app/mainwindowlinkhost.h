@@ -22,6 +22,7 @@ public:
     QStringList listRows() const override;
     Browser *currentBrowser() override;
     Browser *brokerBrowser() override;
+    NavigationHook &navigationHook() override;
     void bringBrokerToFront() override;
     void sendBrokerBehind() override;
     QString linkCaption(int index) const override;

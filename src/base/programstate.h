@@ -24,9 +24,6 @@ struct ProgramState {
 
     // Link dispatch
     int LastTickerLink = 0;
-    QString LastLinkAddress;
-    bool CaptureNextAddress = false;
-    bool OpenInNewWindow = false;
     QString BrokerCaption;
     int BrokerSlot = 0;
     QString WizardTarget;

@@ -13,6 +13,7 @@
 #include "links/multilinkfile.h"
 #include "links/multilinkrecorder.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -101,7 +102,7 @@ void CustomLinkPanel::open(int slot, const TickerValues &ticker) {
         return;
     }
     if (link.newWindow)
-        state.OpenInNewWindow = true;
+        host.navigationHook().setOpenInNewWindow(true);
     if (link.isMultiLink()) {
         if (tickerGiven(ticker))
             multiLinks.playStored(slot, link, ticker);
@@ -111,7 +112,7 @@ void CustomLinkPanel::open(int slot, const TickerValues &ticker) {
         if (!tickerGiven(ticker))
             return;
         state.LastTickerLink = slot;
-        state.CaptureNextAddress = true;
+        host.navigationHook().setCaptureNextAddress(true);
         openInTab(link.addressFor(ticker));
     } else {
         // While collecting, the placeholders reach the Multi Link page as they stand.
@@ -123,13 +124,13 @@ bool CustomLinkPanel::tickerGiven(const TickerValues &ticker) {
     if (!ticker.lower.isEmpty())
         return true;
     prompts().message(QStringLiteral("Select a Ticker..."), PromptService::Icon::Information);
-    state.OpenInNewWindow = false;
+    host.navigationHook().setOpenInNewWindow(false);
     return false;
 }
 
 void CustomLinkPanel::openBrokerLink(const QString &caption, const QString &address) {
     const bool shown = caption == state.BrokerCaption;
-    if (state.OpenInNewWindow) {
+    if (host.navigationHook().OpenInNewWindow()) {
         // The navigation hook sends the current tab's navigation to a window of its own.
         openInTab(address);
         return;
@@ -165,7 +166,7 @@ void CustomLinkPanel::mnuCustLnk_Click(int item) {
     const int slot = state.CustomSlot;
     switch (item) {
     case OpenInNewWindow:
-        state.OpenInNewWindow = true;
+        host.navigationHook().setOpenInNewWindow(true);
         [[fallthrough]];
     case Open:
         emit linkClickRequested(slot);

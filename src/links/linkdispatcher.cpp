@@ -13,6 +13,7 @@
 #include "links/realtimenotice.h"
 #include "portfolio/multiquote.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 
 #include <QDate>
 #include <QProcess>
@@ -37,6 +38,8 @@ LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, ProgramState &state)
     , state(state) {
     QObject::connect(&siteLookup, &PageFetcher::fetched, &siteLookup,
                      [this](const FetchedPage &profile) { openFoundSite(profile); });
+    QObject::connect(&host.navigationHook(), &NavigationHook::addressCaptured, &siteLookup,
+                     [this](const QString &address) { lastLinkAddress_ = address; });
 }
 
 void LinkDispatcher::lbllink_Click(int index) {
@@ -92,8 +95,8 @@ void LinkDispatcher::prepareBrowser(Click &click) {
 }
 
 void LinkDispatcher::setCaptionTitle(const Click &click) {
-    if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) || state.OpenInNewWindow ||
-        click.caption.contains(CustomLink::emptyTitle()))
+    if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) ||
+        host.navigationHook().OpenInNewWindow() || click.caption.contains(CustomLink::emptyTitle()))
         return;
     host.setWindowTitle(click.caption);
 }
@@ -102,7 +105,7 @@ bool LinkDispatcher::takeTickerLink(Click &click) {
     if (!LinkCatalogue::isTickerLink(click.index))
         return true;
     state.LastTickerLink = click.index;
-    state.CaptureNextAddress = true;
+    host.navigationHook().setCaptureNextAddress(true);
     if (state.MultiLinkStoring) {
         click.ticker = {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
                         QStringLiteral("LEFTONE")};
@@ -112,13 +115,14 @@ bool LinkDispatcher::takeTickerLink(Click &click) {
         prompts().message(QStringLiteral("Select a Ticker"), PromptService::Icon::Information);
         return false;
     }
-    if (!state.OpenInNewWindow)
+    if (!host.navigationHook().OpenInNewWindow())
         host.setWindowTitle(click.ticker.upper + QStringLiteral(" - ") + click.caption);
     return true;
 }
 
 void LinkDispatcher::sendBrokerBehind(int index) {
-    if (LinkCatalogue::has(index, LinkTrait::KeepsBrokerInFront) || state.OpenInNewWindow)
+    if (LinkCatalogue::has(index, LinkTrait::KeepsBrokerInFront) ||
+        host.navigationHook().OpenInNewWindow())
         return;
     if (LinkCatalogue::isCustomSlot(index) && settings().number(Setting::EWin(index)) != 0)
         return;
@@ -254,7 +258,7 @@ void LinkDispatcher::openBrokerSlot(const Click &click) {
     }
     const QString address = settings().text(Setting::LBroker(click.index));
     Browser *broker = host.brokerBrowser();
-    if (state.OpenInNewWindow) {
+    if (host.navigationHook().OpenInNewWindow()) {
         // The navigation hook sends this one to the desktop's browser.
         if (broker)
             broker->navigate(address);
@@ -283,13 +287,13 @@ void LinkDispatcher::queryPortfolio(const Click &click) {
 }
 
 void LinkDispatcher::openWatchWizard(const Click &click) {
-    if (state.LastLinkAddress.isEmpty()) {
+    if (lastLinkAddress_.isEmpty()) {
         prompts().message(QStringLiteral("You must select a ticker symbol and a research link "
                                          "from below before using this feature."),
                           PromptService::Icon::Information);
         return;
     }
-    state.WizardTarget = click.ticker.upper + QLatin1Char('|') + state.LastLinkAddress;
+    state.WizardTarget = click.ticker.upper + QLatin1Char('|') + lastLinkAddress_;
     host.openWatchWizard();
 }
 

@@ -22,6 +22,9 @@ public:
 
     void lbllink_Click(int index);
 
+    /// The address the last ticker link opened in a tab, which a Watch Wizard watches.
+    QString LastLinkAddress() const { return lastLinkAddress_; }
+
 private:
     /// The values of one click. A dialog's own click runs inside the one that opened it, and a
     /// company-site lookup ends after its click, so each keeps its own.
@@ -57,4 +60,5 @@ private:
     ProgramState &state;
     PageFetcher siteLookup;
     Click siteClick; ///< the click of the lookup under way
+    QString lastLinkAddress_;
 };

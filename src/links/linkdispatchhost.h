@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Browser;
+class NavigationHook;
 struct TickerValues;
 
 /// What the link panel needs of the main window: the ticker sources, the web area, the title,
@@ -23,6 +24,8 @@ public:
     /// The browser of the current tab.
     virtual Browser *currentBrowser() = 0;
     virtual Browser *brokerBrowser() = 0;
+    /// What the six browsers do before they navigate: divert to a new window, capture.
+    virtual NavigationHook &navigationHook() = 0;
     /// Puts the broker browser in front of the tabs and runs its focus handling.
     virtual void bringBrokerToFront() = 0;
     virtual void sendBrokerBehind() = 0;
@@ -37,7 +40,7 @@ public:
 
     /// Pops up the site menu of that name (mnuBigchart, mnuNewSites, ...) at the pointer.
     virtual void showSiteMenu(const QString &menuName) = 0;
-    /// Pops up the online-broker menu that fills broker slot 87 or 90 (state.BrokerSlot).
+    /// Pops up the online-broker menu that fills broker slot 87 or 90.
     virtual void showBrokerMenu(int slot) = 0;
     /// Pops up mnuYAHOO; its items leave state.PortViewCode and state.QuoteAllPorts.
     virtual void showPortfolioQueryMenu() = 0;

@@ -6,6 +6,7 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
+#include "web/navigationhook.h"
 
 #include <QApplication>
 
@@ -38,7 +39,7 @@ void LinkPanelMouse::attach(int index, ClickLabel *label) {
 
 void LinkPanelMouse::lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        state.OpenInNewWindow = false;
+        host.navigationHook().setOpenInNewWindow(false);
         LinkPressed = true;
         pressedLabel = label;
         PressedForeColor = label->foreColor();
@@ -62,7 +63,7 @@ void LinkPanelMouse::rightButtonDown(int index) {
         return;
     }
     if (!LinkCatalogue::has(index, LinkTrait::IgnoresRightButton))
-        state.OpenInNewWindow = true;
+        host.navigationHook().setOpenInNewWindow(true);
 }
 
 void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,

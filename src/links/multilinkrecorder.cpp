@@ -15,6 +15,7 @@
 #include "links/multilinkpage.h"
 #include "web/browser.h"
 #include "web/linkblinker.h"
+#include "web/navigationhook.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -101,7 +102,7 @@ void MultiLinkRecorder::finish(const TickerValues &ticker) {
 void MultiLinkRecorder::playStored(int slot, const CustomLink &link, const TickerValues &ticker) {
     if (ticker.lower.isEmpty()) {
         prompts().message(QStringLiteral("Select a Ticker..."), PromptService::Icon::Information);
-        state.OpenInNewWindow = false;
+        host.navigationHook().setOpenInNewWindow(false);
         return;
     }
     // Reading a missing file would create it, and an empty template would then hold its title.

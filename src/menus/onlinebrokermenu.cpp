@@ -4,6 +4,7 @@
 #include "links/linkdispatchhost.h"
 #include "menus/brokerlist.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -44,7 +45,7 @@ void OnlineBrokerMenu::mnuOLBs_Click(int index) {
     const QString address = entry->address();
     const QString label = entry->labelText();
     // The broker browser's navigation consumes the flag, so it is read once, here.
-    const bool newWindow = state.OpenInNewWindow;
+    const bool newWindow = host.navigationHook().OpenInNewWindow();
     if (state.BrokerSlot > 0) {
         settings().setText(Setting::LBroker(state.BrokerSlot), address);
         settings().setText(Setting::TBroker(state.BrokerSlot), label);

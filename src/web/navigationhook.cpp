@@ -25,9 +25,9 @@ bool NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address) {
         go = false;
     }
     foldForPage();
-    if (state.CaptureNextAddress) {
-        state.LastLinkAddress = address;
-        state.CaptureNextAddress = false;
+    if (captureNextAddress_) {
+        captureNextAddress_ = false;
+        emit addressCaptured(address);
     }
     return !divertToNewWindow(address) && go;
 }
@@ -43,9 +43,9 @@ void NavigationHook::foldForPage() {
 }
 
 bool NavigationHook::divertToNewWindow(const QString &address) {
-    if (!state.OpenInNewWindow)
+    if (!openInNewWindow_)
         return false;
     Browser::openStandaloneWindow(address);
-    state.OpenInNewWindow = false;
+    openInNewWindow_ = false;
     return true;
 }

@@ -15,7 +15,9 @@
 #include "links/customlink.h"
 #include "links/customlinkpanel.h"
 #include "links/frmcustom.h"
+#include "links/linkdispatcher.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -164,7 +166,7 @@ void CustomLinksTest::placeholderAddress() {
     if (!ticker) {
         QCOMPARE(prompts->messages(), QStringList{"Select a Ticker..."});
         QCOMPARE(prompts->asked().first().icon, PromptService::Icon::Information);
-        QVERIFY(!run->window->state.OpenInNewWindow);
+        QVERIFY(!run->window->webArea->hook()->OpenInNewWindow());
         QVERIFY(!run->window->currentBrowser()->busy());
         QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
         QVERIFY(server.requestsFor("/custom").isEmpty());
@@ -174,7 +176,8 @@ void CustomLinksTest::placeholderAddress() {
     QCOMPARE(queries("/custom"), QStringList{requested});
     QCOMPARE(run->window->windowTitle(), "Mine");
     QCOMPARE(run->window->state.LastTickerLink, 101);
-    QCOMPARE(run->window->state.LastLinkAddress, server.base() + "/custom?" + requested);
+    QCOMPARE(run->window->linkDispatcher().LastLinkAddress(),
+             server.base() + "/custom?" + requested);
 }
 
 void CustomLinksTest::brokerLinksShareTheBrokerBrowser() {

@@ -7,6 +7,7 @@
 #include "app/indexquotebar.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "links/linkdispatcher.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
 #include "wizard/frmwiz.h"
@@ -125,7 +126,7 @@ void MainWindowLinksTest::quoteLinkOpensInTheCurrentTab() {
     QCOMPARE(quoteQueries(), QStringList{"s=msft&d=2b"});
     QCOMPARE(window->windowTitle(), QString("MSFT - Y!"));
     QCOMPARE(window->state.LastTickerLink, 3);
-    QCOMPARE(window->state.LastLinkAddress, server.base() + "/q?s=msft&d=2b");
+    QCOMPARE(window->linkDispatcher().LastLinkAddress(), server.base() + "/q?s=msft&d=2b");
 }
 
 void MainWindowLinksTest::entryBoxTickerWinsOverTheRow() {
@@ -277,7 +278,7 @@ void MainWindowLinksTest::watchWizardWatchesTheLastResearchPage() {
     click(3);
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
-    const QString research = window->state.LastLinkAddress;
+    const QString research = window->linkDispatcher().LastLinkAddress();
     server.clearRequests();
 
     click(61);

@@ -8,7 +8,9 @@
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "links/linkdispatcher.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -157,7 +159,8 @@ void MainWindowMenusTest::bigChartsYtdOpensInTheCurrentTab() {
              server.base() + "/quickchart/quickchart.asp?sid=&o_symb=msft&symb=msft&time=19");
     QCOMPARE(window->windowTitle(), QString("MSFT - BIG"));
     // The menu's link is a ticker link: the page is what the Watch Wizard would reload.
-    QCOMPARE(window->state.LastLinkAddress, window->currentBrowser()->currentAddress());
+    QCOMPARE(window->linkDispatcher().LastLinkAddress(),
+             window->currentBrowser()->currentAddress());
 }
 
 void MainWindowMenusTest::rightClickSendsAMenuItemToTheDesktop() {
@@ -168,7 +171,7 @@ void MainWindowMenusTest::rightClickSendsAMenuItemToTheDesktop() {
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().query(), QString("sid=&o_symb=msft&symb=msft&time=1"));
     QCOMPARE(window->currentBrowser()->currentAddress(), before);
-    QVERIFY(!window->state.OpenInNewWindow);
+    QVERIFY(!window->webArea->hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/quickchart/quickchart.asp").isEmpty());
 }
 
@@ -307,7 +310,7 @@ void MainWindowMenusTest::rightButtonOnAFilledSlotOnlyChangesIt() {
 
 void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     start();
-    window->state.OpenInNewWindow = true;
+    window->webArea->hook()->setOpenInNewWindow(true);
     choose(SchwabSlot, {"Charles Schwab"}, Qt::RightButton);
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/schwab");
@@ -316,7 +319,7 @@ void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     QVERIFY(!window->webArea->tabs()->brokerInFront());
     QVERIFY(!window->WebB->isVisible());
     QVERIFY(window->state.BrokerCaption.isEmpty());
-    QVERIFY(!window->state.OpenInNewWindow);
+    QVERIFY(!window->webArea->hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/schwab").isEmpty());
 }
 

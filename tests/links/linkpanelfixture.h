@@ -12,6 +12,7 @@
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -55,6 +56,7 @@ public:
     QStringList listRows() const override { return column->portfolios()->rows(); }
     Browser *currentBrowser() override { return tabs.currentBrowser(); }
     Browser *brokerBrowser() override { return WebB; }
+    NavigationHook &navigationHook() override { return *area->hook(); }
     void bringBrokerToFront() override { tabs.bringBrokerToFront(); }
     void sendBrokerBehind() override { tabs.sendBrokerBehind(); }
     QString linkCaption(int index) const override {

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(tab()->currentAddress().isEmpty());
         QCOMPARE(title(), "Y!");
         QCOMPARE(panel->state.LastTickerLink, 3);
-        QVERIFY(panel->state.CaptureNextAddress);
+        QVERIFY(panel->navigationHook().CaptureNextAddress());
     }
 
     void researchPageAddress_data() {
@@ -193,8 +193,8 @@ private slots:
         click(index);
         QTEST(requested(path), "target");
         QCOMPARE(title(), "MSFT - " + panel->labels[index]->text());
-        QCOMPARE(panel->state.LastLinkAddress, server.base() + requested(path));
-        QVERIFY(!panel->state.CaptureNextAddress);
+        QCOMPARE(panel->dispatcher.LastLinkAddress(), server.base() + requested(path));
+        QVERIFY(!panel->navigationHook().CaptureNextAddress());
     }
 
     void rightClickOpensDesktopBrowserOnce() {
@@ -209,8 +209,8 @@ private slots:
         QTRY_VERIFY(!tab()->busy());
         QVERIFY(tab()->currentAddress().endsWith("/start"));
         QCOMPARE(title(), "before");
-        QVERIFY(!panel->state.OpenInNewWindow);
-        QCOMPARE(QUrl(panel->state.LastLinkAddress).query(), "s=msft&d=2b");
+        QVERIFY(!panel->navigationHook().OpenInNewWindow());
+        QCOMPARE(QUrl(panel->dispatcher.LastLinkAddress()).query(), "s=msft&d=2b");
 
         QTest::mouseClick(quote, Qt::LeftButton);
         QCOMPARE(requested("/q"), "/q?s=msft&d=2b");
@@ -219,9 +219,9 @@ private slots:
     }
 
     void leftPressClearsNewWindow() {
-        panel->state.OpenInNewWindow = true;
+        panel->navigationHook().setOpenInNewWindow(true);
         QTest::mousePress(panel->labels[45], Qt::LeftButton);
-        QVERIFY(!panel->state.OpenInNewWindow);
+        QVERIFY(!panel->navigationHook().OpenInNewWindow());
         QTest::mouseRelease(panel->labels[45], Qt::LeftButton);
         QCOMPARE(panel->calls, QStringList{"showReminders"});
     }
@@ -252,7 +252,7 @@ private slots:
     void brokerSlotInNewWindow() {
         settings().setText(Setting::LBroker(90), server.hostPort() + "/broker");
         panel->labels[90]->setText("MyBroker");
-        panel->state.OpenInNewWindow = true;
+        panel->navigationHook().setOpenInNewWindow(true);
         click(90);
         QTRY_COMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().path(), "/broker");
@@ -611,8 +611,8 @@ private slots:
         click(3);
         QVERIFY(server.waitForRequest("/q"));
         click(61);
-        QCOMPARE(panel->state.WizardTarget, "MSFT|" + panel->state.LastLinkAddress);
-        QVERIFY(panel->state.LastLinkAddress.endsWith("/q?s=msft&d=2b"));
+        QCOMPARE(panel->state.WizardTarget, "MSFT|" + panel->dispatcher.LastLinkAddress());
+        QVERIFY(panel->dispatcher.LastLinkAddress().endsWith("/q?s=msft&d=2b"));
         QCOMPARE(panel->calls, QStringList{"openWatchWizard"});
         QCOMPARE(title(), "MSFT - Y!");
     }
@@ -752,7 +752,7 @@ private slots:
         ClickLabel *label = panel->labels[index];
         label->setColors(Qt::red, Qt::white);
         QTest::mousePress(label, Qt::RightButton);
-        QTEST(panel->state.OpenInNewWindow, "newWindow");
+        QTEST(panel->navigationHook().OpenInNewWindow(), "newWindow");
         QTEST(panel->calls, "calls");
         QCOMPARE(panel->state.BrokerSlot, index == 87 ? 87 : 0);
         QCOMPARE(label->foreColor(), QColor(Qt::red));
