@@ -112,6 +112,8 @@ public:
     Browser *currentBrowser() const;
     /// The link-click operation with what the last clicks left.
     const LinkDispatcher &linkDispatcher() const { return *dispatcher; }
+    /// The window's link host, with the menus a link opens.
+    const MainWindowLinkHost &links() const { return *linkHost; }
     /// The one operation that opens every link of the panel.
     void lbllink_Click(int index);
     /// Sends the broker browser behind the tabs and clears BrokerInFront.

@@ -20,7 +20,7 @@
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     : window_(window)
     , siteMenus_(*this, window.state, &window)
-    , brokers_(*this, window.state, &window)
+    , brokers_(*this, &window)
     , newSites_(*this, &window) {
     QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
                      [&window](int slot, const QString &caption) {
@@ -53,8 +53,8 @@ NavigationHook &MainWindowLinkHost::navigationHook() {
     return *window_.webArea->hook();
 }
 
-void MainWindowLinkHost::bringBrokerToFront() {
-    window_.webArea->tabs()->bringBrokerToFront();
+void MainWindowLinkHost::showBroker(const QString &caption, const QString &address) {
+    window_.webArea->tabs()->showBroker(caption, address);
 }
 
 void MainWindowLinkHost::sendBrokerBehind() {
@@ -127,8 +127,8 @@ void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
         siteMenus_.popUp(menuName);
 }
 
-void MainWindowLinkHost::showBrokerMenu(int) {
-    brokers_.popUp();
+void MainWindowLinkHost::showBrokerMenu(int slot) {
+    brokers_.popUp(slot);
 }
 
 void MainWindowLinkHost::showPortfolioQueryMenu() {

@@ -16,6 +16,7 @@ public:
     explicit MainWindowLinkHost(frmMain &window);
 
     NewSitesMenu &newSites() { return newSites_; }
+    const OnlineBrokerMenu &brokers() const { return brokers_; }
 
     QString entryText() const override;
     int selectedRow() const override;
@@ -23,7 +24,7 @@ public:
     Browser *currentBrowser() override;
     Browser *brokerBrowser() override;
     NavigationHook &navigationHook() override;
-    void bringBrokerToFront() override;
+    void showBroker(const QString &caption, const QString &address) override;
     void sendBrokerBehind() override;
     QString linkCaption(int index) const override;
     void setWindowTitle(const QString &title) override;

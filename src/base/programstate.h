@@ -24,8 +24,6 @@ struct ProgramState {
 
     // Link dispatch
     int LastTickerLink = 0;
-    QString BrokerCaption;
-    int BrokerSlot = 0;
     QString WizardTarget;
     int CustomSlot = 0;
 

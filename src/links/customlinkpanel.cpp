@@ -129,18 +129,12 @@ bool CustomLinkPanel::tickerGiven(const TickerValues &ticker) {
 }
 
 void CustomLinkPanel::openBrokerLink(const QString &caption, const QString &address) {
-    const bool shown = caption == state.BrokerCaption;
     if (host.navigationHook().OpenInNewWindow()) {
         // The navigation hook sends the current tab's navigation to a window of its own.
         openInTab(address);
         return;
     }
-    host.bringBrokerToFront();
-    if (shown)
-        return;
-    state.BrokerCaption = caption;
-    if (Browser *broker = host.brokerBrowser())
-        broker->navigate(address);
+    host.showBroker(caption, address);
 }
 
 void CustomLinkPanel::openInTab(const QString &address) {

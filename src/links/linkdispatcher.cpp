@@ -251,25 +251,18 @@ void LinkDispatcher::openChartPage(const Click &click) {
 
 void LinkDispatcher::openBrokerSlot(const Click &click) {
     if (click.caption == Setting::TBroker(click.index).defaultValue) {
-        state.BrokerSlot = click.index;
         ShowNormalCursor();
         host.showBrokerMenu(click.index);
         return;
     }
     const QString address = settings().text(Setting::LBroker(click.index));
-    Browser *broker = host.brokerBrowser();
-    if (host.navigationHook().OpenInNewWindow()) {
-        // The navigation hook sends this one to the desktop's browser.
-        if (broker)
-            broker->navigate(address);
+    if (!host.navigationHook().OpenInNewWindow()) {
+        host.showBroker(click.caption, address);
         return;
     }
-    if (click.caption != state.BrokerCaption) {
-        state.BrokerCaption = click.caption;
-        if (broker)
-            broker->navigate(address);
-    }
-    host.bringBrokerToFront();
+    // The navigation hook sends this one to the desktop's browser.
+    if (Browser *broker = host.brokerBrowser())
+        broker->navigate(address);
 }
 
 void LinkDispatcher::queryPortfolio(const Click &click) {

@@ -26,8 +26,9 @@ public:
     virtual Browser *brokerBrowser() = 0;
     /// What the six browsers do before they navigate: divert to a new window, capture.
     virtual NavigationHook &navigationHook() = 0;
-    /// Puts the broker browser in front of the tabs and runs its focus handling.
-    virtual void bringBrokerToFront() = 0;
+    /// Puts the broker browser in front of the tabs, on the broker named `caption` at
+    /// `address` (loaded unless it shows that broker already).
+    virtual void showBroker(const QString &caption, const QString &address) = 0;
     virtual void sendBrokerBehind() = 0;
 
     /// The caption of link label `index` as it shows now (broker and custom slots change).

@@ -57,7 +57,6 @@ void LinkPanelMouse::rightButtonDown(int index) {
     }
     if (LinkCatalogue::isBrokerSlot(index)) {
         // A filled slot can be changed this way as well.
-        state.BrokerSlot = index;
         ShowNormalCursor();
         host.showBrokerMenu(index);
         return;

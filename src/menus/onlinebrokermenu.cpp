@@ -9,9 +9,8 @@
 #include <QCursor>
 #include <QMenu>
 
-OnlineBrokerMenu::OnlineBrokerMenu(LinkDispatchHost &host, ProgramState &state, QWidget *window)
+OnlineBrokerMenu::OnlineBrokerMenu(LinkDispatchHost &host, QWidget *window)
     : host(host)
-    , state(state)
     , mnuOLBrokers(new QMenu(BrokerList::instance().caption(), window)) {
     const BrokerList &list = BrokerList::instance();
     mnuOLBrokers->setObjectName(list.menuName());
@@ -27,7 +26,8 @@ OnlineBrokerMenu::OnlineBrokerMenu(LinkDispatchHost &host, ProgramState &state, 
     }
 }
 
-void OnlineBrokerMenu::popUp() {
+void OnlineBrokerMenu::popUp(int slot) {
+    BrokerSlot = slot;
     mnuOLBrokers->exec(QCursor::pos());
 }
 
@@ -46,18 +46,16 @@ void OnlineBrokerMenu::mnuOLBs_Click(int index) {
     const QString label = entry->labelText();
     // The broker browser's navigation consumes the flag, so it is read once, here.
     const bool newWindow = host.navigationHook().OpenInNewWindow();
-    if (state.BrokerSlot > 0) {
-        settings().setText(Setting::LBroker(state.BrokerSlot), address);
-        settings().setText(Setting::TBroker(state.BrokerSlot), label);
-        emit slotCaptionChanged(state.BrokerSlot, label);
-        state.BrokerSlot = 0;
+    if (BrokerSlot > 0) {
+        settings().setText(Setting::LBroker(BrokerSlot), address);
+        settings().setText(Setting::TBroker(BrokerSlot), label);
+        emit slotCaptionChanged(BrokerSlot, label);
+        BrokerSlot = 0;
     }
-    if (!newWindow)
-        host.bringBrokerToFront();
-    if (label != state.BrokerCaption || newWindow) {
-        if (Browser *broker = host.brokerBrowser())
-            broker->navigate(address);
+    if (!newWindow) {
+        host.showBroker(label, address);
+        return;
     }
-    if (!newWindow)
-        state.BrokerCaption = label;
+    if (Browser *broker = host.brokerBrowser())
+        broker->navigate(address);
 }

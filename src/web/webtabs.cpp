@@ -113,6 +113,14 @@ void WebTabs::bringBrokerToFront() {
     emit padlockUpdateRequested(WebB);
 }
 
+void WebTabs::showBroker(const QString &caption, const QString &address) {
+    bringBrokerToFront();
+    if (caption == BrokerCaption)
+        return;
+    BrokerCaption = caption;
+    WebB->navigate(address);
+}
+
 int WebTabs::currentIndex() const {
     return TabWeb->currentIndex();
 }

@@ -37,6 +37,11 @@ public:
     void bringBrokerToFront();
     /// `BrokerInFront`: the broker browser is in front of the tabs.
     bool brokerInFront() const { return BrokerInFront; }
+    /// Brings the broker browser to the front; it loads `address` unless it shows the broker
+    /// named `caption` already.
+    void showBroker(const QString &caption, const QString &address);
+    /// `BrokerCaption`: the broker the broker browser was last sent to, by its caption.
+    QString brokerCaption() const { return BrokerCaption; }
 
     int currentIndex() const;
     /// The tab placement as "TabLoc" numbers it: 0 top, 1 bottom, 2 left, 3 right.
@@ -96,6 +101,7 @@ private:
     Browser *WebB;
     ProgramState &state;
     bool BrokerInFront = false;
+    QString BrokerCaption;
     QStringList names_;
     QStringList captions_;
     TabAutoRefresh *autoRefresh_;

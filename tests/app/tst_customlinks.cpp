@@ -208,7 +208,7 @@ void CustomLinksTest::brokerLinksShareTheBrokerBrowser() {
     click(102);
     QVERIFY(server.waitForRequest("/brokerB", WaitMs));
     QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QCOMPARE(run->window->state.BrokerCaption, "BrokerB");
+    QCOMPARE(run->window->webArea->tabs()->brokerCaption(), "BrokerB");
     QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
     QCOMPARE(run->window->WebB->currentAddress(), server.base() + "/brokerB");
 }

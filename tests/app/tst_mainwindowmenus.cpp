@@ -5,10 +5,12 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/mainwindowlinkhost.h"
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "links/linkdispatcher.h"
+#include "menus/onlinebrokermenu.h"
 #include "web/browser.h"
 #include "web/navigationhook.h"
 #include "web/webareawidget.h"
@@ -258,8 +260,8 @@ void MainWindowMenusTest::fillingASlotOpensTheBroker() {
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/schwab");
     QCOMPARE(settings().text(Setting::TBroker(SchwabSlot)), QString("Schwab"));
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
-    QCOMPARE(window->state.BrokerSlot, 0);
-    QCOMPARE(window->state.BrokerCaption, QString("Schwab"));
+    QCOMPARE(window->links().brokers().brokerSlot(), 0);
+    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Schwab"));
     QVERIFY(window->webArea->tabs()->brokerInFront());
     QVERIFY(window->WebB->isVisible());
     QVERIFY(server.waitForRequest("/schwab", WaitMs));
@@ -295,13 +297,13 @@ void MainWindowMenusTest::rightButtonOnAFilledSlotOnlyChangesIt() {
     choose(OtherSlot, {QString()}, Qt::RightButton);
     QVERIFY(!window->WebB->busy());
     QVERIFY(!window->webArea->tabs()->brokerInFront());
-    QCOMPARE(window->state.BrokerCaption, QString("Schwab"));
-    QCOMPARE(window->state.BrokerSlot, OtherSlot);
+    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Schwab"));
+    QCOMPARE(window->links().brokers().brokerSlot(), OtherSlot);
 
     choose(SchwabSlot, {"Datek"}, Qt::RightButton);
     QCOMPARE(link(SchwabSlot)->text(), QString("Datek"));
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/datek");
-    QCOMPARE(window->state.BrokerCaption, QString("Datek"));
+    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Datek"));
     QVERIFY(server.waitForRequest("/datek", WaitMs));
     QVERIFY(window->WebB->waitUntilComplete(WaitMs));
     QCOMPARE(server.requestsFor("/datek").size(), 1);
@@ -318,7 +320,7 @@ void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/schwab");
     QVERIFY(!window->webArea->tabs()->brokerInFront());
     QVERIFY(!window->WebB->isVisible());
-    QVERIFY(window->state.BrokerCaption.isEmpty());
+    QVERIFY(window->webArea->tabs()->brokerCaption().isEmpty());
     QVERIFY(!window->webArea->hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/schwab").isEmpty());
 }
@@ -328,7 +330,7 @@ void MainWindowMenusTest::suggestionGoesToTheMailProgram() {
     choose(SchwabSlot, {"Suggest a broker for this list !"});
     QTRY_COMPARE_WITH_TIMEOUT(mail.opened.size(), 1, WaitMs);
     QCOMPARE(mail.opened.first().toString(), QString("mailto:desk@broker.test"));
-    QCOMPARE(window->state.BrokerSlot, SchwabSlot);
+    QCOMPARE(window->links().brokers().brokerSlot(), SchwabSlot);
     QCOMPARE(link(SchwabSlot)->text(), QString("< Set Broker >"));
     QVERIFY(settings().text(Setting::LBroker(SchwabSlot)).isEmpty());
     QVERIFY(!window->currentBrowser()->busy());

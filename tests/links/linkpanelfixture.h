@@ -57,7 +57,9 @@ public:
     Browser *currentBrowser() override { return tabs.currentBrowser(); }
     Browser *brokerBrowser() override { return WebB; }
     NavigationHook &navigationHook() override { return *area->hook(); }
-    void bringBrokerToFront() override { tabs.bringBrokerToFront(); }
+    void showBroker(const QString &caption, const QString &address) override {
+        tabs.showBroker(caption, address);
+    }
     void sendBrokerBehind() override { tabs.sendBrokerBehind(); }
     QString linkCaption(int index) const override {
         return labels.contains(index) ? labels[index]->text() : QString();

@@ -234,7 +234,7 @@ private slots:
         QVERIFY(server.waitForRequest("/broker"));
         QVERIFY(panel->tabs.brokerInFront());
         QVERIFY(panel->WebB->isVisible());
-        QCOMPARE(panel->state.BrokerCaption, "MyBroker");
+        QCOMPARE(panel->tabs.brokerCaption(), "MyBroker");
         QVERIFY(panel->WebB->waitUntilComplete());
 
         click(3);
@@ -257,13 +257,12 @@ private slots:
         QTRY_COMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().path(), "/broker");
         QVERIFY(!panel->tabs.brokerInFront());
-        QVERIFY(panel->state.BrokerCaption.isEmpty());
+        QVERIFY(panel->tabs.brokerCaption().isEmpty());
     }
 
     void emptyBrokerSlotOpensBrokerMenu() {
         click(90);
         QCOMPARE(panel->calls, QStringList{"showBrokerMenu:90"});
-        QCOMPARE(panel->state.BrokerSlot, 90);
         QVERIFY(!panel->WebB->busy());
         QVERIFY(!panel->tabs.brokerInFront());
     }
@@ -754,7 +753,6 @@ private slots:
         QTest::mousePress(label, Qt::RightButton);
         QTEST(panel->navigationHook().OpenInNewWindow(), "newWindow");
         QTEST(panel->calls, "calls");
-        QCOMPARE(panel->state.BrokerSlot, index == 87 ? 87 : 0);
         QCOMPARE(label->foreColor(), QColor(Qt::red));
     }
 
