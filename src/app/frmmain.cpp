@@ -138,7 +138,8 @@ void frmMain::createDispatch() {
 }
 
 void frmMain::connectParts(LinkPanelMouse *mouse) {
-    portfolios->linkName = [this](int index) {
+    portfolios->lastTickerLinkName = [this] {
+        const int index = dispatcher->LastTickerLink();
         const QString tip = LinkTips.value(index);
         if (!tip.trimmed().isEmpty())
             return tip;
@@ -146,7 +147,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
         return label ? label->text() : QString();
     };
     portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
-    connect(portfolios, &PortfolioController::linkClickRequested, this, &frmMain::lbllink_Click);
+    connect(portfolios, &PortfolioController::lastTickerLinkRequested, this,
+            [this] { dispatcher->openForListRow(dispatcher->LastTickerLink()); });
     connect(portfolios, &PortfolioController::hintRequested, this, &frmMain::ShowTip);
     connect(portfolios, &PortfolioController::relayoutRequested, this, &frmMain::Form_Resize);
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
@@ -183,6 +185,9 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
         EnableLinks();
     });
     connect(customLinks, &CustomLinkPanel::linkClickRequested, this, &frmMain::lbllink_Click);
+    const auto tickerLinkUsed = [this](int slot) { dispatcher->setLastTickerLink(slot); };
+    connect(customLinks, &CustomLinkPanel::tickerLinkUsed, this, tickerLinkUsed);
+    connect(multiLinks, &MultiLinkRecorder::tickerLinkUsed, this, tickerLinkUsed);
 }
 
 void frmMain::lbllink_Click(int index) {

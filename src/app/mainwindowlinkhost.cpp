@@ -4,6 +4,7 @@
 #include "base/clicklabel.h"
 #include "base/siteconfig.h"
 #include "links/customlinkpanel.h"
+#include "links/linkdispatcher.h"
 #include "links/linkcatalogue.h"
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
@@ -101,7 +102,7 @@ void MainWindowLinkHost::showReminders() {
 }
 
 void MainWindowLinkHost::openWatchWizard() {
-    wizards_.CreateWiz(window_.state.WizardTarget);
+    wizards_.CreateWiz(window_.linkDispatcher().WizardTarget());
 }
 
 void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {

@@ -11,7 +11,6 @@ struct ProgramState {
     QVector<int> SavedListIndex = QVector<int>(11, -1); ///< remembered row, indexed 1..10
     bool StampTickDate = false;                         ///< new tickers get a dated note
     int ListRowHeight = 210;                            ///< twips per stock-list row
-    bool UseListTicker = false;                         ///< take the ticker from the list's row
     bool PortLabels = true;                             ///< the portfolio name label is shown
     int MinPortSize = 4;                                ///< fewest list rows the layout keeps
     int LastPortView = 2;
@@ -23,8 +22,6 @@ struct ProgramState {
     QString AEMode = QStringLiteral("Auto");
 
     // Link dispatch
-    int LastTickerLink = 0;
-    QString WizardTarget;
     int CustomSlot = 0;
 
     // Multi Links

@@ -111,7 +111,7 @@ void CustomLinkPanel::open(int slot, const TickerValues &ticker) {
     } else if (link.needsTicker() && !state.MultiLinkMode) {
         if (!tickerGiven(ticker))
             return;
-        state.LastTickerLink = slot;
+        emit tickerLinkUsed(slot);
         host.navigationHook().setCaptureNextAddress(true);
         openInTab(link.addressFor(ticker));
     } else {

@@ -52,6 +52,8 @@ public:
 signals:
     /// A menu item or the properties dialog asks for the link-click operation on `index`.
     void linkClickRequested(int index);
+    /// A ticker link of custom slot `slot` opened: it counts as the last ticker link.
+    void tickerLinkUsed(int slot);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,9 +43,17 @@ LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, ProgramState &state)
 }
 
 void LinkDispatcher::lbllink_Click(int index) {
+    run(index, false);
+}
+
+void LinkDispatcher::openForListRow(int index) {
+    run(index, true);
+}
+
+void LinkDispatcher::run(int index, bool listRow) {
     Click click;
     click.index = index;
-    click.ticker = chooseTicker();
+    click.ticker = chooseTicker(listRow);
     click.caption = host.linkCaption(index);
 
     if (LinkCatalogue::has(index, LinkTrait::KeepsNormalPointer))
@@ -65,14 +73,13 @@ void LinkDispatcher::lbllink_Click(int index) {
         ShowNormalCursor();
 }
 
-TickerValues LinkDispatcher::chooseTicker() {
+TickerValues LinkDispatcher::chooseTicker(bool listRow) {
     QString ticker;
     const int row = host.selectedRow();
-    if (entryHoldsTicker() && !state.UseListTicker)
+    if (entryHoldsTicker() && !listRow)
         ticker = host.entryText().trimmed();
     else if (row >= 0)
         ticker = host.listRows().value(row);
-    state.UseListTicker = false;
     const QString lower = ticker.toLower();
     return {ticker.toUpper(), lower, lower.left(1)};
 }
@@ -104,7 +111,7 @@ void LinkDispatcher::setCaptionTitle(const Click &click) {
 bool LinkDispatcher::takeTickerLink(Click &click) {
     if (!LinkCatalogue::isTickerLink(click.index))
         return true;
-    state.LastTickerLink = click.index;
+    lastTickerLink_ = click.index;
     host.navigationHook().setCaptureNextAddress(true);
     if (state.MultiLinkStoring) {
         click.ticker = {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
@@ -286,7 +293,7 @@ void LinkDispatcher::openWatchWizard(const Click &click) {
                           PromptService::Icon::Information);
         return;
     }
-    state.WizardTarget = click.ticker.upper + QLatin1Char('|') + lastLinkAddress_;
+    wizardTarget_ = click.ticker.upper + QLatin1Char('|') + lastLinkAddress_;
     host.openWatchWizard();
 }
 

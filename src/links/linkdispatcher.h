@@ -20,7 +20,19 @@ class LinkDispatcher {
 public:
     LinkDispatcher(LinkDispatchHost &host, ProgramState &state);
 
+    /// The ticker link the stock list's double-click opens until a ticker link is used.
+    static constexpr int DefaultTickerLink = 185;
+
     void lbllink_Click(int index);
+    /// The stock list's double-click or Enter: link `index` for the list's selected row, whatever
+    /// the entry box holds.
+    void openForListRow(int index);
+
+    /// The ticker link used last (a custom slot or a played Multi Link counts as one).
+    int LastTickerLink() const { return lastTickerLink_; }
+    void setLastTickerLink(int index) { lastTickerLink_ = index; }
+    /// "TICKER|address" of the last Watch Wizard link, for the wizard it opens.
+    QString WizardTarget() const { return wizardTarget_; }
 
     /// The address the last ticker link opened in a tab, which a Watch Wizard watches.
     QString LastLinkAddress() const { return lastLinkAddress_; }
@@ -35,7 +47,8 @@ private:
         QPointer<Browser> web;
     };
 
-    TickerValues chooseTicker();
+    void run(int index, bool listRow);
+    TickerValues chooseTicker(bool listRow);
     bool entryHoldsTicker() const;
     bool hasTicker() const;
     void prepareBrowser(Click &click);
@@ -61,4 +74,6 @@ private:
     PageFetcher siteLookup;
     Click siteClick; ///< the click of the lookup under way
     QString lastLinkAddress_;
+    int lastTickerLink_ = DefaultTickerLink;
+    QString wizardTarget_;
 };

@@ -50,7 +50,7 @@ public:
     /// Starts or finishes a Multi Link (link 211) for the click's ticker.
     virtual void runMultiLink(const TickerValues &ticker) = 0;
     virtual void showReminders() = 0;
-    /// Opens a Watch Wizard on state.WizardTarget.
+    /// Opens a Watch Wizard on the dispatcher's WizardTarget.
     virtual void openWatchWizard() = 0;
     /// Shows the Browser Setup dialog and carries out its follow-up.
     virtual void showBrowserSetup() = 0;

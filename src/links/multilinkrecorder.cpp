@@ -111,7 +111,7 @@ void MultiLinkRecorder::playStored(int slot, const CustomLink &link, const Ticke
         path.isEmpty() || !QFile::exists(path) ? QString() : ReadWholeFile(path);
     if (storedTemplate.isEmpty())
         return;
-    state.LastTickerLink = slot;
+    emit tickerLinkUsed(slot);
     showPage(MultiLinkPage::played(storedTemplate, ticker));
 }
 

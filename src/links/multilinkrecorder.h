@@ -40,6 +40,8 @@ signals:
     /// The collection ended: the colour groups, the custom slots' own colours and the enabled
     /// state of every control are to be put back (ColorConfig, then EnableLinks).
     void controlsRestoreRequested();
+    /// A stored Multi Link of custom slot `slot` was played: it counts as the last ticker link.
+    void tickerLinkUsed(int slot);
 
 private:
     void start(const TickerValues &ticker);

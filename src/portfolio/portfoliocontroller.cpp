@@ -289,8 +289,7 @@ void PortfolioController::storeList() {
 void PortfolioController::List1_DblClick() {
     if (list_.selectedRow() < 0)
         return;
-    state_.UseListTicker = true;
-    emit linkClickRequested(state_.LastTickerLink == 0 ? DefaultTickerLink : state_.LastTickerLink);
+    emit lastTickerLinkRequested();
 }
 
 void PortfolioController::List1_MouseMove(int y) {
@@ -309,9 +308,7 @@ void PortfolioController::List1_MouseMove(int y) {
     if (!sameRow)
         hovered_ = {row, ticker, TickerNotes::note(ticker), QString()};
     const QString &note = hovered_.note;
-    if (state_.LastTickerLink == 0)
-        state_.LastTickerLink = DefaultTickerLink;
-    const QString name = linkName ? linkName(state_.LastTickerLink) : QString();
+    const QString name = lastTickerLinkName ? lastTickerLinkName() : QString();
     QString status = "( Link : " + name + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;

@@ -24,14 +24,12 @@ class StockRowDelegate;
 class PortfolioController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int DefaultTickerLink = 185;
-
     /// Runs the portfolios on the controls of `column`, which builds them.
     PortfolioController(StockColumnWidget &column, ProgramState &state, QObject *parent = nullptr);
 
     // Queries the window answers.
-    /// The name of link `index` for the hover's status text.
-    std::function<QString(int index)> linkName;
+    /// The name of the last ticker link, for the hover's status text.
+    std::function<QString()> lastTickerLinkName;
     /// Whether the progress bar shows a load; the hover keeps quiet then.
     std::function<bool()> progressShowing;
 
@@ -89,8 +87,8 @@ public:
     void mnuCopyAll_Click();
 
 signals:
-    /// The list asks the link-click operation to open link `index` for its selected row.
-    void linkClickRequested(int index);
+    /// The list asks the link-click operation to open the last ticker link for its selected row.
+    void lastTickerLinkRequested();
     /// A text for the status line: a control's hint or the hovered ticker's status.
     void hintRequested(const QString &text);
     /// The list's row height or the name label changed: the window should be laid out again.

@@ -175,7 +175,7 @@ void CustomLinksTest::placeholderAddress() {
     QVERIFY(server.waitForRequest("/custom", WaitMs));
     QCOMPARE(queries("/custom"), QStringList{requested});
     QCOMPARE(run->window->windowTitle(), "Mine");
-    QCOMPARE(run->window->state.LastTickerLink, 101);
+    QCOMPARE(run->window->linkDispatcher().LastTickerLink(), 101);
     QCOMPARE(run->window->linkDispatcher().LastLinkAddress(),
              server.base() + "/custom?" + requested);
 }

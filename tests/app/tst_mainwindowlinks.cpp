@@ -125,7 +125,7 @@ void MainWindowLinksTest::quoteLinkOpensInTheCurrentTab() {
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QCOMPARE(quoteQueries(), QStringList{"s=msft&d=2b"});
     QCOMPARE(window->windowTitle(), QString("MSFT - Y!"));
-    QCOMPARE(window->state.LastTickerLink, 3);
+    QCOMPARE(window->linkDispatcher().LastTickerLink(), 3);
     QCOMPARE(window->linkDispatcher().LastLinkAddress(), server.base() + "/q?s=msft&d=2b");
 }
 
@@ -282,7 +282,7 @@ void MainWindowLinksTest::watchWizardWatchesTheLastResearchPage() {
     server.clearRequests();
 
     click(61);
-    QCOMPARE(window->state.WizardTarget, "MSFT|" + research);
+    QCOMPARE(window->linkDispatcher().WizardTarget(), "MSFT|" + research);
     const QList<frmWiz *> wizards = openWizards();
     QCOMPARE(wizards.size(), 1);
     QPointer<frmWiz> wizard = wizards.first();

@@ -13,6 +13,7 @@
 #include "colours/colorvalue.h"
 #include "links/customlink.h"
 #include "links/frmcustom.h"
+#include "links/linkdispatcher.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -151,7 +152,8 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
 // The chart page is a file of the program folder: a frame as the web pages are.
 void MultiLinksTest::passingMultiLinkFramesAChartPage() {
     // The chart page's images come from the fixture server as well.
-    QJsonObject sites = QJsonDocument::fromJson(TestSupport::outsideSitesOn(server.base())).object();
+    QJsonObject sites =
+        QJsonDocument::fromJson(TestSupport::outsideSitesOn(server.base())).object();
     QFile current(AppPaths::programFile("sites.json"));
     QVERIFY(current.open(QIODevice::ReadOnly));
     const QJsonObject links = QJsonDocument::fromJson(current.readAll()).object();
@@ -238,7 +240,7 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     click(101);
     QCOMPARE(multiweb(),
              Start + frame(page("/q?s=aol&amp;d=2b")) + frame(page("/p/a/aol.html")) + End);
-    QCOMPARE(run->window->state.LastTickerLink, 101);
+    QCOMPARE(run->window->linkDispatcher().LastTickerLink(), 101);
     QTRY_VERIFY_WITH_TIMEOUT(
         run->window->currentBrowser()->currentAddress().endsWith("/multiweb.html"), WaitMs);
     QVERIFY(server.waitForRequest("/p/a/aol.html", WaitMs));

@@ -123,13 +123,21 @@ private slots:
         QFETCH(QString, ticker);
         panel->txtStock->setText(entry);
         panel->setRows(rows, selected);
-        panel->state.UseListTicker = useListTicker;
-        click(3);
+        if (useListTicker)
+            panel->dispatcher.openForListRow(3);
+        else
+            click(3);
         QCOMPARE(requested("/q"), "/q?s=" + ticker + "&d=2b");
         QCOMPARE(title(), ticker.toUpper() + " - Y!");
-        QVERIFY(!panel->state.UseListTicker);
-        QCOMPARE(panel->state.LastTickerLink, 3);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 3);
         QVERIFY(prompts->asked().isEmpty());
+    }
+
+    void listRowOpensLink185UntilATickerLinkIsUsed() {
+        panel->setRows({"IBM"}, 0);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 185);
+        click(3);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 3);
     }
 
     void tickerLinkWithoutTickerAsks_data() {
@@ -148,7 +156,7 @@ private slots:
         QVERIFY(!tab()->busy());
         QVERIFY(tab()->currentAddress().isEmpty());
         QCOMPARE(title(), "Y!");
-        QCOMPARE(panel->state.LastTickerLink, 3);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 3);
         QVERIFY(panel->navigationHook().CaptureNextAddress());
     }
 
@@ -610,7 +618,7 @@ private slots:
         click(3);
         QVERIFY(server.waitForRequest("/q"));
         click(61);
-        QCOMPARE(panel->state.WizardTarget, "MSFT|" + panel->dispatcher.LastLinkAddress());
+        QCOMPARE(panel->dispatcher.WizardTarget(), "MSFT|" + panel->dispatcher.LastLinkAddress());
         QVERIFY(panel->dispatcher.LastLinkAddress().endsWith("/q?s=msft&d=2b"));
         QCOMPARE(panel->calls, QStringList{"openWatchWizard"});
         QCOMPARE(title(), "MSFT - Y!");

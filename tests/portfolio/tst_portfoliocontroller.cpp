@@ -53,6 +53,8 @@ struct StockColumn {
     QLabel *WebStatus = new QLabel(&window);
     QWidget *lblStat = new QWidget(&window);
     PortfolioController *controller = nullptr;
+    /// The last ticker link as the link panel would name it.
+    int lastLink = 185;
     QList<int> linksClicked;
     QStringList tips;
     int relayouts = 0;
@@ -73,10 +75,10 @@ struct StockColumn {
         WebStatus->setGeometry(0, 120, 200, 14);
         lblStat->setGeometry(0, 140, 1, 16);
         window.resize(200, 700);
-        controller->linkName = [](int link) { return link == 185 ? "LYC" : "Y!"; };
+        controller->lastTickerLinkName = [this] { return lastLink == 185 ? "LYC" : "Y!"; };
         controller->progressShowing = [this] { return ProgressBarShowing(lblStat); };
-        QObject::connect(controller, &PortfolioController::linkClickRequested, &window,
-                         [this](int link) { linksClicked.append(link); });
+        QObject::connect(controller, &PortfolioController::lastTickerLinkRequested, &window,
+                         [this] { linksClicked.append(lastLink); });
         QObject::connect(controller, &PortfolioController::hintRequested, &window,
                          [this](const QString &tip) {
                              tips.append(tip);
@@ -859,7 +861,7 @@ void TestPortfolioController::hoverStatus_data() {
     QTest::addColumn<bool>("activeEdge");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("NoLinkYetNamesLink185") << 0 << 0 << 1 << false << "( Link : LYC )   AOL";
+    QTest::newRow("NamesLink185") << 185 << 0 << 1 << false << "( Link : LYC )   AOL";
     QTest::newRow("WithNote") << 3 << 1 << 0 << true << "( Link : Y! )   MSFT : watch";
     QTest::newRow("BelowLastRow") << 3 << 5 << 1 << false << "";
     QTest::newRow("ProgressShowing") << 3 << 1 << 2 << false << "unchanged";
@@ -875,7 +877,7 @@ void TestPortfolioController::hoverStatus() {
     setNote("AOL", "  ");
     StockColumn column;
     column.show();
-    column.state.LastTickerLink = lastLink;
+    column.lastLink = lastLink;
     column.state.ActiveEdge = activeEdge;
     column.lblStat->setFixedWidth(barWidth);
     column.WebStatus->setText("unchanged");
@@ -889,8 +891,6 @@ void TestPortfolioController::hoverStatus() {
 
     QTEST(column.WebStatus->text(), "status");
     QCOMPARE(column.edgeRestarts, activeEdge ? 1 : 0);
-    if (lastLink == 0)
-        QCOMPARE(column.state.LastTickerLink, 185);
 }
 
 void TestPortfolioController::openLastLink_data() {
@@ -899,7 +899,7 @@ void TestPortfolioController::openLastLink_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QList<int>>("clicked");
 
-    QTest::newRow("DoubleClickNoLinkYet") << "DoubleClick" << 0 << 1 << QList<int>{185};
+    QTest::newRow("DoubleClickLink185") << "DoubleClick" << 185 << 1 << QList<int>{185};
     QTest::newRow("DoubleClickLastLink") << "DoubleClick" << 3 << 0 << QList<int>{3};
     QTest::newRow("EnterKey") << "Enter" << 3 << 1 << QList<int>{3};
     QTest::newRow("EnterWithoutRow") << "Enter" << 3 << -1 << QList<int>{};
@@ -913,7 +913,7 @@ void TestPortfolioController::openLastLink() {
     StockColumn column;
     column.show();
     QFETCH(int, lastLink);
-    column.state.LastTickerLink = lastLink;
+    column.lastLink = lastLink;
     column.select(selected);
 
     if (via == "Enter")
@@ -923,7 +923,6 @@ void TestPortfolioController::openLastLink() {
                     column.List1->visualItemRect(column.List1->item(selected)).center());
 
     QCOMPARE(column.linksClicked, clicked);
-    QCOMPARE(column.state.UseListTicker, !clicked.isEmpty());
     QCOMPARE(column.state.CurrentPortfolio, 1);
 }
 
