@@ -377,9 +377,9 @@ void frmMain::Form_Resize() {
     input.outerHeight = qRound(outer.height());
     input.clientWidth = input.outerWidth - DesignedFrameWidth;
     input.clientHeight = input.outerHeight - DesignedFrameHeight;
-    input.rowHeight = state.ListRowHeight;
+    input.rowHeight = portfolios->listRowHeight();
     input.minPortSize = state.MinPortSize;
-    input.portLabels = state.PortLabels;
+    input.portLabels = portfolios->portLabels();
     input.leftVisible = fraLeft->isVisibleTo(this);
     input.rightVisible = fraRight->isVisibleTo(this);
     input.fraRightWidth = Twips::fromPixels(fraRight->width());
@@ -534,7 +534,6 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     if (firstStart)
         store.setText(Setting::First(), "OK");
     state.AEMode = store.text(Setting::AEMode());
-    state.SavedListIndex.fill(-1);
     step(300);
     RestoreWindowPosition(this, objectName());
     portfolios->setPortLabels(store.flag(Setting::PortLabels()));
@@ -549,7 +548,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
-    state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
+    portfolios->setCurrentPortfolio(qBound(1, store.number(Setting::TickerList()), 10));
     state.MinPortSize = MinPortSize::orDefault(store.number(Setting::MinPortSize()));
     step(900);
 
@@ -565,7 +564,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     step(2700);
     linkHost->newSites().GetNewSites(usedFallbackServer_ ? "Local" : "Server");
     EnableLinks();
-    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
+    portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
     LoadTipz();
 
     if (firstStart) {
@@ -600,10 +599,10 @@ void frmMain::showReminders() {
 }
 
 void frmMain::mnuImptTick_Click() {
-    frmTicImport dialog(webArea->tabs()->frontBrowser(), state.CurrentPortfolio, this);
+    frmTicImport dialog(webArea->tabs()->frontBrowser(), portfolios->currentPortfolio(), this);
     connect(&dialog, &frmTicImport::tickersSent, portfolios, &PortfolioController::addTickers);
     dialog.exec();
-    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
+    portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
 }
 
 void frmMain::paintOnceStartPagesAsk() {
@@ -666,7 +665,7 @@ void frmMain::closeEvent(QCloseEvent *event) {
 }
 
 void frmMain::Form_QueryUnload() {
-    settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
+    settings().setNumber(Setting::TickerList(), portfolios->currentPortfolio());
     SaveWindowPosition(this, objectName());
     settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
     if (processEnder_)

@@ -7,11 +7,7 @@
 /// controllers that work on its controls. Names are those every part of the program uses.
 struct ProgramState {
     // Portfolios
-    int CurrentPortfolio = 1;                           ///< 1..10, shown in the stock list
-    QVector<int> SavedListIndex = QVector<int>(11, -1); ///< remembered row, indexed 1..10
     bool StampTickDate = false;                         ///< new tickers get a dated note
-    int ListRowHeight = 210;                            ///< twips per stock-list row
-    bool PortLabels = true;                             ///< the portfolio name label is shown
     int MinPortSize = 4;                                ///< fewest list rows the layout keeps
     int LastPortView = 2;
     QString PortViewCode;
@@ -20,9 +16,6 @@ struct ProgramState {
     // Web workspace (whether the broker browser is in front is the web tabs' own)
     bool ActiveEdge = false;
     QString AEMode = QStringLiteral("Auto");
-
-    // Link dispatch
-    int CustomSlot = 0;
 
     // Multi Links
     bool MultiLinkMode = false;

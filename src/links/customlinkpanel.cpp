@@ -151,13 +151,13 @@ void CustomLinkPanel::rightButton(int slot) {
         emit linkClickRequested(slot);
         return;
     }
-    state.CustomSlot = slot;
+    CustomSlot = slot;
     ShowNormalCursor();
     mnuCustom->exec(QCursor::pos());
 }
 
 void CustomLinkPanel::mnuCustLnk_Click(int item) {
-    const int slot = state.CustomSlot;
+    const int slot = CustomSlot;
     switch (item) {
     case OpenInNewWindow:
         host.navigationHook().setOpenInNewWindow(true);
@@ -181,7 +181,7 @@ void CustomLinkPanel::mnuCustLnk_Click(int item) {
 }
 
 void CustomLinkPanel::showProperties(int slot) {
-    state.CustomSlot = slot;
+    CustomSlot = slot;
     frmCustom dialog(slot, slots_.value(slot), host.currentBrowser(), state, window_);
     dialog.exec();
     // Link 211 starts the recording the dialog prepared; a dialog opened while links are

@@ -44,6 +44,8 @@ public:
     void startDrag(int slot);
     /// The drag data of slot `slot`.
     static QMimeData *slotMimeData(int slot);
+    /// `CustomSlot`: the slot whose menu or properties were opened last.
+    int customSlot() const { return CustomSlot; }
 
     QMenu *mnuCustom;
     /// The menu's items 1 to 7 in order (the fifth is the separator).
@@ -76,6 +78,7 @@ private:
     MultiLinkRecorder &multiLinks;
     ProgramState &state;
     QPointer<QWidget> window_;
+    int CustomSlot = 0;
     /// Invalid until Copy Colors was used.
     QColor CopiedForeColor;
     QColor CopiedBackColor;

@@ -33,6 +33,15 @@ public:
     /// Whether the progress bar shows a load; the hover keeps quiet then.
     std::function<bool()> progressShowing;
 
+    /// `CurrentPortfolio`: the portfolio shown in the stock list, 1..10.
+    int currentPortfolio() const { return CurrentPortfolio; }
+    /// Takes `portfolio` as the current one without loading it; a selector click loads.
+    void setCurrentPortfolio(int portfolio) { CurrentPortfolio = portfolio; }
+    /// `ListRowHeight`: twips per stock-list row, for the font in use.
+    int listRowHeight() const { return ListRowHeight; }
+    /// `PortLabels`: whether the portfolio name label is shown.
+    bool portLabels() const { return PortLabels; }
+
     /// The selected row of the stock list, or -1.
     int selectedRow() const;
     /// The stock list's rows in list order.
@@ -129,6 +138,11 @@ private:
 
     Controls c_;
     ProgramState &state_;
+    int CurrentPortfolio = 1;
+    /// The row each portfolio had selected when it was left, indexed 1..10.
+    QVector<int> SavedListIndex = QVector<int>(11, -1);
+    int ListRowHeight = 210;
+    bool PortLabels = true;
     HoveredRow hovered_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;

@@ -243,7 +243,7 @@ void CustomLinksTest::newWindowFromTheMenu() {
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/custom?q=msft");
     QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
     QVERIFY(server.requestsFor("/custom").isEmpty());
-    QCOMPARE(run->window->state.CustomSlot, 101);
+    QCOMPARE(run->window->customLinks->customSlot(), 101);
 }
 
 void CustomLinksTest::blackIsStoredAndShownAfterRestart() {
@@ -284,7 +284,7 @@ void CustomLinksTest::pasteColorsNeedsCopyFirst() {
     start();
     chooseFromMenu(102, "");
     QVERIFY(!menuItem("Paste Colors")->isEnabled());
-    QCOMPARE(run->window->state.CustomSlot, 102);
+    QCOMPARE(run->window->customLinks->customSlot(), 102);
 
     chooseFromMenu(101, "Copy Colors");
     QVERIFY(menuItem("Paste Colors")->isEnabled());

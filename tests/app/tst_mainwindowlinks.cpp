@@ -8,6 +8,7 @@
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "links/linkdispatcher.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
 #include "wizard/frmwiz.h"
@@ -243,7 +244,7 @@ void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {
     settings().setText(Setting::Stocks(7), "IBM|DELL|");
     settings().setText(Setting::PortName(7), "Tech");
     start();
-    QCOMPARE(window->state.CurrentPortfolio, 7);
+    QCOMPARE(window->portfolios->currentPortfolio(), 7);
     QCOMPARE(window->List1->count(), 2);
     QCOMPARE(window->List1->item(0)->text(), QString("DELL"));
     QVERIFY(window->List1->selectedItems().isEmpty());

@@ -61,7 +61,6 @@ struct StockColumn {
     int edgeRestarts = 0;
 
     explicit StockColumn(int current = 1) {
-        state.CurrentPortfolio = current;
         part = new StockColumnWidget(state, &window);
         txtStock = TestSupport::named<QLineEdit>(part, "txtStock");
         List1 = TestSupport::named<QListWidget>(part, "List1");
@@ -70,6 +69,7 @@ struct StockColumn {
             lblListNum << TestSupport::named<ClickLabel>(part, QString("lblListNum%1").arg(index));
         Label1 = TestSupport::named<ClickLabel>(part, "Label1");
         controller = part->portfolios();
+        controller->setCurrentPortfolio(current);
         part->enableControls();
         part->arrange(QRect(-15, 240, 1125, 880), 1120, 1330);
         WebStatus->setGeometry(0, 120, 200, 14);
@@ -309,7 +309,7 @@ void TestPortfolioController::switchLoadsStoredList() {
 
     QTest::mouseClick(column.lblListNum[1], Qt::LeftButton);
 
-    QCOMPARE(column.state.CurrentPortfolio, 2);
+    QCOMPARE(column.controller->currentPortfolio(), 2);
     QTEST(column.rows(), "rows");
     QCOMPARE(column.lblPort->text(), QString("Tech"));
 }
@@ -345,7 +345,7 @@ void TestPortfolioController::switchSwapsSelectorColours() {
 
     QTest::mouseClick(column.lblListNum[9], Qt::LeftButton);
 
-    QCOMPARE(column.state.CurrentPortfolio, 10);
+    QCOMPARE(column.controller->currentPortfolio(), 10);
     QCOMPARE(column.lblListNum[0]->foreColor(), ColorFromValue(255));
     QCOMPARE(column.lblListNum[0]->backColor(), ColorFromValue(65280));
     QCOMPARE(column.lblListNum[9]->foreColor(), ColorFromValue(65280));
@@ -357,7 +357,7 @@ void TestPortfolioController::switchFromEmptyListKeepsStoredText() {
     store(4, "IBM|");
     StockColumn column(1);
     // Start-up selects the stored portfolio while the list is still empty.
-    column.state.CurrentPortfolio = 4;
+    column.controller->setCurrentPortfolio(4);
 
     QTest::mouseClick(column.lblListNum[3], Qt::LeftButton);
 
@@ -442,7 +442,7 @@ void TestPortfolioController::doubleClicksAskForTheLastView() {
     QCOMPARE(asked.size(), 2);
     for (const QList<QVariant> &rows : asked)
         QCOMPARE(rows.first().toStringList(), (QStringList{"AOL", "MSFT"}));
-    QCOMPARE(column.state.CurrentPortfolio, 2);
+    QCOMPARE(column.controller->currentPortfolio(), 2);
 }
 
 void TestPortfolioController::fontSize_data() {
@@ -477,7 +477,7 @@ void TestPortfolioController::fontSize() {
     QTEST(settings().read(Setting::FontSize()), "storedSize");
     QTEST(prompts.messages(), "messages");
     QTEST(column.relayouts, "relayouts");
-    QCOMPARE(column.state.ListRowHeight, RowHeightFor(size, false, 210));
+    QCOMPARE(column.controller->listRowHeight(), RowHeightFor(size, false, 210));
 }
 
 void TestPortfolioController::fontBold() {
@@ -881,7 +881,7 @@ void TestPortfolioController::hoverStatus() {
     column.state.ActiveEdge = activeEdge;
     column.lblStat->setFixedWidth(barWidth);
     column.WebStatus->setText("unchanged");
-    const int rowPixels = column.state.ListRowHeight / 15;
+    const int rowPixels = column.controller->listRowHeight() / 15;
     QCOMPARE(column.List1->visualItemRect(column.List1->item(1)).top(), rowPixels);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(5, row * rowPixels + rowPixels / 2),
@@ -923,7 +923,7 @@ void TestPortfolioController::openLastLink() {
                     column.List1->visualItemRect(column.List1->item(selected)).center());
 
     QCOMPARE(column.linksClicked, clicked);
-    QCOMPARE(column.state.CurrentPortfolio, 1);
+    QCOMPARE(column.controller->currentPortfolio(), 1);
 }
 
 TALLYGLASS_UI_TEST_MAIN(TestPortfolioController)
