@@ -110,7 +110,7 @@ void frmMain::createControls() {
 }
 
 void frmMain::createPages() {
-    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), state, this);
+    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), this);
     connect(portfolioQuery, &PortfolioQueryMenu::titleRequested, this, &QWidget::setWindowTitle);
     connect(portfolios, &PortfolioController::portViewRepeatRequested, portfolioQuery,
             &PortfolioQueryMenu::repeatLastView);
@@ -540,7 +540,6 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     portfolios->SetPorts();
     ShowBusyCursor();
     ColorConfig();
-    state.LastPortView = 2;
     step(600);
     restoreCustomLinks();
     for (int slot : LinkCatalogue::BrokerSlots)

@@ -9,9 +9,6 @@ struct ProgramState {
     // Portfolios
     bool StampTickDate = false;                         ///< new tickers get a dated note
     int MinPortSize = 4;                                ///< fewest list rows the layout keeps
-    int LastPortView = 2;
-    QString PortViewCode;
-    bool QuoteAllPorts = false;
 
     // Web workspace (whether the broker browser is in front is the web tabs' own)
     bool ActiveEdge = false;

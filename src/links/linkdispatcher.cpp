@@ -11,7 +11,6 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
 #include "links/realtimenotice.h"
-#include "portfolio/multiquote.h"
 #include "web/browser.h"
 #include "web/navigationhook.h"
 
@@ -196,7 +195,7 @@ void LinkDispatcher::actOnSpecial(const Click &click) {
     }
     switch (click.index) {
     case QueryPortfolio:
-        queryPortfolio(click);
+        queryPortfolio();
         break;
     case CompanySite:
         openCompanySite(click);
@@ -272,18 +271,9 @@ void LinkDispatcher::openBrokerSlot(const Click &click) {
         broker->navigate(address);
 }
 
-void LinkDispatcher::queryPortfolio(const Click &click) {
-    const QStringList rows = host.listRows();
-    if (rows.isEmpty())
-        return;
-    // A menu closed without a choice must load nothing.
-    state.PortViewCode = QStringLiteral("Skip");
-    host.showPortfolioQueryMenu();
-    if (state.PortViewCode == QLatin1String("Skip"))
-        return;
-    navigate(click, MultiQuote::address(
-                        MultiQuote::symbolList(rows, state.QuoteAllPorts).value_or(QString()),
-                        state.PortViewCode));
+void LinkDispatcher::queryPortfolio() {
+    if (!host.listRows().isEmpty())
+        host.showPortfolioQueryMenu();
 }
 
 void LinkDispatcher::openWatchWizard(const Click &click) {

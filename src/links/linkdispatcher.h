@@ -64,7 +64,7 @@ private:
     void openFoundSite(const FetchedPage &profile);
     void openChartPage(const Click &click);
     void openBrokerSlot(const Click &click);
-    void queryPortfolio(const Click &click);
+    void queryPortfolio();
     void openWatchWizard(const Click &click);
     void startCalculator();
     void navigate(const Click &click, const QString &address);

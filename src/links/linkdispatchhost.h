@@ -43,7 +43,7 @@ public:
     virtual void showSiteMenu(const QString &menuName) = 0;
     /// Pops up the online-broker menu that fills broker slot 87 or 90.
     virtual void showBrokerMenu(int slot) = 0;
-    /// Pops up mnuYAHOO; its items leave state.PortViewCode and state.QuoteAllPorts.
+    /// Pops up mnuYAHOO, whose items open what they show themselves.
     virtual void showPortfolioQueryMenu() = 0;
     /// Opens custom slot 101..170 for the click's ticker.
     virtual void openCustomLink(int slot, const TickerValues &ticker) = 0;

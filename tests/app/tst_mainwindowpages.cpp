@@ -131,7 +131,6 @@ void MainWindowPagesTest::allPortfoliosOpenedAndClosedLoadsNothing() {
         QVERIFY(menu.allPortfoliosMenu()->isVisible());
         menu.allPortfoliosMenu()->close();
     });
-    QCOMPARE(window->state.PortViewCode, QString("Skip"));
     QVERIFY(!window->currentBrowser()->busy());
     QVERIFY(quoteQueries().isEmpty());
 }
@@ -144,7 +143,7 @@ void MainWindowPagesTest::doubleClicksRepeatTheLastView() {
 
     queryPortfolio([this](PortfolioQueryMenu &menu) { chooseEntry(menu.menu(), 4); });
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
-    QCOMPARE(window->state.LastPortView, 4);
+    QCOMPARE(window->portfolioQuery->lastPortView(), 4);
 
     QTest::mouseDClick(window->lblListNum[0], Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 3, WaitMs);

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
-#include <functional>
 
 /// The link panel as the main window holds it: the real stock column and web area, and a
 /// label per link. The menus and dialogs that later work provides are recorded in `calls`.
@@ -71,11 +70,7 @@ public:
     }
     void showSiteMenu(const QString &menuName) override { calls << "showSiteMenu:" + menuName; }
     void showBrokerMenu(int slot) override { calls << QString("showBrokerMenu:%1").arg(slot); }
-    void showPortfolioQueryMenu() override {
-        calls << "showPortfolioQueryMenu";
-        if (portfolioMenuChoice)
-            portfolioMenuChoice();
-    }
+    void showPortfolioQueryMenu() override { calls << "showPortfolioQueryMenu"; }
     void openCustomLink(int slot, const TickerValues &) override {
         calls << QString("openCustomLink:%1").arg(slot);
     }
@@ -103,8 +98,6 @@ public:
     QStringList calls;
     QList<int> tips;
     int edgeRestarts = 0;
-    /// What the user picks in the Query Portfolio menu; unset, the menu closes unchosen.
-    std::function<void()> portfolioMenuChoice;
 
 private:
     void addLabel(int index, const QString &caption) {

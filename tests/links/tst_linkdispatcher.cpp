@@ -565,32 +565,6 @@ private slots:
         QCOMPARE(title(), "Y!");
     }
 
-    void queryPortfolio_data() {
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("viewCode");
-        QTest::addColumn<bool>("allPortfolios");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("StockList")
-            << QStringList{"AOL", "MSFT"} << "1b" << false << "/quotes?symbols=aol+msft&d=1b";
-        QTest::newRow("AllPortfolios")
-            << QStringList{"AOL"} << "" << true << "/quotes?symbols=AOL+MSFT+IBM&d=";
-    }
-    void queryPortfolio() {
-        QFETCH(QStringList, rows);
-        QFETCH(QString, viewCode);
-        QFETCH(bool, allPortfolios);
-        settings().setText(Setting::Stocks(1), "AOL|MSFT|");
-        settings().setText(Setting::Stocks(3), "IBM|");
-        panel->setRows(rows, -1);
-        panel->portfolioMenuChoice = [&] {
-            panel->state.PortViewCode = viewCode;
-            panel->state.QuoteAllPorts = allPortfolios;
-        };
-        click(27);
-        QTEST(requested("/quotes"), "target");
-        QCOMPARE(panel->calls, QStringList{"showPortfolioQueryMenu"});
-    }
-
     void queryPortfolioLoadsNothing_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("calls");
@@ -601,7 +575,6 @@ private slots:
     void queryPortfolioLoadsNothing() {
         QFETCH(QStringList, rows);
         panel->setRows(rows, -1);
-        panel->state.PortViewCode = "1b";
         click(27);
         QTEST(panel->calls, "calls");
         QVERIFY(!tab()->busy());

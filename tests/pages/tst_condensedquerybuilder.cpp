@@ -48,7 +48,7 @@ QString stampMovesFirstCharactersBehind(const QString &first36, const QString &t
 
 struct WebArea {
     WebArea()
-        : builder(tabs, state, &window) {
+        : builder(tabs, &window) {
         window.resize(900, 600);
         area->setGeometry(0, 0, 900, 600);
         QObject::connect(&builder, &CondensedQueryBuilder::titleRequested, &window,
