@@ -124,16 +124,15 @@ void frmMain::createPages() {
 
 void frmMain::createDispatch() {
     linkHost = std::make_unique<MainWindowLinkHost>(*this);
-    dispatcher = std::make_unique<LinkDispatcher>(*linkHost, state);
-    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, state, this);
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
-        mouse->attach(it.key(), it.value());
     QList<QWidget *> webControls = {TabWeb};
     for (QToolButton *button : std::as_const(picNav))
         webControls << button;
-    multiLinks =
-        new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, state, this);
-    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, state, this);
+    multiLinks = new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, this);
+    dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
+    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+        mouse->attach(it.key(), it.value());
+    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this);
     connectParts(mouse);
 }
 
@@ -179,6 +178,9 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
 
     connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
             &MultiLinkRecorder::captureFrame);
+    connect(multiLinks, &MultiLinkRecorder::collectingChanged, webArea->hook(),
+            &NavigationHook::setCollecting);
+    connect(multiLinks, &MultiLinkRecorder::collectingChanged, edges, &ActiveEdges::setHeld);
     connect(multiLinks, &MultiLinkRecorder::controlsRestoreRequested, this, [this] {
         ColorConfig();
         customLinks->restoreColours();

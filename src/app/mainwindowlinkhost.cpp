@@ -4,8 +4,8 @@
 #include "base/clicklabel.h"
 #include "base/siteconfig.h"
 #include "links/customlinkpanel.h"
-#include "links/linkdispatcher.h"
 #include "links/linkcatalogue.h"
+#include "links/linkdispatcher.h"
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
@@ -20,7 +20,7 @@
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     : window_(window)
-    , siteMenus_(*this, window.state, &window)
+    , siteMenus_(*this, &window)
     , brokers_(*this, &window)
     , newSites_(*this, &window) {
     QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
@@ -84,7 +84,7 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
 }
 
 void MainWindowLinkHost::showBrowserSetup() {
-    frmUser dialog(window_.state, *window_.edges, window_.state.MultiLinkMode, &window_);
+    frmUser dialog(window_.state, *window_.edges, window_.multiLinks->isCollecting(), &window_);
     dialog.exec();
     const SetupRequests asked = dialog.requests();
     if (asked.help)
@@ -125,7 +125,7 @@ void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
     if (menuName == QLatin1String(NewSitesMenu::Name))
         newSites_.popUp();
     else
-        siteMenus_.popUp(menuName);
+        siteMenus_.popUp(menuName, window_.multiLinks->isStoring());
 }
 
 void MainWindowLinkHost::showBrokerMenu(int slot) {

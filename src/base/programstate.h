@@ -13,10 +13,4 @@ struct ProgramState {
     // Web workspace (whether the broker browser is in front is the web tabs' own)
     bool ActiveEdge = false;
     QString AEMode = QStringLiteral("Auto");
-
-    // Multi Links
-    bool MultiLinkMode = false;
-    bool MultiLinkStoring = false;
-    QString MultiLinkPage;
-    int MultiLinkSlot = 0;
 };

@@ -42,13 +42,11 @@ void wearStoredColours(ClickLabel &label, qint32 fore, qint32 back, const ClickL
 } // namespace
 
 CustomLinkPanel::CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
-                                 MultiLinkRecorder &multiLinks, ProgramState &state,
-                                 QWidget *window)
+                                 MultiLinkRecorder &multiLinks, QWidget *window)
     : QObject(window)
     , mnuCustom(new QMenu(QStringLiteral("Custom"), window))
     , host(host)
     , multiLinks(multiLinks)
-    , state(state)
     , window_(window) {
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         if (!LinkCatalogue::isCustomSlot(it.key()))
@@ -108,7 +106,7 @@ void CustomLinkPanel::open(int slot, const TickerValues &ticker) {
             multiLinks.playStored(slot, link, ticker);
     } else if (link.broker) {
         openBrokerLink(label->text(), link.address);
-    } else if (link.needsTicker() && !state.MultiLinkMode) {
+    } else if (link.needsTicker() && !multiLinks.isCollecting()) {
         if (!tickerGiven(ticker))
             return;
         emit tickerLinkUsed(slot);
@@ -182,11 +180,14 @@ void CustomLinkPanel::mnuCustLnk_Click(int item) {
 
 void CustomLinkPanel::showProperties(int slot) {
     CustomSlot = slot;
-    frmCustom dialog(slot, slots_.value(slot), host.currentBrowser(), state, window_);
+    frmCustom dialog(slot, slots_.value(slot), host.currentBrowser(), multiLinks.isCollecting(),
+                     window_);
     dialog.exec();
+    if (dialog.multiLinkPrepared())
+        multiLinks.prepareStored(slot);
     // Link 211 starts the recording the dialog prepared; a dialog opened while links are
     // collected must not end the collection when it closes.
-    if (state.MultiLinkStoring && !state.MultiLinkMode)
+    if (multiLinks.isStoring() && !multiLinks.isCollecting())
         emit linkClickRequested(LinkCatalogue::MultiLink);
 }
 

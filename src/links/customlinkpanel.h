@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -29,7 +27,7 @@ public:
 
     /// `window` is the parent of the menu and the dialog.
     CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
-                    MultiLinkRecorder &multiLinks, ProgramState &state, QWidget *window);
+                    MultiLinkRecorder &multiLinks, QWidget *window);
 
     /// Each slot's caption and, where stored, its colours, as at start-up.
     void restore();
@@ -76,7 +74,6 @@ private:
     QMap<int, ClickLabel *> slots_;
     LinkDispatchHost &host;
     MultiLinkRecorder &multiLinks;
-    ProgramState &state;
     QPointer<QWidget> window_;
     int CustomSlot = 0;
     /// Invalid until Copy Colors was used.

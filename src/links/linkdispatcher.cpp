@@ -10,6 +10,7 @@
 #include "links/homepagesearch.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
+#include "links/multilinkrecorder.h"
 #include "links/realtimenotice.h"
 #include "web/browser.h"
 #include "web/navigationhook.h"
@@ -32,9 +33,9 @@ const int ProfilePage = 47;
 
 } // namespace
 
-LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, ProgramState &state)
+LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, MultiLinkRecorder &multiLinks)
     : host(host)
-    , state(state) {
+    , multiLinks(multiLinks) {
     QObject::connect(&siteLookup, &PageFetcher::fetched, &siteLookup,
                      [this](const FetchedPage &profile) { openFoundSite(profile); });
     QObject::connect(&host.navigationHook(), &NavigationHook::addressCaptured, &siteLookup,
@@ -112,7 +113,7 @@ bool LinkDispatcher::takeTickerLink(Click &click) {
         return true;
     lastTickerLink_ = click.index;
     host.navigationHook().setCaptureNextAddress(true);
-    if (state.MultiLinkStoring) {
+    if (multiLinks.isStoring()) {
         click.ticker = {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
                         QStringLiteral("LEFTONE")};
         return true;
@@ -241,8 +242,8 @@ void LinkDispatcher::openFoundSite(const FetchedPage &profile) {
 
 void LinkDispatcher::openChartPage(const Click &click) {
     const ChartPage::Bases bases = ChartPage::Bases::configured();
-    if (state.MultiLinkStoring) {
-        state.MultiLinkPage += ChartPage::recordingBlock(click.index, click.ticker, bases);
+    if (multiLinks.isStoring()) {
+        multiLinks.addToPage(ChartPage::recordingBlock(click.index, click.ticker, bases));
         return;
     }
     // A page that cannot be written is still opened: the browser shows what the file holds.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "links/linkaddress.h"
 #include "web/pagefetcher.h"
 
@@ -9,6 +8,7 @@
 
 class Browser;
 class LinkDispatchHost;
+class MultiLinkRecorder;
 
 /// The one operation that opens every link of the panel, `lbllink_Click`: it picks the ticker,
 /// prepares the current tab's browser, sets the window title, enforces the ticker rule of the
@@ -18,7 +18,7 @@ class LinkDispatchHost;
 /// profile page is in.
 class LinkDispatcher {
 public:
-    LinkDispatcher(LinkDispatchHost &host, ProgramState &state);
+    LinkDispatcher(LinkDispatchHost &host, MultiLinkRecorder &multiLinks);
 
     /// The ticker link the stock list's double-click opens until a ticker link is used.
     static constexpr int DefaultTickerLink = 185;
@@ -70,7 +70,7 @@ private:
     void navigate(const Click &click, const QString &address);
 
     LinkDispatchHost &host;
-    ProgramState &state;
+    MultiLinkRecorder &multiLinks;
     PageFetcher siteLookup;
     Click siteClick; ///< the click of the lookup under way
     QString lastLinkAddress_;

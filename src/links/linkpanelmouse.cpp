@@ -6,15 +6,18 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
+#include "links/multilinkrecorder.h"
 #include "web/navigationhook.h"
 
 #include <QApplication>
 
 LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
-                               ProgramState &state, QObject *parent)
+                               const MultiLinkRecorder &multiLinks, ProgramState &state,
+                               QObject *parent)
     : QObject(parent)
     , dispatcher(dispatcher)
     , host(host)
+    , multiLinks(multiLinks)
     , state(state) {}
 
 void LinkPanelMouse::attach(int index, ClickLabel *label) {
@@ -74,7 +77,7 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
             (at - pressedAt).manhattanLength() >= QApplication::startDragDistance())
             host.startCustomDrag(index);
         // Chosen links stay marked while a Multi Link is collected.
-        if (!state.MultiLinkMode)
+        if (!multiLinks.isCollecting())
             givePressedColorsBack(label);
     }
     emit tipRequested(index);
@@ -85,7 +88,7 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
 void LinkPanelMouse::lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
-    if (LinkPressed && !state.MultiLinkMode)
+    if (LinkPressed && !multiLinks.isCollecting())
         givePressedColorsBack(label);
     LinkPressed = false;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -19,11 +17,11 @@ struct SiteMenuItem;
 class SiteMenuPopup : public QObject {
     Q_OBJECT
 public:
-    SiteMenuPopup(LinkDispatchHost &host, ProgramState &state, QWidget *window);
+    SiteMenuPopup(LinkDispatchHost &host, QWidget *window);
 
     /// Pops up the site menu `name` (top level or a submenu) at the pointer and waits for the
-    /// choice.
-    void popUp(const QString &name);
+    /// choice; while a Multi Link is being stored, the chosen address keeps its placeholders.
+    void popUp(const QString &name, bool storingMultiLink);
 
 private:
     /// The popup of `name`, built on first use; nullptr for a name no site menu has.
@@ -33,7 +31,7 @@ private:
     void itemChosen(const SiteMenu &menu, const SiteMenuItem &item);
 
     LinkDispatchHost &host;
-    ProgramState &state;
+    bool storingMultiLink_ = false;
     QWidget *window_;
     QHash<QString, QMenu *> menus_;
 };

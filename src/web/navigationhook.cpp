@@ -20,7 +20,7 @@ bool NavigationHook::allowNavigation(Browser &browser, const QString &address) {
 
 bool NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address) {
     bool go = true;
-    if (tab == tabs.currentIndex() && state.MultiLinkMode) {
+    if (tab == tabs.currentIndex() && collecting_) {
         emit multiLinkFrameCaptured(address);
         go = false;
     }
@@ -38,7 +38,7 @@ bool NavigationHook::WebB_BeforeNavigate(const QString &address) {
 }
 
 void NavigationHook::foldForPage() {
-    if (state.ActiveEdge && !state.MultiLinkMode)
+    if (state.ActiveEdge && !collecting_)
         emit foldRequested();
 }
 

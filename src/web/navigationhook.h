@@ -22,6 +22,8 @@ public:
     /// The next tab navigation is reported by `addressCaptured` as the research address.
     bool CaptureNextAddress() const { return captureNextAddress_; }
     void setCaptureNextAddress(bool capture) { captureNextAddress_ = capture; }
+    /// A Multi Link is being collected: the current tab's navigations become its frames.
+    void setCollecting(bool collecting) { collecting_ = collecting; }
 
 signals:
     /// A Multi Link is being collected: the address belongs to its page as a frame instead.
@@ -43,4 +45,5 @@ private:
     ProgramState &state;
     bool openInNewWindow_ = false;
     bool captureNextAddress_ = false;
+    bool collecting_ = false;
 };

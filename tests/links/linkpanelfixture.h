@@ -9,6 +9,7 @@
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
 #include "links/linkpanelmouse.h"
+#include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
@@ -25,8 +26,9 @@
 class LinkPanelFixture : public LinkDispatchHost {
 public:
     LinkPanelFixture()
-        : dispatcher(*this, state)
-        , mouse(dispatcher, *this, state) {
+        : multiLinks(labels, {}, nullptr, *this)
+        , dispatcher(*this, multiLinks)
+        , mouse(dispatcher, *this, multiLinks, state) {
         window.resize(900, 600);
         column->enableControls();
         area->TabWeb()->setEnabled(true);
@@ -92,6 +94,7 @@ public:
     WebTabs &tabs = *area->tabs();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QMap<int, ClickLabel *> labels;
+    MultiLinkRecorder multiLinks;
     LinkDispatcher dispatcher;
     LinkPanelMouse mouse;
 

@@ -8,6 +8,7 @@
 #include "base/apppaths.h"
 #include "base/siteconfig.h"
 #include "links/chartpage.h"
+#include "links/multilinkpage.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -543,11 +544,11 @@ private slots:
     }
 
     void chartPageRecordedForStoredMultiLink() {
-        panel->state.MultiLinkStoring = true;
-        panel->state.MultiLinkPage = "start";
+        panel->multiLinks.prepareStored(120);
+        panel->multiLinks.run({});
         click(175);
-        const QString page = panel->state.MultiLinkPage;
-        QVERIFY(page.startsWith("start<span  width=\"100%\" ><a href="));
+        const QString page = panel->multiLinks.page();
+        QVERIFY(page.startsWith(MultiLinkPage::start() + "<span  width=\"100%\" ><a href="));
         QVERIFY(page.endsWith("</span>\r\n"));
         QVERIFY(page.contains("/q?s=UCASETICK&amp;d=1y"));
         QVERIFY(page.contains("/c/1y/LEFTONE/LCASETICK.gif"));
@@ -558,7 +559,7 @@ private slots:
     }
 
     void storedMultiLinkNeedsNoTicker() {
-        panel->state.MultiLinkStoring = true;
+        panel->multiLinks.prepareStored(120);
         click(3);
         QCOMPARE(requested("/q"), "/q?s=LCASETICK&d=2b");
         QVERIFY(prompts->asked().isEmpty());
@@ -702,7 +703,8 @@ private slots:
         QFETCH(bool, restored);
         ClickLabel *label = panel->labels[45];
         label->setColors(Qt::red, Qt::white);
-        panel->state.MultiLinkMode = collecting;
+        if (collecting)
+            panel->multiLinks.run({"MSFT", "msft", "m"});
         QTest::mousePress(label, Qt::LeftButton);
         QCOMPARE(label->foreColor(), QColor(Qt::white));
         QCOMPARE(label->backColor(), QColor(Qt::red));

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int WaitMs = 20000;
 const QStringList Rows = {"AOL", "YHOO", "MSFT"};
-const QString Skip = "Skip";
+/// The view-code column's mark for an entry that loads nothing.
+const QString LoadsNothing = "(nothing)";
 const QString OldPage = "<p>the page shown before</p>\r\n";
 
 QByteArray fixture(const QString &name) {
@@ -162,7 +163,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("allPorts");
         QTest::addColumn<int>("lastPortView");
-        QTest::newRow("AllPortfoliosHeadOnlyResets") << false << 1 << Skip << false << 9;
+        QTest::newRow("AllPortfoliosHeadOnlyResets") << false << 1 << LoadsNothing << false << 9;
         QTest::newRow("Basic") << false << 2 << "" << false << 2;
         QTest::newRow("OneDayCharts") << false << 3 << "1b" << false << 3;
         QTest::newRow("FiveDayCharts") << false << 4 << "2b" << false << 4;
@@ -188,7 +189,7 @@ private slots:
             else
                 area->menu.mnuPort_Click(index);
         });
-        if (code == Skip) {
+        if (code == LoadsNothing) {
             QVERIFY(!tab()->busy());
             QVERIFY(server.requestsFor("/quotes").isEmpty());
         } else {

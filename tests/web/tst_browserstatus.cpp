@@ -159,7 +159,7 @@ private slots:
         connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
                 [&](const QString &a) { frames << a; });
         fx->area->hook()->setCaptureNextAddress(true);
-        fx->state.MultiLinkMode = true;
+        fx->area->hook()->setCollecting(true);
         QVERIFY(fx->open(fx->WebB, "/a"));
         QVERIFY(frames.isEmpty());
         QVERIFY(fx->area->hook()->CaptureNextAddress());
@@ -171,7 +171,7 @@ private slots:
         connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
                 [&](const QString &a) { frames << a; });
         QVERIFY(fx->open(fx->TWeb[0], "/a"));
-        fx->state.MultiLinkMode = true;
+        fx->area->hook()->setCollecting(true);
         fx->state.ActiveEdge = true;
         fx->TWeb[0]->navigate(fx->address("/b"));
         QVERIFY(fx->TWeb[0]->waitUntilComplete());
