@@ -1,16 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <QVector>
 
-/// The program-wide state that the main window keeps for the program's lifetime, shared by the
-/// controllers that work on its controls. Names are those every part of the program uses.
+/// The Browser Setup settings that several parts read while the program runs. Each mirrors its
+/// stored key: frmMain::Form_Load reads it at start-up, and Browser Setup (frmUser) is the one
+/// part that changes it afterwards.
 struct ProgramState {
-    // Portfolios
-    bool StampTickDate = false;                         ///< new tickers get a dated note
-    int MinPortSize = 4;                                ///< fewest list rows the layout keeps
-
-    // Web workspace (whether the broker browser is in front is the web tabs' own)
-    bool ActiveEdge = false;
-    QString AEMode = QStringLiteral("Auto");
+    bool StampTickDate = false;              ///< new tickers get a dated note ("TickDate")
+    int MinPortSize = 4;                     ///< fewest list rows the layout keeps ("MinPortSize")
+    bool ActiveEdge = false;                 ///< Active Edges is on ("ActiveEdge")
+    QString AEMode = QStringLiteral("Auto"); ///< "Auto" or "Click" ("AEMode")
 };
