@@ -83,6 +83,16 @@ int runPortfolioFile(const CommandLine &line, int argc, char **argv) {
     const QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // An open window would store its own lists over what the import adds.
+    AppPaths::ensureProgramFolder();
+    InstanceGuard guard(AppPaths::programFolder(), AppPaths::programFolderKey());
+    if (line.parser().isSet(QStringLiteral("import")) &&
+        guard.claim() == InstanceGuard::Claim::HeldElsewhere) {
+        err << "tallyglass: Ferncastle is open on "
+            << QDir::toNativeSeparators(AppPaths::programFolder())
+            << "; close it before importing into its portfolios\n";
+        return 1;
+    }
     return PortfolioFileRunner::run(line.parser(), out, err);
 }
 } // namespace

@@ -74,10 +74,8 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-    TestSupport::prepareEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TestSupport::prepareWebApplication();
     QApplication app(argc, argv);
-    app.setApplicationName("Tallyglass");
     TestSupport::writeSitesJson(closedHosts());
     settings().setText(Setting::FRT(), "Done");
     settings().setText(Setting::RBRT(), "Done");

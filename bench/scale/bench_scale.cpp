@@ -377,10 +377,8 @@ Options parse(const QStringList &arguments) {
 } // namespace
 
 int main(int argc, char **argv) {
-    TestSupport::prepareEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TestSupport::prepareWebApplication();
     QApplication app(argc, argv);
-    app.setApplicationName("Tallyglass");
     const Options options = parse(app.arguments());
     {
         FixtureServer server;

@@ -1,16 +1,20 @@
 // Start-up time: from process start to the first page request that reaches a local server, for
 // the real program (a later start on its own pages, the market-indices page of a local quote
 // service in the current tab) and for a bare web view program loading the same page. The two
-// start by turns; the figures are the medians and their ratio.
+// start by turns; the figures are the medians and their ratio. The program also starts with a
+// session file of a run that ended cleanly, which it reads at every start.
 
 #include "fixtureserver.h"
 #include "testmain.h"
 
+#include "base/apppaths.h"
 #include "base/settingsstore.h"
+#include "web/sessionfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QWebEngineView>
@@ -76,6 +80,26 @@ double timeToFirstRequest(FixtureServer &server, const QString &program,
     return elapsed;
 }
 
+/// A session of five tabs, the broker and two Watch Wizards, ended cleanly, or no session file.
+void placeSessionFile(bool present) {
+    const QString path = AppPaths::programFile(SessionFile::FileName);
+    QFile::remove(path);
+    if (!present)
+        return;
+    SessionState session;
+    for (int tab = 0; tab < SessionState::TabCount; ++tab)
+        session.tabs[tab].address = QString("https://example.com/research/page%1?s=MSFT").arg(tab);
+    session.tabs[0].front = true;
+    session.broker.address = "https://broker.example.com/account";
+    for (int wizard = 0; wizard < 2; ++wizard)
+        session.wizards << WizardSession{"https://example.com/q?s=IBM", "IBM - Watch Wizard", 60,
+                                         QRect(750, 750 + wizard * 300, 6000, 4500)};
+    session.ended = true;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(session.toJson());
+}
+
 double median(QList<double> values) {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
@@ -107,23 +131,35 @@ int main(int argc, char **argv) {
     const QString page = server.base() + IndexPath + "?s=%5Enya+%5Edji&d=t";
 
     QList<double> programTimes;
+    QList<double> sessionTimes;
     QList<double> bareTimes;
     for (int round = 0; round <= Runs; ++round) {
-        const double programMs = timeToFirstRequest(server, program, {});
+        // A killed run may leave a session file; each start finds the one it is timed with.
+        // The two take turns at going first, so neither gains from the order.
+        double programMs = -1;
+        double sessionMs = -1;
+        for (const bool withSession : {round % 2 == 0, round % 2 != 0}) {
+            placeSessionFile(withSession);
+            (withSession ? sessionMs : programMs) = timeToFirstRequest(server, program, {});
+        }
         const double bareMs = timeToFirstRequest(server, self, {BareMode, page});
-        if (programMs < 0 || bareMs < 0) {
+        if (programMs < 0 || sessionMs < 0 || bareMs < 0) {
             std::printf("startup_failed_round %d\n", round);
             return 1;
         }
         if (round > 0) {
             programTimes << programMs;
+            sessionTimes << sessionMs;
             bareTimes << bareMs;
         }
     }
     const double programMedian = median(programTimes);
     const double bareMedian = median(bareTimes);
     std::printf("startup_program_median_ms %.1f\n", programMedian);
+    std::printf("startup_program_with_session_file_median_ms %.1f\n", median(sessionTimes));
     std::printf("startup_bare_webview_median_ms %.1f\n", bareMedian);
     std::printf("startup_ratio_program_to_bare %.2f\n", programMedian / bareMedian);
+    std::printf("startup_ratio_with_session_file_to_without %.2f\n",
+                median(sessionTimes) / programMedian);
     return 0;
 }

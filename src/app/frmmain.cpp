@@ -5,8 +5,11 @@
 #include "app/linklabelrow.h"
 #include "app/mainframeaccessible.h"
 #include "app/mainlayout.h"
+#include "app/mainwindowkeys.h"
 #include "app/mainwindowlinkhost.h"
 #include "app/panelarrangement.h"
+#include "app/quickopenlauncher.h"
+#include "app/sessionkeeper.h"
 #include "app/statuspanelbar.h"
 #include "app/updatecheck.h"
 #include "base/apppaths.h"
@@ -86,6 +89,7 @@ frmMain::frmMain(QWidget *parent)
     setObjectName("frmMain");
     setWindowTitle(DesignCaption);
     createControls();
+    new MainWindowKeys(*this);
 }
 
 frmMain::~frmMain() = default;
@@ -133,6 +137,7 @@ void frmMain::createDispatch() {
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
         mouse->attach(it.key(), it.value());
     customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this);
+    quickOpen = new QuickOpenLauncher(*this, *linkHost);
     connectParts(mouse);
 }
 
@@ -557,7 +562,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     step(2100);
     webArea->tabs()->restore();
-    webArea->tabs()->openFirstPages(firstStart);
+    session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), firstStart);
+    session_->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
     edges->foldAtStartup();
@@ -587,6 +593,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
         txtStock->setFocus();
         keepEntryFocusThroughStartPages();
     }
+    session_->finishStart();
 }
 
 void frmMain::CheckReminders() {
@@ -669,6 +676,8 @@ void frmMain::Form_QueryUnload() {
     settings().setNumber(Setting::TickerList(), portfolios->currentPortfolio());
     SaveWindowPosition(this, objectName());
     settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
+    if (session_)
+        session_->end();
     if (processEnder_)
         processEnder_();
 }

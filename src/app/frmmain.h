@@ -31,6 +31,8 @@ class NavButtonBar;
 class PortfolioController;
 class PortfolioQueryMenu;
 class PortfolioReportCommands;
+class QuickOpenLauncher;
+class SessionKeeper;
 class StatusPanelBar;
 class StockColumnWidget;
 class WebAreaWidget;
@@ -98,6 +100,8 @@ public:
     PortfolioQueryMenu *portfolioQuery = nullptr;
     /// The stock list's report commands.
     PortfolioReportCommands *reports = nullptr;
+    /// The quick-open box of Ctrl+K.
+    QuickOpenLauncher *quickOpen = nullptr;
 
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
@@ -169,4 +173,6 @@ private:
     bool usedFallbackServer_ = false;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;
+    /// Declared after the wizards' owner, so it ends the session while they are still open.
+    std::unique_ptr<SessionKeeper> session_;
 };

@@ -16,6 +16,9 @@ public:
     explicit MainWindowLinkHost(frmMain &window);
 
     NewSitesMenu &newSites() { return newSites_; }
+    WatchWizards &wizards() { return wizards_; }
+    SiteMenuPopup &siteMenus() { return siteMenus_; }
+    OnlineBrokerMenu &brokers() { return brokers_; }
     const OnlineBrokerMenu &brokers() const { return brokers_; }
 
     QString entryText() const override;

@@ -2,7 +2,12 @@
 
 #include "base/clicklabelaccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -28,6 +33,20 @@ void ClickLabel::setColors(const QColor &fore, const QColor &back) {
 void ClickLabel::announceAsLink() {
     ClickLabelAccessible::install();
     announcedAsLink_ = true;
+    setFocusPolicy(Qt::TabFocus);
+    // Setting the text while the label was made already asked for a plain label's description.
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(this);
+    if (known && known->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void ClickLabel::showAsLink() {
+    setColors(palette().color(QPalette::Link), palette().color(QPalette::Window));
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setCursor(Qt::PointingHandCursor);
+    announceAsLink();
 }
 
 void ClickLabel::applyColors() {
@@ -64,4 +83,27 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event) {
     pressedHere_ = false;
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    if (announcedAsLink_ && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        emit clicked(Qt::LeftButton);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    // A label with a style sheet of its own shows its focus there.
+    if (!hasFocus() || !styleSheet().isEmpty())
+        return;
+    // The labels draw no frame of their own: the keyboard's place must still show.
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = back_;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }

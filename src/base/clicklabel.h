@@ -18,10 +18,14 @@ public:
     void setBackColor(const QColor &color);
     void setColors(const QColor &fore, const QColor &back);
 
-    /// Screen readers are told the label is a link that can be pressed, not plain text. Call it
-    /// before anything asks the label for its accessible description.
+    /// Screen readers are told the label is a link that can be pressed, not plain text, and the
+    /// keyboard reaches it: Tab gives it the focus, Enter or Space clicks it as the left button
+    /// does.
     void announceAsLink();
     bool isAnnouncedAsLink() const { return announcedAsLink_; }
+    /// Looks like a link of a dialog (the palette's link colour, underlined, a pointing hand)
+    /// and is announced as one.
+    void showAsLink();
 
 signals:
     void mousePressed(Qt::MouseButton button, const QPoint &position);
@@ -35,6 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyColors();

@@ -111,6 +111,9 @@ TextKey AEMode() {
 TextKey Calculator() {
     return inSettings("Calculator");
 }
+FlagKey RestoreSession() {
+    return inSettings("RestoreSession", false);
+}
 
 QList<SettingKey> customLinkKeys(int slot) {
     return {Custom(slot), CustomT(slot), CustomF(slot), CustomB(slot),
@@ -121,7 +124,8 @@ QList<SettingKey> settingsKeys() {
     QList<SettingKey> keys = {First(),       LastUpd(),    LastUpdated(), TickerList(),
                               MinPortSize(), PortLabels(), FontSize(),    FontBold(),
                               TickDate(),    FRT(),        RBRT(),        NewLinks(),
-                              TabLoc(),      ActiveEdge(), AEMode(),      Calculator()};
+                              TabLoc(),      ActiveEdge(), AEMode(),      Calculator(),
+                              RestoreSession()};
     for (int portfolio = 1; portfolio <= 10; ++portfolio)
         keys << PortName(portfolio) << Stocks(portfolio);
     for (int slot = FirstCustomSlot; slot <= LastCustomSlot; ++slot)

@@ -96,6 +96,8 @@ FlagKey ActiveEdge();
 TextKey AEMode();
 /// Calculator program to run for the "Calculator" link; empty means the first usual one found.
 TextKey Calculator();
+/// Every start reopens the pages and Watch Wizards of the last run, without asking.
+FlagKey RestoreSession();
 
 /// The custom link slots as their keys number them.
 inline constexpr int FirstCustomSlot = 101;

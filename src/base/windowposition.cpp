@@ -64,12 +64,8 @@ void SetOuterSize(QWidget *window, const QSizeF &twips) {
     window->resize(clientPixels(twips));
 }
 
-void RestoreWindowPosition(QWidget *window, const QString &section) {
-    const SettingsStore &store = settings();
-    const double top = store.real(Setting::WindowTop(section));
-    const double left = store.real(Setting::WindowLeft(section));
-    QSizeF outer(store.real(Setting::WindowWidth(section)),
-                 store.real(Setting::WindowHeight(section)));
+namespace {
+void placeWindow(QWidget *window, double left, double top, QSizeF outer, const QString &section) {
     const QSize room = desktopSize();
     if (!room.isEmpty()) {
         const QSizeF largest(Twips::fromPixels(room.width()) + DesignedFrameWidth,
@@ -88,6 +84,26 @@ void RestoreWindowPosition(QWidget *window, const QString &section) {
                      QPoint(byDefault(Setting::WindowLeft(section)),
                             byDefault(Setting::WindowTop(section))));
     }
+}
+} // namespace
+
+void RestoreWindowPosition(QWidget *window, const QString &section) {
+    const SettingsStore &store = settings();
+    placeWindow(window, store.real(Setting::WindowLeft(section)),
+                store.real(Setting::WindowTop(section)),
+                QSizeF(store.real(Setting::WindowWidth(section)),
+                       store.real(Setting::WindowHeight(section))),
+                section);
+}
+
+QRect WindowPlace(const QWidget *window) {
+    const QSizeF outer = OuterSize(window);
+    return QRect(Twips::fromPixels(window->x()), Twips::fromPixels(window->y()),
+                 qRound(outer.width()), qRound(outer.height()));
+}
+
+void PlaceWindow(QWidget *window, const QRect &twips, const QString &section) {
+    placeWindow(window, twips.x(), twips.y(), QSizeF(twips.size()), section);
 }
 
 void SaveWindowPosition(QWidget *window, const QString &section) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 
@@ -15,6 +16,11 @@ inline constexpr int DesignedFrameHeight = 405;
 /// Applies the stored place and size. A place that lies off every screen comes back onto the
 /// primary screen, and no window is made larger than the screens hold.
 void RestoreWindowPosition(QWidget *window, const QString &section);
+/// The window's place and outer size in twips, as stored.
+QRect WindowPlace(const QWidget *window);
+/// Applies a place and outer size in twips as RestoreWindowPosition applies the stored one; an
+/// unreachable place gives way to the default place of `section`.
+void PlaceWindow(QWidget *window, const QRect &twips, const QString &section);
 /// Stores nothing for a minimised window; a maximised one stores its maximised size.
 void SaveWindowPosition(QWidget *window, const QString &section);
 

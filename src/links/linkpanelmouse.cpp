@@ -21,6 +21,8 @@ LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &hos
     , state(state) {}
 
 void LinkPanelMouse::attach(int index, ClickLabel *label) {
+    // Keyboard and screen-reader users press the link as the mouse clicks it.
+    label->announceAsLink();
     connect(label, &ClickLabel::mousePressed, this,
             [this, index, label](Qt::MouseButton button, const QPoint &at) {
                 pressedAt = at;

@@ -22,7 +22,8 @@ public:
                    const MultiLinkRecorder &multiLinks, ProgramState &state,
                    QObject *parent = nullptr);
 
-    /// Routes the mouse of link label `index` here and its clicks to the dispatcher.
+    /// Routes the mouse of link label `index` here and its clicks, and its presses by the keyboard
+    /// or a screen reader, to the dispatcher.
     void attach(int index, ClickLabel *label);
 
 signals:

@@ -54,6 +54,11 @@ QString MultiLinkPage::withTicker(const QString &page, const TickerValues &ticke
     return text;
 }
 
+QString MultiLinkPage::policed(const QString &page) {
+    const QString policy = PagePolicy::meta(PagePolicy::Frames::WebPagesAndOwnFiles);
+    return page.contains(policy) ? page : policy + page;
+}
+
 QString MultiLinkPage::played(const QString &storedTemplate, const TickerValues &ticker) {
     QString text = storedTemplate;
     replaceAll(text, "LCASETICK", ticker.lower);

@@ -32,4 +32,8 @@ public:
     /// A stored template played back for the ticker: every LCASETICK, then every UCASETICK,
     /// then every LEFTONE (the first letter) is replaced.
     static QString played(const QString &storedTemplate, const TickerValues &ticker);
+    /// The page as it is shown: a template stored before pages carried their content policy,
+    /// or edited by hand, gets the policy in front of everything else, where the parser still
+    /// puts it into the head.
+    static QString policed(const QString &page);
 };

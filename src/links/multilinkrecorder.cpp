@@ -122,7 +122,7 @@ void MultiLinkRecorder::playStored(int slot, const CustomLink &link, const Ticke
     if (storedTemplate.isEmpty())
         return;
     emit tickerLinkUsed(slot);
-    showPage(MultiLinkPage::played(storedTemplate, ticker));
+    showPage(MultiLinkPage::policed(MultiLinkPage::played(storedTemplate, ticker)));
 }
 
 void MultiLinkRecorder::showPage(const QString &text) {

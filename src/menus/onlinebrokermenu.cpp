@@ -31,6 +31,11 @@ void OnlineBrokerMenu::popUp(int slot) {
     mnuOLBrokers->exec(QCursor::pos());
 }
 
+void OnlineBrokerMenu::chooseForItself(int index) {
+    BrokerSlot = 0;
+    mnuOLBs_Click(index);
+}
+
 void OnlineBrokerMenu::mnuOLBs_Click(int index) {
     const BrokerEntry *entry = BrokerList::instance().entry(index);
     if (!entry || entry->kind == BrokerEntry::Kind::Separator)

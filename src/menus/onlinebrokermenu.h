@@ -24,6 +24,9 @@ public:
 
     /// The choice of entry `index` (1-based).
     void mnuOLBs_Click(int index);
+    /// The choice of entry `index` made for itself, not to fill a slot that a menu closed
+    /// without a choice left waiting: that slot waits no longer.
+    void chooseForItself(int index);
 
 signals:
     /// The link of broker slot `slot` is to show `caption`.

@@ -6,6 +6,10 @@ QString SiteMenuItem::itemConfigName() const {
     return QStringLiteral("MenuItem.%1.%2").arg(array).arg(index);
 }
 
+QString SiteMenuItem::actionName() const {
+    return index ? QStringLiteral("%1(%2)").arg(array).arg(index) : array;
+}
+
 QString SiteMenu::hostConfigName() const {
     if (array.isEmpty() || rule == AddressRule::Full)
         return QString();

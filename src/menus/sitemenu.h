@@ -53,6 +53,8 @@ struct SiteMenuItem {
     /// The configuration name that replaces this item's whole address:
     /// "MenuItem.<array>.<index>", or "MenuItem.<name>" for a single entry.
     QString itemConfigName() const;
+    /// The name of its action in the popup: "<array>(<index>)", or its own for a single entry.
+    QString actionName() const;
 };
 
 /// A popup menu of fixed outside sites: a top-level menu that a link of the panel pops up, or a

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <utility>
 
 SiteMenuPopup::SiteMenuPopup(LinkDispatchHost &host, QWidget *window)
     : host(host)
@@ -25,8 +26,20 @@ QMenu *SiteMenuPopup::menu(const QString &name) {
 
 void SiteMenuPopup::popUp(const QString &name, bool storingMultiLink) {
     storingMultiLink_ = storingMultiLink;
-    if (QMenu *popup = menu(name))
+    QMenu *popup = menu(name);
+    const QString chosen = std::exchange(chooseNext_, QString());
+    if (!popup)
+        return;
+    if (chosen.isEmpty()) {
         popup->exec(QCursor::pos());
+        return;
+    }
+    if (QAction *action = popup->findChild<QAction *>(chosen))
+        action->trigger();
+}
+
+void SiteMenuPopup::chooseNext(const QString &action) {
+    chooseNext_ = action;
 }
 
 QMenu *SiteMenuPopup::build(const SiteMenu &siteMenu, QWidget *parent) {
@@ -42,8 +55,7 @@ QMenu *SiteMenuPopup::build(const SiteMenu &siteMenu, QWidget *parent) {
             break;
         case SiteMenuItem::Kind::Site: {
             QAction *action = popup->addAction(item.caption);
-            action->setObjectName(
-                item.index ? QStringLiteral("%1(%2)").arg(item.array).arg(item.index) : item.array);
+            action->setObjectName(item.actionName());
             connect(action, &QAction::triggered, this,
                     [this, &siteMenu, &item] { itemChosen(siteMenu, item); });
             break;

@@ -22,6 +22,10 @@ public:
     /// Pops up the site menu `name` (top level or a submenu) at the pointer and waits for the
     /// choice; while a Multi Link is being stored, the chosen address keeps its placeholders.
     void popUp(const QString &name, bool storingMultiLink);
+    /// The next pop-up chooses the site item whose action is named `action` at once, without
+    /// showing the menu, if the menu holds it: so an item is opened by keyboard through its
+    /// link's click as by the mouse. An empty name, or any pop-up, ends it.
+    void chooseNext(const QString &action);
 
 private:
     /// The popup of `name`, built on first use; nullptr for a name no site menu has.
@@ -34,4 +38,5 @@ private:
     bool storingMultiLink_ = false;
     QWidget *window_;
     QHash<QString, QMenu *> menus_;
+    QString chooseNext_;
 };

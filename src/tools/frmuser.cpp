@@ -8,6 +8,7 @@
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
 #include "colours/frmcolor.h"
+#include "tools/frmabout.h"
 #include "portfolio/tickernotes.h"
 #include "tools/importmessages.h"
 #include "tools/settingstransfer.h"
@@ -95,6 +96,10 @@ void frmUser::createControls() {
     Label1->setBuddy(txtMinPort);
     chkTDS = new QCheckBox("Stock Date Stamp", this);
     chkTDS->setObjectName("chkTDS");
+    chkRestore = new QCheckBox("Reopen the last pages at start", this);
+    chkRestore->setObjectName("chkRestore");
+    connect(chkRestore, &QCheckBox::clicked, this,
+            [](bool on) { settings().setFlag(Setting::RestoreSession(), on); });
 
     const QMap<int, QString> captions = {{OK, "&OK"},
                                          {ChangeColors, "Change &Colors"},
@@ -110,6 +115,12 @@ void frmUser::createControls() {
         cmdOK.insert(it.key(), button);
     }
     cmdOK[OK]->setDefault(true);
+    cmdAbout = new QPushButton("&About...", this);
+    cmdAbout->setObjectName("cmdAbout");
+    connect(cmdAbout, &QPushButton::clicked, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 
     // The two requests read as links and take the keyboard like buttons.
     Label5 = new ClickLabel(
@@ -162,11 +173,13 @@ void frmUser::layOut() {
     rows->addWidget(Label1, 1);
     options->addLayout(rows);
     options->addWidget(chkTDS);
+    options->addWidget(chkRestore);
     options->addStretch();
 
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : std::as_const(cmdOK))
         buttons->addWidget(button);
+    buttons->addWidget(cmdAbout);
 
     auto *layout = new QGridLayout(this);
     layout->addLayout(options, 0, 0);
@@ -181,6 +194,7 @@ void frmUser::load(bool linksLocked) {
     requests_ = SetupRequests();
     showFields(state.MinPortSize, state.AEMode);
     chkActive->setChecked(state.ActiveEdge);
+    chkRestore->setChecked(settings().flag(Setting::RestoreSession()));
     for (int index : {ChangeColors, ClearStockNotes, ExportSettings, ImportSettings})
         cmdOK[index]->setEnabled(!linksLocked);
     // The keyboard starts at the top; Enter still means OK.

@@ -33,9 +33,13 @@ public:
     QLineEdit *txtMinPort;
     QLabel *Label1;
     QCheckBox *chkTDS;
+    /// Every start reopens the last run's pages; stored as it is clicked.
+    QCheckBox *chkRestore;
     /// 0 "&OK", 1 "Change &Colors", 2 "&Help", 4 "&Clear Stock Notes", 5 "&Export Settings",
     /// 6 "&Import Settings".
     QMap<int, QPushButton *> cmdOK;
+    /// "&About...": the program's versions and paths.
+    QPushButton *cmdAbout;
     ClickLabel *Label5;
     ClickLabel *Label6;
     QLabel *Label2;

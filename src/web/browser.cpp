@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
@@ -292,9 +293,28 @@ void Browser::watchFocusProxy() {
 }
 
 bool Browser::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == watchedProxy_ && event->type() == QEvent::FocusIn)
-        emit focusGained();
+    if (watched == watchedProxy_) {
+        if (event->type() == QEvent::FocusIn)
+            emit focusGained();
+        if (isUserAction(event))
+            userAction_.start();
+    }
     return QWebEngineView::eventFilter(watched, event);
+}
+
+bool Browser::isUserAction(const QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+bool Browser::takeUserAction() {
+    const bool recent = userAction_.isValid() && !userAction_.hasExpired(UserActionMs);
+    userAction_.invalidate();
+    return recent;
 }
 
 void Browser::focusInEvent(QFocusEvent *event) {

@@ -2,6 +2,7 @@
 
 #include "web/framelinkreports.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QWebEngineView>
@@ -48,6 +49,15 @@ public:
     /// True when the current page came over an encrypted connection: loaded over https without
     /// a certificate error (the program never overrides one, so such a load fails).
     bool isEncrypted() const;
+
+    /// Takes the user's last click or Enter on the page when it came moments ago and nothing
+    /// took it before: a download goes ahead only on one.
+    bool takeUserAction();
+    /// Puts `text` on the status line, as the page's own status texts go there.
+    void showStatus(const QString &text) { emit statusTextChanged(text); }
+
+    /// How long a user's action on the page lets a download it started come.
+    static constexpr int UserActionMs = 10000;
 
     /// Lets pages that open a named or new window show it in this browser.
     void setTopLevel(bool topLevel);
@@ -103,6 +113,7 @@ private:
     void endCancelledLoad();
     QVariant runScript(const QString &script, int timeoutMs);
     void watchFocusProxy();
+    static bool isUserAction(const QEvent *event);
 
     BrowserPage *page_;
     QPointer<NavigationPolicy> policy_;
@@ -114,4 +125,6 @@ private:
     bool everLoaded_ = false;
     bool encrypted_ = false;
     QObject *watchedProxy_ = nullptr;
+    /// Since the user's last click or Enter on the page; invalid once taken.
+    QElapsedTimer userAction_;
 };

@@ -16,6 +16,8 @@ class BrowserPage : public QWebEnginePage {
 public:
     explicit BrowserPage(Browser *browser);
 
+    Browser *browser() const { return browser_; }
+
     /// Pages aiming at a new or named window land in this page when set.
     void setTopLevel(bool topLevel) { topLevel_ = topLevel; }
 

@@ -5,6 +5,7 @@
 #include "web/browsercommands.h"
 #include "web/browserplacement.h"
 #include "web/navigationhook.h"
+#include "web/tabrowaccessible.h"
 #include "web/webtabs.h"
 
 #include <QEvent>
@@ -19,6 +20,7 @@ WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
     TabWeb_->setObjectName("TabWeb");
     tabRow_->installEventFilter(this);
     TabWeb_->setAccessibleName("Web tabs");
+    TabRowAccessible::describe(tabRow_);
     TabWeb_->setEnabled(false);
     // The tab pages stay empty: each tab's browser lies on the tab control itself, placed by
     // SizeWebs, so its offset does not depend on the style's page margins.

@@ -1,6 +1,7 @@
 #include "web/webprofile.h"
 
 #include "base/apppaths.h"
+#include "web/downloadsaver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,10 @@ QWebEngineProfile *instance() {
         // Pop-ups only from a user's click: a script opening hundreds of windows at once would
         // choke the page that opened them.
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        // An annual report in PDF opens in the tab; the viewer is the engine's only plugin.
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+        new DownloadSaver(created);
         profile() = created;
     }
     return profile();

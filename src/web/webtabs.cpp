@@ -6,6 +6,7 @@
 #include "base/siteconfig.h"
 #include "web/browser.h"
 #include "web/indexquotepage.h"
+#include "web/restorableaddress.h"
 #include "web/tabautorefresh.h"
 #include "web/webareawidget.h"
 
@@ -90,19 +91,38 @@ void WebTabs::openFirstPages(bool firstStart) {
             b->navigate(SiteConfig::instance().value("OwnSiteBase") + "thankyou.html");
         return;
     }
+    for (int tab = 0; tab < Count; ++tab)
+        openFirstPage(tab);
+}
+
+void WebTabs::openFirstPage(int tab) {
+    const QString page = settings().text(Setting::DefaultWeb(tab));
+    if (!page.isEmpty())
+        browser(tab)->navigate(page);
+    else if (tab == currentIndex())
+        browser(tab)->navigate(indexQuoteAddress());
+}
+
+void WebTabs::openSessionPages(const SessionState &session, const NavigationRule &rule) {
+    for (int tab = 0; tab < Count && tab < session.tabs.size(); ++tab)
+        if (session.tabs[tab].front)
+            TabWeb->setCurrentIndex(tab);
     for (int tab = 0; tab < Count; ++tab) {
-        const QString page = settings().text(Setting::DefaultWeb(tab));
-        if (!page.isEmpty())
+        const QString page = RestorableAddress(session.tabs.value(tab).address, rule);
+        if (page.isEmpty())
+            openFirstPage(tab);
+        else
             browser(tab)->navigate(page);
-        else if (tab == currentIndex())
-            browser(tab)->navigate(indexQuoteAddress());
     }
+    if (const QString page = RestorableAddress(session.broker.address, rule); !page.isEmpty())
+        WebB->navigate(page);
 }
 
 void WebTabs::sendBrokerBehind() {
     WebB->lower();
     WebB->hide();
     BrokerInFront = false;
+    emit frontChanged();
 }
 
 void WebTabs::bringBrokerToFront() {
@@ -111,6 +131,7 @@ void WebTabs::bringBrokerToFront() {
     WebB->raise();
     BrokerInFront = true;
     emit padlockUpdateRequested(WebB);
+    emit frontChanged();
 }
 
 void WebTabs::showBroker(const QString &caption, const QString &address) {
@@ -186,6 +207,7 @@ void WebTabs::TabWeb_Click(int tab) {
     // A press on the tab row is seen before the row switches tabs, so the padlock follows the
     // page that ends up in front here.
     emit padlockUpdateRequested(frontBrowser());
+    emit frontChanged();
 }
 
 void WebTabs::TabWeb_DblClick() {
@@ -194,13 +216,23 @@ void WebTabs::TabWeb_DblClick() {
         currentBrowser()->navigate(page);
 }
 
+void WebTabs::putTabsInFront() {
+    if (!BrokerInFront)
+        return;
+    emit statusLineReset(QString());
+    sendBrokerBehind();
+    showTabName(currentIndex());
+}
+
+void WebTabs::showTab(int tab) {
+    putTabsInFront();
+    TabWeb->setCurrentIndex(tab);
+    emit padlockUpdateRequested(currentBrowser());
+}
+
 void WebTabs::TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at) {
     const int tab = currentIndex();
-    if (BrokerInFront) {
-        emit statusLineReset(QString());
-        sendBrokerBehind();
-        showTabName(tab);
-    }
+    putTabsInFront();
     if (button == Qt::RightButton) {
         const QString number = "#" + QString::number(tab + 1);
         mnuRefresh->setChecked(autoRefresh_->isOn(tab));

@@ -2,6 +2,7 @@
 
 #include "base/programstate.h"
 #include "web/browser.h"
+#include "web/sessionstate.h"
 
 #include <QObject>
 #include <QStringList>
@@ -11,6 +12,7 @@ class QAction;
 class QMenu;
 class QTabBar;
 class QTabWidget;
+class NavigationRule;
 class TabAutoRefresh;
 class WebAreaWidget;
 
@@ -31,6 +33,10 @@ public:
     /// The first pages: the first-start page on the program's first start, else the default
     /// pages and the index quotes.
     void openFirstPages(bool firstStart);
+    /// The pages of a session instead: each tab its stored page, or its first page when the
+    /// rule no longer shows the stored one; the stored tab in front. The broker browser opens
+    /// its page behind the tabs.
+    void openSessionPages(const SessionState &session, const NavigationRule &rule);
 
     /// The only ways `BrokerInFront` changes.
     void sendBrokerBehind();
@@ -42,6 +48,9 @@ public:
     void showBroker(const QString &caption, const QString &address);
     /// `BrokerCaption`: the broker the broker browser was last sent to, by its caption.
     QString brokerCaption() const { return BrokerCaption; }
+
+    /// Tab `tab` becomes current, in front of the broker browser, as a press on it would.
+    void showTab(int tab);
 
     int currentIndex() const;
     /// The tab placement as "TabLoc" numbers it: 0 top, 1 bottom, 2 left, 3 right.
@@ -77,6 +86,8 @@ signals:
     void tabRowPressed();
     /// The status-line hint for the tab row under the mouse.
     void hintRequested(const QString &text);
+    /// Another tab, or the broker browser, came in front.
+    void frontChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +97,8 @@ private:
     void TabWeb_Click(int tab);
     void TabWeb_DblClick();
     void TabWeb_MouseDown(Qt::MouseButton button, const QPoint &at);
+    /// The broker browser behind, the status line and the current tab's caption reset.
+    void putTabsInFront();
     void TabWeb_MouseMove();
     void mnuTabsLoc_Click(int item);
     void mnuRefresh_Click();
@@ -93,6 +106,8 @@ private:
     void mnuClearTabDef_Click();
     void mnuSetDefault_Click();
     void applyPlacement(int location);
+    /// The default page of `tab`; else the index quotes when it is current.
+    void openFirstPage(int tab);
 
     WebAreaWidget &area;
     QTabWidget *TabWeb;

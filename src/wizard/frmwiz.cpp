@@ -73,17 +73,49 @@ frmWiz::frmWiz(int secondMs, QWidget *parent)
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &frmWiz::Timer1_Timer);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmWiz::cmdSubmit_Click);
+    connect(Web, &Browser::loadEnded, this, &frmWiz::changed);
+    connect(txtsecs, &QLineEdit::textChanged, this, &frmWiz::changed);
+    connect(this, &QWidget::windowTitleChanged, this, &frmWiz::changed);
 }
 
 void frmWiz::Form_Load(const QString &target) {
     RestoreWindowPosition(this, objectName());
-    show();
-    txtsecs->setText(QString::number(WizardInterval::DefaultSeconds));
     const int bar = target.indexOf(QLatin1Char('|'));
-    setWindowTitle(target.left(bar < 0 ? target.size() : bar) + CaptionSuffix);
-    Text1->setText(bar < 0 ? QString() : target.mid(bar + 1));
+    start(target.left(bar < 0 ? target.size() : bar) + CaptionSuffix,
+          bar < 0 ? QString() : target.mid(bar + 1),
+          QString::number(WizardInterval::DefaultSeconds));
+}
+
+void frmWiz::reopen(const WizardSession &session) {
+    PlaceWindow(this, session.place, objectName());
+    // Kept while the user was still typing it, an interval may be under the least.
+    start(session.caption, session.address,
+          WizardInterval::afterLeaving(QString::number(session.seconds)));
+}
+
+void frmWiz::start(const QString &caption, const QString &address, const QString &seconds) {
+    show();
+    txtsecs->setText(seconds);
+    setWindowTitle(caption);
+    Text1->setText(address);
     Web->navigate(Text1->text());
     waitForNextReload();
+}
+
+WizardSession frmWiz::session() const {
+    const QString shown = Web->currentAddress();
+    return {shown.isEmpty() ? Text1->text() : shown, windowTitle(),
+            WizardInterval::seconds(txtsecs->text()), WindowPlace(this)};
+}
+
+void frmWiz::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    emit changed();
+}
+
+void frmWiz::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    emit changed();
 }
 
 void frmWiz::cmdSubmit_Click() {

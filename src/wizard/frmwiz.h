@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/sessionstate.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -25,9 +27,20 @@ public:
     /// and address from `target` (the ticker, "|", the address), the page opened and the
     /// reloads started.
     void Form_Load(const QString &target);
+    /// Opens the window again as a session kept it: its place, caption, interval and page.
+    void reopen(const WizardSession &session);
     /// Go: opens the address in the box and makes it the caption.
     void cmdSubmit_Click();
 
+    /// What a session keeps of the window: the page it reloads, the caption, the interval and
+    /// the place.
+    WizardSession session() const;
+
+signals:
+    /// The page settled, or the caption, the interval or the place changed.
+    void changed();
+
+public:
     QLineEdit *Text1 = nullptr;
     QPushButton *cmdSubmit = nullptr;
     QLabel *Label1 = nullptr;
@@ -39,8 +52,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void start(const QString &caption, const QString &address, const QString &seconds);
     void Timer1_Timer();
     void waitForNextReload();
 

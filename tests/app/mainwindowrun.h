@@ -16,7 +16,10 @@ class MainWindowRun {
 public:
     static constexpr int WaitMs = 20000;
 
-    MainWindowRun(FixtureServer &server, const QList<int> &linksOnServer)
+    /// `moreSites`: further members of sites.json, each "name" on the fixture server's host and
+    /// port ("MenuHost.mnuBChart").
+    MainWindowRun(FixtureServer &server, const QList<int> &linksOnServer,
+                  const QStringList &moreSites = {})
         : server(server) {
         TestSupport::freshHome();
         QString json = QString(R"({"OwnSiteBase": "%1/", "OwnSiteFallbackBase": "%1/",
@@ -24,6 +27,8 @@ public:
                            .arg(server.base());
         for (int index : linksOnServer)
             json += QString(R"(, "LinkHost.%1": "%2")").arg(index).arg(server.hostPort());
+        for (const QString &name : moreSites)
+            json += QString(R"(, "%1": "%2")").arg(name, server.hostPort());
         TestSupport::writeSitesJson((json + "}").toUtf8());
         server.clearRequests();
     }

@@ -1,3 +1,4 @@
+#include "accessibletree.h"
 #include "fixtureserver.h"
 #include "uitestmain.h"
 
@@ -34,25 +35,6 @@ private:
 
     FixtureServer server_;
 };
-
-namespace {
-/// Every object under `node` in the screen readers' tree.
-void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &found) {
-    for (int index = 0; index < node->childCount(); ++index) {
-        QAccessibleInterface *child = node->child(index);
-        if (!child)
-            continue;
-        found << child;
-        collect(child, found);
-    }
-}
-
-QList<QAccessibleInterface *> treeOf(QWidget *window) {
-    QList<QAccessibleInterface *> found;
-    collect(QAccessible::queryAccessibleInterface(window), found);
-    return found;
-}
-} // namespace
 
 std::unique_ptr<frmMain> tst_MainWindowDesktop::start() {
     auto window = std::make_unique<frmMain>();
@@ -109,7 +91,7 @@ void tst_MainWindowDesktop::screenReadersSeeAFrameNamedByTheTitle() {
     QVERIFY(!window->windowTitle().isEmpty());
     QCOMPARE(frame->text(QAccessible::Name), window->windowTitle());
     // Its controls are still found under it.
-    QVERIFY(treeOf(window.get()).contains(QAccessible::queryAccessibleInterface(window->txtStock)));
+    QVERIFY(TestSupport::accessibleTree(window.get()).contains(QAccessible::queryAccessibleInterface(window->txtStock)));
 }
 
 void tst_MainWindowDesktop::navigationCommandsAreReadOnce_data() {
@@ -122,7 +104,7 @@ void tst_MainWindowDesktop::navigationCommandsAreReadOnce() {
     QFETCH(QString, name);
     auto window = start();
     QStringList names;
-    for (QAccessibleInterface *node : treeOf(window.get()))
+    for (QAccessibleInterface *node : TestSupport::accessibleTree(window.get()))
         names << node->text(QAccessible::Name);
     // The navigation button; the caption-less command label behind it is not read again.
     QCOMPARE(names.count(name), 1);

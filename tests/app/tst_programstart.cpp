@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -76,6 +77,7 @@ private slots:
     void secondStartRaisesTheFirstWindow();
     void killedProgramsLockIsTakenOver();
     void twoHomesRunSideBySide();
+    void importWaitsForTheOpenWindow();
     void noDisplay_data();
     void noDisplay();
     void webEngineKeepsItsCacheAndItsTalkToItself();
@@ -129,6 +131,32 @@ void tst_ProgramStart::twoHomesRunSideBySide() {
     QVERIFY2(second.waitServing(), qPrintable(second.output));
     QVERIFY(first.running());
     QVERIFY(QFile::exists(other.folder.filePath(InstanceGuard::LockFileName)));
+}
+
+void tst_ProgramStart::importWaitsForTheOpenWindow() {
+    const Home home(server_);
+    QFile tickers(home.folder.filePath("tickers.csv"));
+    QVERIFY(tickers.open(QIODevice::WriteOnly));
+    tickers.write("Symbol\r\nZZZZ\r\n");
+    tickers.close();
+    const QStringList import = {"--import", tickers.fileName(), "--portfolio", "2"};
+    QString stored;
+    {
+        ProgramRun open(home.path());
+        QVERIFY2(open.waitServing(), qPrintable(open.output));
+        ProgramRun refused(home.path(), import);
+        QVERIFY2(refused.endsWith(1), qPrintable(refused.output));
+        QVERIFY2(refused.says("close it before importing"), qPrintable(refused.output));
+    }
+    QSettings settings(home.folder.filePath("Tallyglass.ini"), QSettings::IniFormat);
+    QVERIFY(!settings.value("Settings/Stocks2").toString().contains("ZZZZ"));
+
+    // With the window gone the same import goes in.
+    ProgramRun imported(home.path(), import);
+    QVERIFY2(imported.endsWith(0), qPrintable(imported.output));
+    settings.sync();
+    QVERIFY2(settings.value("Settings/Stocks2").toString().contains("ZZZZ"),
+             qPrintable(imported.output));
 }
 
 void tst_ProgramStart::noDisplay_data() {

@@ -31,10 +31,18 @@ QString respelled(QString body, const char *from, const char *to) {
     return body;
 }
 
+/// `text` with "&;" read as "&": a bare "&" inside a tag is held as "&amp;", which the bar
+/// reads as "&;", so a value cut across a tag may hold either.
+QString ampersandsFolded(QString text) {
+    return text.replace(QLatin1String("&;"), QLatin1String("&"));
+}
+
 /// True when `quote` splits at one of its blanks into two pieces that `page` holds.
 bool isValueAndChange(const QString &quote, const QString &page) {
+    const QString folded = ampersandsFolded(page);
     for (qsizetype blank = quote.indexOf(' '); blank >= 0; blank = quote.indexOf(' ', blank + 1))
-        if (page.contains(quote.left(blank)) && page.contains(quote.mid(blank + 1)))
+        if (folded.contains(ampersandsFolded(quote.left(blank))) &&
+            folded.contains(ampersandsFolded(quote.mid(blank + 1))))
             return true;
     return false;
 }

@@ -31,7 +31,8 @@ const QHash<QString, QString> &modelKeys() {
         QStringList names = {"First",       "LastUpd",    "LastUpdated", "TickerList",
                              "MinPortSize", "PortLabels", "FontSize",    "FontBold",
                              "TickDate",    "FRT",        "RBRT",        "NewLinks",
-                             "TabLoc",      "ActiveEdge", "AEMode",      "Calculator"};
+                             "TabLoc",      "ActiveEdge", "AEMode",      "Calculator",
+                             "RestoreSession"};
         for (int n = 1; n <= 10; ++n)
             names << QString("PortName%1").arg(n) << QString("Stocks%1").arg(n);
         for (int n = 101; n <= 170; ++n)

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "base/apppaths.h"
+#include "base/pagepolicy.h"
 #include "links/linkaddress.h"
 #include "links/multilinkpage.h"
 
@@ -84,6 +85,23 @@ private slots:
         outside.close();
         QFETCH(QString, source);
         QCOMPARE(MultiLinkPage::frameLine(address), source.isEmpty() ? QString() : frame(source));
+    }
+
+    void policed_data() {
+        const QString policy = PagePolicy::meta(PagePolicy::Frames::WebPagesAndOwnFiles);
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("WrittenNow") << MultiLinkPage::start() + "</body></html>"
+                                    << MultiLinkPage::start() + "</body></html>";
+        QTest::newRow("StoredBeforePolicies")
+            << "<html><head><script>alert(1)</script></head><body></body></html>"
+            << policy + "<html><head><script>alert(1)</script></head><body></body></html>";
+        QTest::newRow("NoHead") << "<IFRAME SRC=\"http://x.example/\"></IFRAME>"
+                                << policy + "<IFRAME SRC=\"http://x.example/\"></IFRAME>";
+    }
+    void policed() {
+        QFETCH(QString, page);
+        QTEST(MultiLinkPage::policed(page), "shown");
     }
 
     void tickerPutIn_data() {

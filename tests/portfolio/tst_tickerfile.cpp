@@ -153,7 +153,7 @@ void TestTickerFile::refusesWhatIsNoText_data() {
     for (int value = 0; value < 4096; ++value)
         noise.append(char((value * 37 + 11) % 32));
     QTest::newRow("ControlBytes") << noise;
-    QTest::newRow("Utf16WithoutMark") << QByteArray("S\0y\0m\0b\0o\0l\0\n\0", 16);
+    QTest::newRow("Utf16WithoutMark") << QByteArray("S\0y\0m\0b\0o\0l\0\n\0", 14);
 }
 
 void TestTickerFile::refusesWhatIsNoText() {

@@ -131,6 +131,8 @@ void FixtureServer::answer(QTcpSocket *socket, const Request &request) {
         head += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
         if (!page.location.isEmpty())
             head += "Location: " + page.location + "\r\n";
+        if (!page.disposition.isEmpty())
+            head += "Content-Disposition: " + page.disposition + "\r\n";
         head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
         guarded->write(head);
         sendChunks(guarded, page.body, qMax(1, page.chunks), page.chunkIntervalMs);

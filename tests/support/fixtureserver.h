@@ -31,6 +31,7 @@ public:
         int chunkIntervalMs = 0; ///< ...this far apart
         bool noAnswer = false;   ///< keep the connection open and never answer
         QByteArray location;     ///< Location header (for redirects)
+    QByteArray disposition;  ///< Content-Disposition header ("attachment; filename=...")
     };
 
     explicit FixtureServer(QObject *parent = nullptr);

@@ -57,7 +57,9 @@ private:
         const QString name = QString::fromUtf8(attribute.name).toLower();
         const QString value = QString::fromUtf8(attribute.value);
         const QString where = name + QStringLiteral("= on ") + element;
-        if (name.startsWith(QLatin1String("on")) || name == QLatin1String("srcdoc"))
+        // A handler without a body runs nothing ("Online" cut loose in a broken tag).
+        const bool handler = name.startsWith(QLatin1String("on")) && !value.trimmed().isEmpty();
+        if (handler || name == QLatin1String("srcdoc"))
             findings << where;
         if (element == QLatin1String("meta") && name == QLatin1String("http-equiv") &&
             value.trimmed().compare(QLatin1String("content-security-policy"),

@@ -20,6 +20,12 @@ std::unique_ptr<QTemporaryDir> &currentHome() {
 }
 } // namespace
 
+void prepareWebApplication() {
+    prepareEnvironment();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("Tallyglass");
+}
+
 void prepareEnvironment() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0) {

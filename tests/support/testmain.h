@@ -8,6 +8,9 @@
 namespace TestSupport {
 /// Sets the environment before the application object exists.
 void prepareEnvironment();
+/// All a web test or benchmark sets before its QApplication: the environment, the web engine's
+/// shared GL contexts and the program's name.
+void prepareWebApplication();
 /// Points TALLYGLASS_HOME at a new empty folder and drops the cached settings and
 /// configuration, as a fresh install would have them.
 QString freshHome();

@@ -6,10 +6,8 @@
 
 #define TALLYGLASS_UI_TEST_MAIN(TestObject)                                                        \
     int main(int argc, char **argv) {                                                              \
-        TestSupport::prepareEnvironment();                                                         \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
+        TestSupport::prepareWebApplication();                                                      \
         QApplication app(argc, argv);                                                              \
-        app.setApplicationName("Tallyglass");                                                      \
         int result = 0;                                                                            \
         {                                                                                          \
             TestObject test;                                                                       \

@@ -100,6 +100,8 @@ private slots:
     void requestsCloseTheDialog();
     void changeColorsOpensColorSettings();
     void activeEdgesSwitch();
+    void reopenLastPagesBox_data();
+    void reopenLastPagesBox();
     void collectingAMultiLinkLocksTheSettingsButtons();
     void requestLinksAreAnnouncedAsLinks_data();
     void requestLinksAreAnnouncedAsLinks();
@@ -633,6 +635,26 @@ void TestFrmUser::changeColorsOpensColorSettings() {
     QVERIFY(!dialog->isVisible());
     QVERIFY(dialog->requests().colours);
     QVERIFY(!dialog->requests().help);
+}
+
+void TestFrmUser::reopenLastPagesBox_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("afterClick");
+    QTest::newRow("OffByDefault") << QString() << false << "True";
+    QTest::newRow("On") << "True" << true << "False";
+}
+
+void TestFrmUser::reopenLastPagesBox() {
+    QFETCH(QString, stored);
+    if (!stored.isEmpty())
+        settings().setText({"Settings", "RestoreSession", QString()}, stored);
+    open();
+    QCOMPARE(dialog->chkRestore->text(), QString("Reopen the last pages at start"));
+    QTEST(dialog->chkRestore->isChecked(), "shown");
+    dialog->chkRestore->click();
+    // Stored as it changes, before the dialog closes.
+    QTEST(settings().text({"Settings", "RestoreSession", QString()}), "afterClick");
 }
 
 void TestFrmUser::activeEdgesSwitch() {

@@ -159,6 +159,9 @@ private slots:
         QTest::newRow("Calculator") << "Settings"
                                     << "Calculator"
                                     << "Settings/Calculator";
+        QTest::newRow("RestoreSession") << "Settings"
+                                        << "restoresession"
+                                        << "Settings/RestoreSession";
         QTest::newRow("UnknownKeyOfTheSections") << "Settings"
                                                  << "Later"
                                                  << "";

@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "pagelinkpress.h"
 #include "uitestmain.h"
 
 #include "base/apppaths.h"
@@ -104,23 +105,10 @@ QString tst_Browser::writeFile(const QString &name, const QByteArray &markup) {
     return file.fileName();
 }
 
-/// Focuses a link from script and presses Enter on it: the desktop hands addresses of other
-/// schemes on only for a user's action, which a script's click() is not.
+/// The desktop hands addresses of other schemes on only for a user's action.
 void tst_Browser::pressLink(Browser &browser, const QString &id,
                             const std::function<bool()> &arrived) {
-    browser.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&browser));
-    browser.setFocus();
-    QSignalSpy status(&browser, &Browser::statusTextChanged);
-    browser.page()->runJavaScript(QString("document.getElementById('%1').focus()").arg(id));
-    QVERIFY(status.wait(10000));
-    // On a loaded machine the renderer can take its focus after the first key has gone by;
-    // a key that did arrive ends the presses.
-    for (int press = 0; press < 3 && !arrived(); ++press) {
-        QTest::keyClick(browser.focusProxy(), Qt::Key_Return);
-        if (QTest::qWaitFor(arrived, 4000))
-            break;
-    }
+    TestSupport::pressPageLink(browser, id, arrived);
 }
 
 void tst_Browser::runAsUser(Browser &browser, const QString &script,

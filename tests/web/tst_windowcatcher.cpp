@@ -1,4 +1,5 @@
 #include "fixtureserver.h"
+#include "popupstorm.h"
 #include "uitestmain.h"
 
 #include "web/browser.h"
@@ -29,19 +30,6 @@ function openBlank() {
 }
 </script><a id="open" href="#" onclick="openBlank(); new Image().src = '/opened?' + Math.random(); return false">open</a>
 </body></html>)";
-
-/// Opens `count` blank windows as it loads, each given a script that calls home, then leaves.
-QByteArray storm(int count) {
-    return "<html><body><p>Storm</p><script>var beacon = location.origin + '/beacon';"
-           "for (var i = 0; i < " +
-           QByteArray::number(count) +
-           "; ++i) {"
-           "  var w = window.open('');"
-           "  if (w) w.document.write('<script>setInterval(function () { new Image().src = \"' +"
-           "      beacon + '?\" + Math.random(); }, 20)<\\/script>');"
-           "}"
-           "location.href = '/after.html';</script></body></html>";
-}
 } // namespace
 
 /// New windows a page opens in a top-level browser: a few wait for their address, and none
@@ -175,7 +163,7 @@ void tst_WindowCatcher::scriptOpensNoWindows_data() {
 void tst_WindowCatcher::scriptOpensNoWindows() {
     QFETCH(int, count);
     const QString path = QString("/storm%1.html").arg(count);
-    server_.setPage(path, storm(count));
+    server_.setPage(path, TestSupport::popupStorm(count));
     browser_->navigate(server_.base() + path);
     // Each refused window costs the page a call to the program, which must not be kept waiting.
     QVERIFY(waitForAddress(server_.base() + "/after.html"));
