@@ -3,6 +3,7 @@
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
 #include "app/instanceguard.h"
+#include "app/linkcheckrunner.h"
 #include "base/apppaths.h"
 #include "base/promptservice.h"
 #include "portfolio/portfoliofilerunner.h"
@@ -78,11 +79,13 @@ int answer(const CommandLine &line, int argc, char **argv) {
     std::fputs(qPrintable(line.text()), fault ? stderr : stdout);
     return fault ? CommandLine::UsageErrorStatus : 0;
 }
-/// Imports or exports a portfolio file without a window.
-int runPortfolioFile(const CommandLine &line, int argc, char **argv) {
+/// Imports or exports a portfolio file, or checks the links, without a window.
+int runWithoutWindow(const CommandLine &line, int argc, char **argv) {
     const QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (line.action() == CommandLine::Action::CheckLinks)
+        return LinkCheckRunner::run(line.parser(), out, err);
     // An open window would store its own lists over what the import adds.
     AppPaths::ensureProgramFolder();
     InstanceGuard guard(AppPaths::programFolder(), AppPaths::programFolderKey());
@@ -101,14 +104,15 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName("Tallyglass");
     QCoreApplication::setApplicationVersion(TALLYGLASS_VERSION);
     const CommandLine line(argumentList(argc, argv));
-    const bool portfolioFile = line.action() == CommandLine::Action::PortfolioFile;
-    if (line.action() != CommandLine::Action::Run && !portfolioFile)
+    const bool withoutWindow = line.action() == CommandLine::Action::PortfolioFile ||
+                               line.action() == CommandLine::Action::CheckLinks;
+    if (line.action() != CommandLine::Action::Run && !withoutWindow)
         return answer(line, argc, argv);
     // Before anything asks where the program folder is.
     if (!line.home().isEmpty())
         qputenv("TALLYGLASS_HOME", QFile::encodeName(line.home()));
-    if (portfolioFile)
-        return runPortfolioFile(line, argc, argv);
+    if (withoutWindow)
+        return runWithoutWindow(line, argc, argv);
 
     if (DisplayCheck::lacksDisplay(line.platform(), line.display(),
                                    QProcessEnvironment::systemEnvironment())) {

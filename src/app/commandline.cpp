@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/linkcheckrunner.h"
 #include "portfolio/portfoliofilerunner.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ CommandLine::CommandLine(const QStringList &arguments) {
         QCoreApplication::translate("CommandLine", "folder"));
     parser_.addOptions({help, version, home});
     PortfolioFileRunner::addOptions(parser_);
+    LinkCheckRunner::addOptions(parser_);
     for (const char *name : QtValueOptions)
         addHidden(parser_, name, "value");
     for (const char *name : QtFlagOptions)
@@ -53,8 +55,13 @@ CommandLine::CommandLine(const QStringList &arguments) {
                      .arg(parser_.positionalArguments().first());
     else if (parser_.isSet(home) && parser_.value(home).isEmpty())
         fault_ = QCoreApplication::translate("CommandLine", "--home needs a folder.");
+    else if (PortfolioFileRunner::wanted(parser_) && LinkCheckRunner::wanted(parser_))
+        fault_ = QCoreApplication::translate("CommandLine",
+                                             "--check-links goes with no portfolio file.");
+    else if (const QString files = PortfolioFileRunner::fault(parser_); !files.isEmpty())
+        fault_ = files;
     else
-        fault_ = PortfolioFileRunner::fault(parser_);
+        fault_ = LinkCheckRunner::fault(parser_);
 
     if (!fault_.isEmpty())
         action_ = Action::UsageError;
@@ -64,6 +71,8 @@ CommandLine::CommandLine(const QStringList &arguments) {
         action_ = Action::ShowVersion;
     else if (PortfolioFileRunner::wanted(parser_))
         action_ = Action::PortfolioFile;
+    else if (LinkCheckRunner::wanted(parser_))
+        action_ = Action::CheckLinks;
     if (action_ != Action::UsageError && parser_.isSet(home))
         home_ = QDir::cleanPath(QFileInfo(parser_.value(home)).absoluteFilePath());
 }
@@ -87,6 +96,7 @@ QString CommandLine::text() const {
         return fault_ + "\n\n" + parser_.helpText();
     case Action::Run:
     case Action::PortfolioFile:
+    case Action::CheckLinks:
         break;
     }
     return QString();

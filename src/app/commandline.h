@@ -11,7 +11,7 @@
 /// "--webEngineArgs" are left for Qt.
 class CommandLine {
 public:
-    enum class Action { Run, ShowHelp, ShowVersion, UsageError, PortfolioFile };
+    enum class Action { Run, ShowHelp, ShowVersion, UsageError, PortfolioFile, CheckLinks };
     /// The exit status of a usage error.
     static constexpr int UsageErrorStatus = 2;
 
@@ -21,7 +21,7 @@ public:
     Action action() const { return action_; }
     /// The folder given with --home, made absolute and clean; empty when none was given.
     QString home() const { return home_; }
-    /// The parsed options, for the portfolio file import or export run without a window.
+    /// The parsed options, for the runs without a window (portfolio files, the link check).
     const QCommandLineParser &parser() const { return parser_; }
     /// Qt's -platform and -display options, as given; empty when not given.
     QString platform() const;

@@ -178,7 +178,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     });
 
     connect(mouse, &LinkPanelMouse::tipRequested, this,
-            [this](int index) { ShowTip(LinkTips.value(index)); });
+            [this](int index) { ShowTip(linkTip(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
 
     connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
@@ -434,11 +434,25 @@ void frmMain::LoadTipz() {
             LinkTips[it.key()] = label->text();
         } else {
             LinkTips[it.key()] = label->toolTip();
-            // The tip leaves the pop-up but stays what a screen reader tells of the link.
-            label->setAccessibleDescription(LinkTips[it.key()]);
             label->setToolTip(QString());
         }
     }
+    ShowLinkCheckResults();
+}
+
+void frmMain::ShowLinkCheckResults() {
+    lastLinkCheck_ = LinkCheckRecord::read();
+    // The tip leaves the pop-up but stays what a screen reader tells of the link.
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+        if (!LinkCatalogue::isCustomSlot(it.key()))
+            it.value()->setAccessibleDescription(linkTip(it.key()));
+}
+
+QString frmMain::linkTip(int index) const {
+    const QString tip = LinkTips.value(index);
+    const QString failed = lastLinkCheck_.tipSuffix(
+        (LinkCatalogue::isCustomSlot(index) ? "custom." : "link.") + QString::number(index));
+    return failed.isEmpty() ? tip : tip + ' ' + failed;
 }
 
 void frmMain::ShowTip(const QString &text) {

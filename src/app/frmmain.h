@@ -2,6 +2,7 @@
 
 #include "app/panelarrangement.h"
 #include "base/programstate.h"
+#include "tools/linkcheckrecord.h"
 
 #include <QMap>
 #include <QVector>
@@ -131,6 +132,11 @@ public:
     void EnableLinks();
     /// Moves the links' designed tooltips into LinkTips.
     void LoadTipz();
+    /// Reads the last link check again, so that the hints of the links that failed then say so.
+    void ShowLinkCheckResults();
+    /// The status-line hint of link `index`: its entry of LinkTips, followed by a word on the
+    /// last link check when it failed then.
+    QString linkTip(int index) const;
     /// The status-line hint; never shown over a load in progress.
     void ShowTip(const QString &text);
     /// Applies the colour groups to the window's controls.
@@ -171,6 +177,7 @@ private:
 
     std::function<void()> processEnder_;
     bool usedFallbackServer_ = false;
+    LinkCheckRecord lastLinkCheck_;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;
     /// Declared after the wizards' owner, so it ends the session while they are still open.

@@ -1,6 +1,7 @@
 #include "app/mainwindowlinkhost.h"
 
 #include "app/frmmain.h"
+#include "app/linkchecklist.h"
 #include "base/clicklabel.h"
 #include "base/siteconfig.h"
 #include "links/customlinkpanel.h"
@@ -9,6 +10,7 @@
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
+#include "tools/frmlinkcheck.h"
 #include "tools/frmuser.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
@@ -85,6 +87,15 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
 
 void MainWindowLinkHost::showBrowserSetup() {
     frmUser dialog(window_.state, *window_.edges, window_.multiLinks->isCollecting(), &window_);
+    QObject::connect(&dialog, &frmUser::checkLinksRequested, &dialog, [this, &dialog] {
+        const QString ticker = listRows().value(selectedRow()).trimmed();
+        frmLinkCheck check(LinkCheckList::build(ticker, QDate::currentDate()),
+                           ticker.isEmpty() ? LinkCheckList::DefaultTicker : ticker, &dialog);
+        QObject::connect(&check, &frmLinkCheck::openRequested, &check,
+                         [this](const QString &address) { currentBrowser()->navigate(address); });
+        check.exec();
+        window_.ShowLinkCheckResults();
+    });
     dialog.exec();
     const SetupRequests asked = dialog.requests();
     if (asked.help)

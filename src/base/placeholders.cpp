@@ -16,3 +16,12 @@ QString FillPlaceholders(const QString &text, const PlaceholderResolver &resolve
     }
     return result;
 }
+
+QString FillTickerPlaceholders(const QString &text, const QString &upper, const QString &lower,
+                               const QString &firstLetter) {
+    QString filled = text;
+    filled.replace(QLatin1String("LCASETICK"), lower);
+    filled.replace(QLatin1String("UCASETICK"), upper);
+    filled.replace(QLatin1String("LEFTONE"), firstLetter);
+    return filled;
+}

@@ -1,9 +1,13 @@
 #include "base/siteconfig.h"
 
 #include "base/apppaths.h"
+#include "base/damagedcopy.h"
 #include "base/jsonresource.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QUrl>
 #include <memory>
 
@@ -33,6 +37,39 @@ QJsonObject SiteConfig::merge(const QJsonObject &defaults, const QJsonObject &ov
         if (it.value().isString())
             merged.insert(it.key(), it.value());
     return merged;
+}
+
+bool SiteConfig::store(const QString &name, const QString &value, QString *problem,
+                       QString *damagedCopy) {
+    const QString path = AppPaths::programFile("sites.json");
+    QJsonObject values;
+    QFile current(path);
+    if (current.exists()) {
+        QString reason;
+        if (current.open(QIODevice::ReadOnly))
+            values = parseJsonObject(current.readAll(), &reason);
+        else
+            reason = current.errorString();
+        current.close();
+        if (!reason.isEmpty()) {
+            const QString copy = KeepDamagedCopy(path, QDateTime::currentDateTime());
+            if (copy.isEmpty()) {
+                *problem = path + ": " + reason;
+                return false;
+            }
+            if (damagedCopy)
+                *damagedCopy = copy;
+        }
+    }
+    values.insert(name, value);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(values).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        *problem = path + ": " + file.errorString();
+        return false;
+    }
+    reload();
+    return true;
 }
 
 void SiteConfig::load() {

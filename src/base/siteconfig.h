@@ -22,6 +22,14 @@ public:
     /// Why the user's sites.json was ignored; empty when it was read or is absent.
     QString userFileError() const { return userFileError_; }
 
+    /// Writes `name` := `value` into the user's sites.json and reads the configuration again,
+    /// so the new value holds at once. Every other member of the file is kept, unknown ones
+    /// too; the file is replaced whole or not at all. A file that cannot be read as a JSON
+    /// object is first copied aside, and `damagedCopy` names the copy. False, with `problem`
+    /// set, when the file cannot be written.
+    static bool store(const QString &name, const QString &value, QString *problem,
+                      QString *damagedCopy = nullptr);
+
     /// Members of `overrides` replace those of `defaults`; others are kept. Only text values
     /// are taken from the user file.
     static QJsonObject merge(const QJsonObject &defaults, const QJsonObject &overrides);

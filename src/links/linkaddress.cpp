@@ -25,6 +25,9 @@ QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today) {
     const LinkEntry *entry = LinkCatalogue::instance().entry(index);
     if (!entry || entry->pathTemplate.isEmpty())
         return QString();
+    const QString whole = SiteConfig::instance().value("LinkAddress." + QString::number(index));
+    if (!whole.isEmpty())
+        return FillTickerPlaceholders(whole, ticker.upper, ticker.lower, ticker.firstLetter);
 
     const QDate monthStart(today.year(), today.month(), 1);
     const PlaceholderResolver resolve = [&](const QString &name) -> QString {

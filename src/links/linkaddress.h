@@ -15,7 +15,8 @@ struct TickerValues {
 /// default, with a configuration value name in braces resolved. Empty for an index without one.
 QString LinkHost(int index);
 
-/// The address link `index` opens: its host followed by its path template, with the ticker,
-/// configuration values and dates put in. The ticker goes in as it is, unescaped. Empty for an
-/// index whose entry has no template.
+/// The address link `index` opens: the configuration value "LinkAddress." + index with the
+/// ticker put in for its placeholders, else its host followed by its path template, with the
+/// ticker, configuration values and dates put in. The ticker goes in as it is, unescaped.
+/// Empty for an index whose entry has no template.
 QString BuildLinkAddress(int index, const TickerValues &ticker, QDate today);

@@ -18,6 +18,15 @@ QString menuTicker(const SiteMenu &menu, const MenuTickerSource &source) {
     return QString();
 }
 
+// A configured whole address with the selected entry put in; while a Multi Link is being
+// stored its placeholders stay for the playback.
+QString overrideWithTicker(const QString &whole, const MenuTickerSource &source) {
+    if (source.multiLinkStoring)
+        return whole;
+    const QString lower = source.selectedEntry.toLower();
+    return FillTickerPlaceholders(whole, source.selectedEntry.toUpper(), lower, lower.left(1));
+}
+
 } // namespace
 
 QString SiteMenuAddress(const SiteMenu &menu, const SiteMenuItem &item,
@@ -27,7 +36,7 @@ QString SiteMenuAddress(const SiteMenu &menu, const SiteMenuItem &item,
     const SiteConfig &config = SiteConfig::instance();
     const QString whole = config.value(item.itemConfigName());
     if (!whole.isEmpty())
-        return whole;
+        return overrideWithTicker(whole, ticker);
 
     QString host = item.host;
     const QString hostName = menu.hostConfigName();

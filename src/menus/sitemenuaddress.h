@@ -13,8 +13,9 @@ struct MenuTickerSource {
 };
 
 /// The address that choosing site item `item` of `menu` opens, empty for a separator or a
-/// submenu head. The configuration value "MenuItem.<array>.<index>" replaces the whole address;
-/// "MenuHost.<array>" replaces the host of every item of a composite or prefixed array (a
+/// submenu head. The configuration value "MenuItem.<array>.<index>" replaces the whole address,
+/// with the selected entry put in for its placeholders UCASETICK, LCASETICK and LEFTONE (kept
+/// as they are while a Multi Link is being stored); "MenuHost.<array>" replaces the host of every item of a composite or prefixed array (a
 /// prefixed array then gets no "www." in front). Then the ticker, the item's code and
 /// configuration values are put in, unescaped.
 QString SiteMenuAddress(const SiteMenu &menu, const SiteMenuItem &item,

@@ -115,6 +115,9 @@ void frmUser::createControls() {
         cmdOK.insert(it.key(), button);
     }
     cmdOK[OK]->setDefault(true);
+    cmdCheckLinks = new QPushButton("Check &Links...", this);
+    cmdCheckLinks->setObjectName("cmdCheckLinks");
+    connect(cmdCheckLinks, &QPushButton::clicked, this, &frmUser::checkLinksRequested);
     cmdAbout = new QPushButton("&About...", this);
     cmdAbout->setObjectName("cmdAbout");
     connect(cmdAbout, &QPushButton::clicked, this, [this] {
@@ -179,6 +182,7 @@ void frmUser::layOut() {
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : std::as_const(cmdOK))
         buttons->addWidget(button);
+    buttons->addWidget(cmdCheckLinks);
     buttons->addWidget(cmdAbout);
 
     auto *layout = new QGridLayout(this);

@@ -38,6 +38,8 @@ public:
     /// 0 "&OK", 1 "Change &Colors", 2 "&Help", 4 "&Clear Stock Notes", 5 "&Export Settings",
     /// 6 "&Import Settings".
     QMap<int, QPushButton *> cmdOK;
+    /// "Check &Links...": asks the opener for a link check by `checkLinksRequested`.
+    QPushButton *cmdCheckLinks;
     /// "&About...": the program's versions and paths.
     QPushButton *cmdAbout;
     ClickLabel *Label5;
@@ -50,6 +52,9 @@ public:
     void txtMinPort_LostFocus();
     void cmdOK_Click(int index);
     void done(int result) override;
+
+signals:
+    void checkLinksRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -49,6 +49,10 @@ private slots:
         QTest::newRow("WebEngineArguments")
             << QStringList{"--home", "/srv/tg", "--webEngineArgs", "--remote-debugging-port=9222"}
             << A::Run << "/srv/tg";
+        QTest::newRow("CheckLinks") << QStringList{"--check-links"} << A::CheckLinks << QString();
+        QTest::newRow("CheckLinksTickerCsv")
+            << QStringList{"--check-links", "--ticker", "ibm", "--csv", "out.csv"}
+            << A::CheckLinks << QString();
         QTest::newRow("UnknownBeforeWebEngineArguments")
             << QStringList{"--bogus", "--webEngineArgs", "--disable-gpu"} << A::UsageError
             << QString();
@@ -70,6 +74,30 @@ private slots:
             QVERIFY2(help.contains(option), option);
         for (const char *option : {"platform", "session", "style", "webEngineArgs"})
             QVERIFY2(!help.contains(option), option);
+    }
+
+    void linkCheckFaults_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("TickerWithoutCheck")
+            << QStringList{"--ticker", "ibm"} << "--ticker and --csv go with --check-links.";
+        QTest::newRow("CsvWithoutCheck")
+            << QStringList{"--csv", "out.csv"} << "--ticker and --csv go with --check-links.";
+        QTest::newRow("EmptyTicker") << QStringList{"--check-links", "--ticker="}
+                                     << "--ticker needs a ticker without blanks.";
+        QTest::newRow("TickerWithBlank") << QStringList{"--check-links", "--ticker", "a b"}
+                                         << "--ticker needs a ticker without blanks.";
+        QTest::newRow("EmptyCsv") << QStringList{"--check-links", "--csv="} << "--csv needs a file.";
+        QTest::newRow("WithExport") << QStringList{"--check-links", "--export", "p.txt"}
+                                    << "--check-links goes with no portfolio file.";
+    }
+
+    void linkCheckFaults() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, fault);
+        const CommandLine line(QStringList{"tallyglass"} + arguments);
+        QCOMPARE(line.action(), CommandLine::Action::UsageError);
+        QVERIFY2(line.text().startsWith(fault + "\n"), qPrintable(line.text()));
     }
 
     void usageErrorNamesTheFaultAboveTheHelp() {

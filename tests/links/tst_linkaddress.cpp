@@ -24,6 +24,8 @@ private slots:
     void configuredValues_data();
     void configuredValues();
     void linkHostOverride();
+    void wholeAddressOverride_data();
+    void wholeAddressOverride();
     void noAddress_data();
     void noAddress();
     void homePage_data();
@@ -142,6 +144,35 @@ void TestLinkAddress::linkHostOverride() {
     QVERIFY(BuildLinkAddress(32, forTicker("msft"), AnyDay)
                 .startsWith("http://redirect.test/bfast/click/"));
     QCOMPARE(LinkHost(15), QString("www.zacks.com"));
+}
+
+void TestLinkAddress::wholeAddressOverride_data() {
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<TickerValues>("ticker");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("UpperTicker") << R"({"LinkAddress.3": "https://moved.test/quote/UCASETICK"})"
+                                 << 3 << forTicker("ibm") << "https://moved.test/quote/IBM";
+    QTest::newRow("LowerTicker") << R"({"LinkAddress.3": "moved.test/q?s=LCASETICK&d=2b"})" << 3
+                                 << forTicker("IBM") << "moved.test/q?s=ibm&d=2b";
+    QTest::newRow("FirstLetter")
+        << R"({"LinkAddress.15": "moved.test/LEFTONE/UCASETICK/LCASETICK.html"})" << 15
+        << forTicker("msft") << "moved.test/m/MSFT/msft.html";
+    QTest::newRow("NoPlaceholder") << R"({"LinkAddress.3": "https://moved.test/home"})" << 3
+                                   << forTicker("msft") << "https://moved.test/home";
+    QTest::newRow("BeatsLinkHost")
+        << R"({"LinkHost.3": "old.test", "LinkAddress.3": "new.test/UCASETICK"})" << 3
+        << forTicker("msft") << "new.test/MSFT";
+}
+
+void TestLinkAddress::wholeAddressOverride() {
+    QFETCH(QString, json);
+    QFETCH(int, index);
+    QFETCH(TickerValues, ticker);
+    QFETCH(QString, address);
+    TestSupport::writeSitesJson(json.toUtf8());
+    QCOMPARE(BuildLinkAddress(index, ticker, AnyDay), address);
 }
 
 void TestLinkAddress::noAddress_data() {

@@ -49,6 +49,8 @@ private slots:
     void menuHostLeavesFullArrays();
     void menuItemReplacesOneWholeAddress_data();
     void menuItemReplacesOneWholeAddress();
+    void menuItemPlaceholders_data();
+    void menuItemPlaceholders();
 };
 
 void TestSiteMenuAddress::init() {
@@ -368,6 +370,34 @@ void TestSiteMenuAddress::menuItemReplacesOneWholeAddress() {
     QVERIFY(before != moved);
     QCOMPARE(addressOf(array, index, Msft), moved);
     QCOMPARE(addressOf(array, index + 1, Msft), neighbour);
+}
+
+void TestSiteMenuAddress::menuItemPlaceholders_data() {
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("storing");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("TickerMenuUpper") << "mnuBChart" << 9 << "moved.test/c/UCASETICK" << false
+                                     << "moved.test/c/MSFT";
+    QTest::newRow("TickerMenuLower") << "mnuBChart" << 9 << "moved.test/c?s=LCASETICK" << false
+                                     << "moved.test/c?s=msft";
+    QTest::newRow("FirstLetter") << "mnuBChart" << 9 << "moved.test/LEFTONE/LCASETICK" << false
+                                 << "moved.test/m/msft";
+    QTest::newRow("FixedMenu") << "mnuAHour" << 3 << "https://moved.test/UCASETICK" << false
+                               << "https://moved.test/MSFT";
+}
+
+void TestSiteMenuAddress::menuItemPlaceholders() {
+    QFETCH(QString, array);
+    QFETCH(int, index);
+    QFETCH(QString, stored);
+    QFETCH(bool, storing);
+    QFETCH(QString, address);
+    TestSupport::writeSitesJson(
+        QString(R"({"MenuItem.%1.%2": "%3"})").arg(array).arg(index).arg(stored).toUtf8());
+    QCOMPARE(addressOf(array, index, storing ? Storing : Msft), address);
 }
 
 TALLYGLASS_CORE_TEST_MAIN(TestSiteMenuAddress)

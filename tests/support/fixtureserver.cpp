@@ -22,6 +22,21 @@ FixtureServer::~FixtureServer() {
     server_.close();
 }
 
+FixtureServer::Page FixtureServer::statusPage(int status, const QByteArray &location) {
+    Page page;
+    page.status = status;
+    page.location = location;
+    page.body = "<html><body>status " + QByteArray::number(status) + "</body></html>";
+    return page;
+}
+
+quint16 FixtureServer::closedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
 bool FixtureServer::start() {
     return server_.listen(QHostAddress::LocalHost, 0);
 }
@@ -80,6 +95,8 @@ void FixtureServer::onNewConnection() {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             buffers_.remove(socket);
+            while (unanswered_.contains(socket))
+                settle(socket);
             socket->deleteLater();
         });
     }
@@ -108,6 +125,9 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
                                    QString::fromLatin1(line.mid(colon + 1).trimmed()));
     }
     requests_.append(request);
+    ++unanswered_[socket];
+    peak_ = qMax(peak_, ++active_);
+    emit activeRequestsChanged(active_);
     emit requestReceived(request);
     answer(socket, request);
 }
@@ -126,15 +146,26 @@ void FixtureServer::answer(QTcpSocket *socket, const Request &request) {
     auto send = [this, guarded, page] {
         if (!guarded)
             return;
+        settle(guarded);
+        const qint64 length = page.generatedBytes > 0 ? page.generatedBytes : page.body.size();
         QByteArray head = "HTTP/1.1 " + QByteArray::number(page.status) + " Fixture\r\n";
         head += "Content-Type: " + page.contentType + "\r\n";
-        head += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         if (!page.location.isEmpty())
             head += "Location: " + page.location + "\r\n";
         if (!page.disposition.isEmpty())
             head += "Content-Disposition: " + page.disposition + "\r\n";
         head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
         guarded->write(head);
+        if (page.generatedBytes > 0) {
+            connect(guarded, &QTcpSocket::bytesWritten, this, [this, socket = guarded.data()] {
+                const qint64 left = socket->property("generatedLeft").toLongLong();
+                if (left > 0)
+                    sendGenerated(socket, left);
+            });
+            sendGenerated(guarded, page.generatedBytes);
+            return;
+        }
         sendChunks(guarded, page.body, qMax(1, page.chunks), page.chunkIntervalMs);
     };
     if (page.delayMs > 0)
@@ -157,4 +188,30 @@ void FixtureServer::sendChunks(QTcpSocket *socket, QByteArray body, int chunks, 
         if (guarded)
             sendChunks(guarded, body, chunks - 1, intervalMs);
     });
+}
+
+void FixtureServer::sendGenerated(QTcpSocket *socket, qint64 remaining) {
+    // Only a little is ever queued: the rest is made once the peer has taken it.
+    constexpr qint64 Piece = 64 * 1024;
+    static const QByteArray filler(Piece, 'x');
+    while (remaining > 0 && socket->bytesToWrite() < 4 * Piece &&
+           socket->state() == QAbstractSocket::ConnectedState) {
+        const qint64 size = qMin(Piece, remaining);
+        socket->write(filler.constData(), size);
+        remaining -= size;
+        generatedSent_ += size;
+    }
+    socket->setProperty("generatedLeft", remaining);
+    if (remaining == 0)
+        socket->disconnectFromHost();
+}
+
+void FixtureServer::settle(QTcpSocket *socket) {
+    auto found = unanswered_.find(socket);
+    if (found == unanswered_.end())
+        return;
+    if (--found.value() <= 0)
+        unanswered_.erase(found);
+    --active_;
+    emit activeRequestsChanged(active_);
 }
