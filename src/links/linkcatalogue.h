@@ -51,6 +51,9 @@ struct LinkEntry {
     QString pathTemplate;
     /// Popup menu of a menu opener ("mnuBigchart").
     QString menu;
+    /// The name of what a dialog or special link does ("reminders", "queryPortfolio", ...), by
+    /// which its handler is registered.
+    QString action;
     /// Accessible name of a caption-less command label.
     QString roleName;
 };

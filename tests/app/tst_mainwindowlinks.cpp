@@ -7,6 +7,7 @@
 #include "app/indexquotebar.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
@@ -51,6 +52,8 @@ private slots:
     void storedPortfolioIsShownAtStartUp();
     void watchWizardNeedsAResearchPage();
     void watchWizardWatchesTheLastResearchPage();
+    void everyActionOfTheCatalogueHasAHandler();
+    void actionsRunByName();
 
 private:
     void start();
@@ -260,6 +263,26 @@ QList<frmWiz *> MainWindowLinksTest::openWizards() {
         if (auto *wizard = qobject_cast<frmWiz *>(widget))
             wizards << wizard;
     return wizards;
+}
+
+void MainWindowLinksTest::everyActionOfTheCatalogueHasAHandler() {
+    start();
+    const QStringList handled = window->linkDispatcher().actionNames();
+    for (const LinkEntry *entry : LinkCatalogue::instance().entries()) {
+        const bool acts = entry->kind == LinkKind::Dialog || entry->kind == LinkKind::Special;
+        QVERIFY2(acts != entry->action.isEmpty(), qPrintable(QString::number(entry->index)));
+        if (acts)
+            QVERIFY2(handled.contains(entry->action), qPrintable(entry->action));
+    }
+}
+
+void MainWindowLinksTest::actionsRunByName() {
+    start();
+    selectRow("MSFT");
+    QVERIFY(!window->linkDispatcher().runAction("noSuchAction"));
+    QVERIFY(window->linkDispatcher().runAction("watchWizard"));
+    QCOMPARE(prompts->messages(), QStringList{"You must select a ticker symbol and a research "
+                                              "link from below before using this feature."});
 }
 
 void MainWindowLinksTest::watchWizardNeedsAResearchPage() {
