@@ -54,6 +54,8 @@ struct LinkEntry {
     /// The name of what a dialog or special link does ("reminders", "queryPortfolio", ...), by
     /// which its handler is registered.
     QString action;
+    /// The first-use notice of a realtime service's link ("realtimeQuotes", ...).
+    QString notice;
     /// Accessible name of a caption-less command label.
     QString roleName;
 };
