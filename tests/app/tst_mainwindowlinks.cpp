@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
@@ -92,11 +93,7 @@ void MainWindowLinksTest::cleanup() {
 }
 
 void MainWindowLinksTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     // The index quote bar fetches once at start-up; the tests count what the links ask.
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!window->quoteBar->fetching(), WaitMs);
