@@ -192,6 +192,15 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
         EnableLinks();
     });
     connect(customLinks, &CustomLinkPanel::linkClickRequested, this, &frmMain::lbllink_Click);
+
+    dispatcher->addAction("reminders", [this](const LinkDispatcher::Click &) { showReminders(); });
+    dispatcher->addAction("browserSetup",
+                          [this](const LinkDispatcher::Click &) { linkHost->showBrowserSetup(); });
+    dispatcher->addAction("navigate", [this](const LinkDispatcher::Click &) {
+        linkHost->runBrowserCommand(LinkCatalogue::Navigate);
+    });
+    dispatcher->addAction(
+        "multiLink", [this](const LinkDispatcher::Click &click) { multiLinks->run(click.ticker); });
     const auto tickerLinkUsed = [this](int slot) { dispatcher->setLastTickerLink(slot); };
     connect(customLinks, &CustomLinkPanel::tickerLinkUsed, this, tickerLinkUsed);
     connect(multiLinks, &MultiLinkRecorder::tickerLinkUsed, this, tickerLinkUsed);

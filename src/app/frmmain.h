@@ -115,8 +115,8 @@ public:
 
     /// The browser of the current tab.
     Browser *currentBrowser() const;
-    /// The link-click operation with what the last clicks left.
-    const LinkDispatcher &linkDispatcher() const { return *dispatcher; }
+    /// The link-click operation with what the last clicks left, and its actions by name.
+    LinkDispatcher &linkDispatcher() const { return *dispatcher; }
     /// The window's link host, with the menus a link opens.
     const MainWindowLinkHost &links() const { return *linkHost; }
     /// The one operation that opens every link of the panel.

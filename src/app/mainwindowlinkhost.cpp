@@ -108,20 +108,12 @@ void MainWindowLinkHost::showBrowserSetup() {
         window_.Form_Resize();
 }
 
-void MainWindowLinkHost::showReminders() {
-    window_.showReminders();
-}
-
 void MainWindowLinkHost::openWatchWizard() {
     wizards_.CreateWiz(window_.linkDispatcher().WizardTarget());
 }
 
 void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
     window_.customLinks->open(slot, ticker);
-}
-
-void MainWindowLinkHost::runMultiLink(const TickerValues &ticker) {
-    window_.multiLinks->run(ticker);
 }
 
 void MainWindowLinkHost::customSlotRightButton(int slot) {

@@ -38,10 +38,9 @@ public:
     void showBrokerMenu(int slot) override;
     void showPortfolioQueryMenu() override;
     void openCustomLink(int slot, const TickerValues &ticker) override;
-    void runMultiLink(const TickerValues &ticker) override;
-    void showReminders() override;
     void openWatchWizard() override;
-    void showBrowserSetup() override;
+    /// Shows the Browser Setup dialog and carries out its follow-up.
+    void showBrowserSetup();
     void customSlotRightButton(int slot) override;
     void startCustomDrag(int slot) override;
 

@@ -21,14 +21,6 @@
 
 namespace {
 
-// The links whose action is the dispatcher's own.
-constexpr int QueryPortfolio = 27;
-constexpr int CompanySite = 28;
-constexpr int Reminders = 45;
-constexpr int WatchWizard = 61;
-constexpr int BrowserSetup = 66;
-constexpr int Calculator = 92;
-
 const int ProfilePage = 47;
 
 } // namespace
@@ -40,6 +32,33 @@ LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, MultiLinkRecorder &multiL
                      [this](const FetchedPage &profile) { openFoundSite(profile); });
     QObject::connect(&host.navigationHook(), &NavigationHook::addressCaptured, &siteLookup,
                      [this](const QString &address) { lastLinkAddress_ = address; });
+    addAction(QStringLiteral("queryPortfolio"), [this](const Click &) { queryPortfolio(); });
+    addAction(QStringLiteral("companySite"),
+              [this](const Click &click) { openCompanySite(click); });
+    addAction(QStringLiteral("watchWizard"),
+              [this](const Click &click) { openWatchWizard(click); });
+    addAction(QStringLiteral("calculator"), [this](const Click &) { startCalculator(); });
+    addAction(QStringLiteral("brokerSlot"), [this](const Click &click) { openBrokerSlot(click); });
+}
+
+void LinkDispatcher::addAction(const QString &name, Action action) {
+    actions_.insert(name, std::move(action));
+}
+
+QStringList LinkDispatcher::actionNames() const {
+    QStringList names = actions_.keys();
+    names.sort();
+    return names;
+}
+
+bool LinkDispatcher::runAction(const QString &name) {
+    for (const LinkEntry *entry : LinkCatalogue::instance().entries()) {
+        if (entry->action == name) {
+            lbllink_Click(entry->index);
+            return true;
+        }
+    }
+    return false;
 }
 
 void LinkDispatcher::lbllink_Click(int index) {
@@ -159,50 +178,11 @@ void LinkDispatcher::act(const Click &click) {
         host.runBrowserCommand(click.index);
         break;
     case LinkKind::Dialog:
-        actOnDialog(click);
-        break;
     case LinkKind::Special:
-        actOnSpecial(click);
+        if (const auto action = actions_.constFind(entry->action); action != actions_.cend())
+            (*action)(click);
         break;
     case LinkKind::CustomSlot:
-        break;
-    }
-}
-
-void LinkDispatcher::actOnDialog(const Click &click) {
-    switch (click.index) {
-    case Reminders:
-        host.showReminders();
-        break;
-    case WatchWizard:
-        openWatchWizard(click);
-        break;
-    case BrowserSetup:
-        host.showBrowserSetup();
-        break;
-    case LinkCatalogue::Navigate:
-        host.runBrowserCommand(click.index);
-        break;
-    case Calculator:
-        startCalculator();
-        break;
-    }
-}
-
-void LinkDispatcher::actOnSpecial(const Click &click) {
-    if (LinkCatalogue::isBrokerSlot(click.index)) {
-        openBrokerSlot(click);
-        return;
-    }
-    switch (click.index) {
-    case QueryPortfolio:
-        queryPortfolio();
-        break;
-    case CompanySite:
-        openCompanySite(click);
-        break;
-    case LinkCatalogue::MultiLink:
-        host.runMultiLink(click.ticker);
         break;
     }
 }

@@ -3,8 +3,11 @@
 #include "links/linkaddress.h"
 #include "web/pagefetcher.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class Browser;
 class LinkDispatchHost;
@@ -18,7 +21,25 @@ class MultiLinkRecorder;
 /// profile page is in.
 class LinkDispatcher {
 public:
+    /// The values of one click. A dialog's own click runs inside the one that opened it, and a
+    /// company-site lookup ends after its click, so each keeps its own.
+    struct Click {
+        int index = 0;
+        TickerValues ticker;
+        QString caption;
+        QPointer<Browser> web;
+    };
+    /// What a link with an "action" name does, after the common steps of its click.
+    using Action = std::function<void(const Click &click)>;
+
     LinkDispatcher(LinkDispatchHost &host, MultiLinkRecorder &multiLinks);
+
+    /// Registers `action` as the one handler of the links whose catalogue rows name `name`.
+    void addAction(const QString &name, Action action);
+    /// The registered action names, sorted.
+    QStringList actionNames() const;
+    /// Clicks the first link whose row names action `name`; false when none does.
+    bool runAction(const QString &name);
 
     /// The ticker link the stock list's double-click opens until a ticker link is used.
     static constexpr int DefaultTickerLink = 185;
@@ -38,15 +59,6 @@ public:
     QString LastLinkAddress() const { return lastLinkAddress_; }
 
 private:
-    /// The values of one click. A dialog's own click runs inside the one that opened it, and a
-    /// company-site lookup ends after its click, so each keeps its own.
-    struct Click {
-        int index = 0;
-        TickerValues ticker;
-        QString caption;
-        QPointer<Browser> web;
-    };
-
     void run(int index, bool listRow);
     TickerValues chooseTicker(bool listRow);
     bool entryHoldsTicker() const;
@@ -57,8 +69,6 @@ private:
     void sendBrokerBehind(int index);
 
     void act(const Click &click);
-    void actOnDialog(const Click &click);
-    void actOnSpecial(const Click &click);
     void openPage(const Click &click);
     void openCompanySite(const Click &click);
     void openFoundSite(const FetchedPage &profile);
@@ -71,6 +81,7 @@ private:
 
     LinkDispatchHost &host;
     MultiLinkRecorder &multiLinks;
+    QHash<QString, Action> actions_;
     PageFetcher siteLookup;
     Click siteClick; ///< the click of the lookup under way
     QString lastLinkAddress_;

@@ -47,13 +47,8 @@ public:
     virtual void showPortfolioQueryMenu() = 0;
     /// Opens custom slot 101..170 for the click's ticker.
     virtual void openCustomLink(int slot, const TickerValues &ticker) = 0;
-    /// Starts or finishes a Multi Link (link 211) for the click's ticker.
-    virtual void runMultiLink(const TickerValues &ticker) = 0;
-    virtual void showReminders() = 0;
     /// Opens a Watch Wizard on the dispatcher's WizardTarget.
     virtual void openWatchWizard() = 0;
-    /// Shows the Browser Setup dialog and carries out its follow-up.
-    virtual void showBrowserSetup() = 0;
 
     /// The right button on a custom slot: its menu, or the properties of an empty slot.
     virtual void customSlotRightButton(int slot) = 0;

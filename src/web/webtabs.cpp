@@ -24,14 +24,13 @@ const QTabWidget::TabPosition Placements[] = {QTabWidget::North, QTabWidget::Sou
 const char *const PlacementCaptions[] = {"Top", "Bottom", "Left", "Right"};
 } // namespace
 
-WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
+WebTabs::WebTabs(WebAreaWidget &area, QObject *parent)
     : QObject(parent)
     , area(area)
     , TabWeb(area.TabWeb())
     , tabBar_(TabWeb->tabBar())
     , TWeb(area.TWeb())
     , WebB(area.WebB())
-    , state(state)
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);

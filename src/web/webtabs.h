@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "web/browser.h"
 #include "web/sessionstate.h"
 
@@ -26,7 +25,7 @@ public:
     static constexpr int Count = 5;
 
     /// Runs the tabs of `area`, which builds them.
-    WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent = nullptr);
+    explicit WebTabs(WebAreaWidget &area, QObject *parent = nullptr);
 
     /// Placement, names, auto-refresh flags and top-level browsers, as stored.
     void restore();
@@ -114,7 +113,6 @@ private:
     QTabBar *tabBar_;
     QVector<Browser *> TWeb;
     Browser *WebB;
-    ProgramState &state;
     bool BrokerInFront = false;
     QString BrokerCaption;
     QStringList names_;

@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
@@ -7,6 +8,7 @@
 #include "app/indexquotebar.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
@@ -51,6 +53,8 @@ private slots:
     void storedPortfolioIsShownAtStartUp();
     void watchWizardNeedsAResearchPage();
     void watchWizardWatchesTheLastResearchPage();
+    void everyActionOfTheCatalogueHasAHandler();
+    void actionsRunByName();
 
 private:
     void start();
@@ -89,11 +93,7 @@ void MainWindowLinksTest::cleanup() {
 }
 
 void MainWindowLinksTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     // The index quote bar fetches once at start-up; the tests count what the links ask.
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!window->quoteBar->fetching(), WaitMs);
@@ -260,6 +260,26 @@ QList<frmWiz *> MainWindowLinksTest::openWizards() {
         if (auto *wizard = qobject_cast<frmWiz *>(widget))
             wizards << wizard;
     return wizards;
+}
+
+void MainWindowLinksTest::everyActionOfTheCatalogueHasAHandler() {
+    start();
+    const QStringList handled = window->linkDispatcher().actionNames();
+    for (const LinkEntry *entry : LinkCatalogue::instance().entries()) {
+        const bool acts = entry->kind == LinkKind::Dialog || entry->kind == LinkKind::Special;
+        QVERIFY2(acts != entry->action.isEmpty(), qPrintable(QString::number(entry->index)));
+        if (acts)
+            QVERIFY2(handled.contains(entry->action), qPrintable(entry->action));
+    }
+}
+
+void MainWindowLinksTest::actionsRunByName() {
+    start();
+    selectRow("MSFT");
+    QVERIFY(!window->linkDispatcher().runAction("noSuchAction"));
+    QVERIFY(window->linkDispatcher().runAction("watchWizard"));
+    QCOMPARE(prompts->messages(), QStringList{"You must select a ticker symbol and a research "
+                                              "link from below before using this feature."});
 }
 
 void MainWindowLinksTest::watchWizardNeedsAResearchPage() {

@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "popupchooser.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
@@ -105,11 +106,7 @@ void MainWindowMenusTest::cleanup() {
 }
 
 void MainWindowMenusTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     QTRY_VERIFY_WITH_TIMEOUT(!settings().text(Setting::NewLinks()).isEmpty(), WaitMs);
     server.clearRequests();
 }

@@ -1,4 +1,5 @@
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
@@ -71,11 +72,7 @@ void MainWindowPagesTest::cleanup() {
 }
 
 void MainWindowPagesTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     server.clearRequests();
 }
 

@@ -36,6 +36,13 @@ public:
         QObject::connect(&mouse, &LinkPanelMouse::tipRequested, &window,
                          [this](int index) { tips << index; });
         QObject::connect(&mouse, &LinkPanelMouse::userActive, &window, [this] { ++edgeRestarts; });
+        // The window's own actions, recorded as the window's calls.
+        for (const auto &[action, call] : {std::pair{"reminders", "showReminders"},
+                                           {"browserSetup", "showBrowserSetup"},
+                                           {"navigate", "runBrowserCommand:80"},
+                                           {"multiLink", "runMultiLink"}})
+            dispatcher.addAction(action, [this, call = QString(call)](
+                                             const LinkDispatcher::Click &) { calls << call; });
         for (const LinkEntry *entry : LinkCatalogue::instance().entries())
             addLabel(entry->index, entry->caption);
         for (int slot : {87, 90})
@@ -76,10 +83,7 @@ public:
     void openCustomLink(int slot, const TickerValues &) override {
         calls << QString("openCustomLink:%1").arg(slot);
     }
-    void runMultiLink(const TickerValues &) override { calls << "runMultiLink"; }
-    void showReminders() override { calls << "showReminders"; }
     void openWatchWizard() override { calls << "openWatchWizard"; }
-    void showBrowserSetup() override { calls << "showBrowserSetup"; }
     void customSlotRightButton(int slot) override {
         calls << QString("customSlotRightButton:%1").arg(slot);
     }

@@ -1,14 +1,12 @@
 #include "uitestmain.h"
 
 #include "fixtureserver.h"
+#include "webareawindow.h"
 
 #include "base/apppaths.h"
 #include "pages/condensedquerypage.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliostore.h"
-#include "web/browser.h"
-#include "web/webareawidget.h"
-#include "web/webtabs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,24 +40,15 @@ QByteArray fileBytes(const QString &path) {
 }
 
 /// The web area with its five tabs and the broker browser, as the window holds it.
-struct WebArea {
-    WebArea()
-        : menu(tabs, &window) {
-        window.resize(900, 600);
-        area->setGeometry(0, 0, 900, 600);
-        area->TabWeb()->setEnabled(true);
+struct WebArea : WebAreaWindow {
+    WebArea() {
         QObject::connect(&menu, &PortfolioQueryMenu::titleRequested, &window,
                          &QWidget::setWindowTitle);
         window.setWindowTitle("Before");
         window.show();
     }
 
-    QWidget window;
-    ProgramState state;
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
-    WebTabs &tabs = *area->tabs();
-    Browser *WebB = area->WebB();
-    PortfolioQueryMenu menu;
+    PortfolioQueryMenu menu{tabs, &window};
 };
 
 } // namespace
