@@ -1,12 +1,14 @@
 #include "base/recordfile.h"
 
 #include "base/apppaths.h"
+#include "base/filesplice.h"
 #include "base/recordindex.h"
 #include "base/textcodec.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -120,6 +122,132 @@ bool indexable(const QString &key) {
     return !key.contains(QLatin1Char('|'));
 }
 
+/// Text made of ranges of an open file and bytes of its own, joined, of which only the few
+/// bytes at each joint are read: enough to find the doubled line ends the joining makes.
+class JoinedText {
+public:
+    /// A line end that folding drops: its offset in the file, or -1 for one of the own bytes.
+    struct Dropped {
+        qsizetype oldAt;
+    };
+
+    void addOld(int descriptor, qsizetype from, qsizetype to) {
+        if (to <= from)
+            return;
+        const qsizetype edge = std::min(Edge, to - from);
+        pieces_.append({size_, from, to - from, readAt(descriptor, from, edge),
+                        readAt(descriptor, to - edge, edge)});
+        size_ += to - from;
+    }
+
+    void addOwn(const QByteArray &bytes) {
+        if (bytes.isEmpty())
+            return;
+        pieces_.append({size_, -1, bytes.size(), bytes, bytes});
+        size_ += bytes.size();
+    }
+
+    /// The second line end of every doubled pair in the joined text, which folding drops, in
+    /// order; `doubled` are the file's own pairs (RecordIndex offsets). Nothing when the file
+    /// could not be read or a dropped line end would straddle a joint.
+    std::optional<QList<Dropped>> foldings(const QList<qsizetype> &doubled) const {
+        if (!readable_)
+            return std::nullopt;
+        QList<qsizetype> pairs;
+        for (qsizetype old : doubled)
+            if (const Piece *piece = oldPieceHolding(old, DoubledLineEnd.size()))
+                pairs.append(piece->at + old - piece->oldAt);
+        for (const Piece &piece : pieces_) {
+            for (qsizetype at = std::max<qsizetype>(0, piece.at - DoubledLineEnd.size() + 1);
+                 at < piece.at; ++at)
+                if (doubledAt(at))
+                    pairs.append(at);
+            if (piece.oldAt < 0)
+                for (qsizetype at = piece.at; at < piece.at + piece.size; ++at)
+                    if (doubledAt(at))
+                        pairs.append(at);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        QList<Dropped> drops;
+        for (qsizetype pair : std::as_const(pairs)) {
+            const qsizetype second = pair + LineEnd.size();
+            const Piece &piece = pieceAt(second);
+            if (second + LineEnd.size() > piece.at + piece.size)
+                return std::nullopt;
+            drops.append(Dropped{piece.oldAt < 0 ? -1 : piece.oldAt + second - piece.at});
+        }
+        return drops;
+    }
+
+private:
+    static constexpr qsizetype Edge = 3; // enough for any pair that touches a joint
+    const QByteArray DoubledLineEnd = QByteArrayLiteral("\r\n\r\n");
+
+    struct Piece {
+        qsizetype at;    // in the joined text
+        qsizetype oldAt; // in the file, or -1 for own bytes
+        qsizetype size;
+        QByteArray head; // the first bytes, all of them for own bytes
+        QByteArray tail; // the last bytes
+    };
+
+    QByteArray readAt(int descriptor, qsizetype at, qsizetype count) {
+        QByteArray bytes(count, Qt::Uninitialized);
+        if (::pread(descriptor, bytes.data(), size_t(count), at) != count)
+            readable_ = false;
+        return bytes;
+    }
+
+    const Piece &pieceAt(qsizetype at) const {
+        const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), at,
+                                            [](qsizetype position, const Piece &piece) {
+                                                return position < piece.at;
+                                            });
+        return *(after - 1);
+    }
+
+    const Piece *oldPieceHolding(qsizetype old, qsizetype length) const {
+        // Own bytes come after the file's.
+        const auto oldEnd = std::find_if(pieces_.begin(), pieces_.end(),
+                                         [](const Piece &piece) { return piece.oldAt < 0; });
+        const auto after = std::upper_bound(pieces_.begin(), oldEnd, old,
+                                            [](qsizetype position, const Piece &piece) {
+                                                return position < piece.oldAt;
+                                            });
+        if (after == pieces_.begin())
+            return nullptr;
+        const Piece &piece = *(after - 1);
+        return old + length <= piece.oldAt + piece.size ? &piece : nullptr;
+    }
+
+    std::optional<char> byteAt(qsizetype at) const {
+        if (at < 0 || at >= size_)
+            return std::nullopt;
+        const Piece &piece = pieceAt(at);
+        const qsizetype offset = at - piece.at;
+        if (offset < piece.head.size())
+            return piece.head.at(offset);
+        const qsizetype fromEnd = piece.size - offset;
+        if (fromEnd <= piece.tail.size())
+            return piece.tail.at(piece.tail.size() - fromEnd);
+        return std::nullopt;
+    }
+
+    bool doubledAt(qsizetype at) const {
+        for (qsizetype i = 0; i < DoubledLineEnd.size(); ++i) {
+            const std::optional<char> byte = byteAt(at + i);
+            if (!byte || *byte != DoubledLineEnd.at(i))
+                return false;
+        }
+        return true;
+    }
+
+    QList<Piece> pieces_;
+    qsizetype size_ = 0;
+    bool readable_ = true;
+};
+
 /// One record file, read through its index.
 class Records {
 public:
@@ -193,6 +321,8 @@ public:
 
     /// The first record of each key removed, in order, as that many REMOVEs would, written once.
     void remove(const QStringList &keys) {
+        if (spliced(keys, QByteArray()))
+            return;
         const std::optional<QByteArray> bytes = index_.contents();
         if (!bytes)
             return;
@@ -204,19 +334,28 @@ public:
     }
 
     void replace(const QString &key, const QString &value) {
-        const std::optional<QByteArray> bytes = index_.contents();
-        const bool held = bytes && indexable(key) ? hasEndingRecord(key)
-                                                   : bytes && findRecord(TextCodec::decode(*bytes), key).start >= 0;
+        const bool readable = index_.refresh();
+        bool held = readable && hasEndingRecord(key);
+        if (!indexable(key)) {
+            const std::optional<QByteArray> bytes = index_.contents();
+            held = bytes && findRecord(TextCodec::decode(*bytes), key).start >= 0;
+        }
         if (!held) {
             add(recordText(key, value));
             return;
         }
+        const QByteArray record = TextCodec::encode(recordText(key, value));
+        if (spliced({key}, record))
+            return;
+        const std::optional<QByteArray> bytes = index_.contents();
+        if (!bytes)
+            return;
         std::optional<QByteArray> edited = removedAsBytes(*bytes, {key});
         if (!edited)
             edited = removedAsText(*bytes, {key});
-        if (recordable(key, value))
-            *edited += TextCodec::encode(recordText(key, value));
-        write(*edited);
+        if (edited->isNull())
+            edited = *bytes;
+        write(*edited + record);
     }
 
     void kill() {
@@ -256,49 +395,151 @@ private:
         return valueOf(text, recordAt(text, 0, key));
     }
 
-    /// The removals cut from the bytes, for a file that may be edited as bytes and records that
-    /// do not reach into one another; a null array when no key had a record. Nothing when the
-    /// text must decide.
-    std::optional<QByteArray> removedAsBytes(const QByteArray &bytes, const QStringList &keys) {
-        if (!index_.plainUtf8() ||
-            !std::all_of(keys.begin(), keys.end(), [](const QString &key) { return indexable(key); }))
-            return std::nullopt;
+    /// The records that REMOVEs of `keys` one after another take out, and the line ends they add
+    /// after the text.
+    struct Cuts {
+        QList<RecordIndex::Place> records; // in file order
+        qsizetype addedLineEnds = 0;
+    };
+
+    /// The cuts for `keys`, from the index; nothing when one record lies inside another's value
+    /// and the text must decide.
+    std::optional<Cuts> cutsFor(const QStringList &keys) const {
         QHash<QString, qsizetype> taken;
-        QList<RecordIndex::Place> cuts;
+        Cuts cuts;
         for (const QString &key : keys) {
             const QList<RecordIndex::Place> places = index_.places(key);
             qsizetype &next = taken[key];
             // A REMOVE that meets a record that never ends stops there, as do the ones after it.
             if (next < places.size() && places.at(next).valueEnd >= 0)
-                cuts.append(places.at(next++));
+                cuts.records.append(cuts.records.isEmpty() ? places.at(next++)
+                                                           : withFoldedRun(places.at(next++)));
             else
                 next = places.size();
         }
-        if (cuts.isEmpty())
-            return QByteArray();
         // Each REMOVE adds a line end after the text; the next one folds it into the text's own
         // line end, except where a removed last record had none and took the added one with it.
-        qsizetype addedLineEnds = cuts.size() - 1;
-        for (qsizetype i = 1; i < cuts.size(); ++i)
-            if (cuts.at(i).recordEnd == bytes.size() && !bytes.endsWith('\n'))
-                --addedLineEnds;
-        std::sort(cuts.begin(), cuts.end(),
+        cuts.addedLineEnds = std::max<qsizetype>(0, cuts.records.size() - 1);
+        for (qsizetype i = 1; i < cuts.records.size(); ++i)
+            if (cuts.records.at(i).recordEnd == index_.size() && !index_.endsLine())
+                --cuts.addedLineEnds;
+        std::sort(cuts.records.begin(), cuts.records.end(),
                   [](const RecordIndex::Place &a, const RecordIndex::Place &b) {
                       return a.keyAt < b.keyAt;
                   });
+        for (qsizetype i = 1; i < cuts.records.size(); ++i)
+            if (cuts.records.at(i).keyAt < cuts.records.at(i - 1).recordEnd)
+                return std::nullopt;
+        return cuts;
+    }
+
+    /// A record as a REMOVE after the first finds it: the one before has folded the line ends
+    /// that follow its own into it, so they go with it.
+    RecordIndex::Place withFoldedRun(RecordIndex::Place record) const {
+        const qsizetype ownLineEnd = record.recordEnd - 2;
+        if (record.recordEnd - record.valueEnd - ValueEnd.size() != LineEnd.size())
+            return record;
+        const QList<qsizetype> &doubled = index_.doubledLineEnds();
+        for (auto pair = std::lower_bound(doubled.begin(), doubled.end(), ownLineEnd);
+             pair != doubled.end() && *pair == record.recordEnd - 2; ++pair)
+            record.recordEnd += 2;
+        return record;
+    }
+
+    /// Whether the bytes alone can carry out the removals of `keys`: the file reads back as its
+    /// bytes and the index knows every key.
+    bool editableAsBytes(const QStringList &keys) const {
+        return index_.plainUtf8() &&
+               std::all_of(keys.begin(), keys.end(),
+                           [](const QString &key) { return indexable(key); });
+    }
+
+    /// The removals cut from the bytes, for a file that may be edited as bytes and records that
+    /// do not reach into one another; a null array when no key had a record. Nothing when the
+    /// text must decide.
+    std::optional<QByteArray> removedAsBytes(const QByteArray &bytes, const QStringList &keys) {
+        if (!editableAsBytes(keys))
+            return std::nullopt;
+        const std::optional<Cuts> cuts = cutsFor(keys);
+        if (!cuts)
+            return std::nullopt;
+        if (cuts->records.isEmpty())
+            return QByteArray();
         QByteArray kept;
         kept.reserve(bytes.size());
         qsizetype copied = 0;
-        for (const RecordIndex::Place &cut : std::as_const(cuts)) {
-            if (cut.keyAt < copied)
-                return std::nullopt; // one record lies inside another's value
+        for (const RecordIndex::Place &cut : cuts->records) {
             kept.append(QByteArrayView(bytes).sliced(copied, cut.keyAt - copied));
             copied = cut.recordEnd;
         }
         kept.append(QByteArrayView(bytes).sliced(copied));
-        for (qsizetype i = 0; i < addedLineEnds; ++i)
+        for (qsizetype i = 0; i < cuts->addedLineEnds; ++i)
             kept.append("\r\n");
         return foldedLineEnds(kept) + "\r\n";
+    }
+
+    /// The removals of `keys`, then `added`, written as an edit of the file on disk: the bytes
+    /// between the cut records are copied as they are, only where the cuts and the folding of
+    /// doubled line ends touch is read. False when the text must decide; nothing is written then.
+    bool spliced(const QStringList &keys, const QByteArray &added) {
+        if (!index_.refresh() || !editableAsBytes(keys))
+            return false;
+        const std::optional<Cuts> cuts = cutsFor(keys);
+        if (!cuts)
+            return false;
+        if (cuts->records.isEmpty())
+            return added.isEmpty();
+        QFile old(path_);
+        if (!old.open(QIODevice::ReadOnly) || !index_.describes(old.handle()))
+            return false;
+        const std::optional<FileSplice> splice = foldedRemoval(old.handle(), *cuts, added);
+        if (!splice)
+            return false;
+        bool sourceChanged = false;
+        const bool written = splice->write(path_, old.handle(), index_.size(), [&] {
+            sourceChanged = !index_.describes(old.handle());
+            return !sourceChanged;
+        });
+        // The new file is read again at the next lookup: its times were just set, so they
+        // could not tell a change by another program in the same tick from this one.
+        index_.forget();
+        return written || !sourceChanged;
+    }
+
+    /// What removedAsBytes writes, as a splice of the file open at `descriptor`, `added` after
+    /// it. Nothing when a fold would reach across a cut.
+    std::optional<FileSplice> foldedRemoval(int descriptor, const Cuts &cuts,
+                                           const QByteArray &added) const {
+        JoinedText joined;
+        qsizetype copied = 0;
+        for (const RecordIndex::Place &cut : cuts.records) {
+            joined.addOld(descriptor, copied, cut.keyAt);
+            copied = cut.recordEnd;
+        }
+        joined.addOld(descriptor, copied, index_.size());
+        joined.addOwn(QByteArrayLiteral("\r\n").repeated(cuts.addedLineEnds));
+        const std::optional<QList<JoinedText::Dropped>> drops =
+            joined.foldings(index_.doubledLineEnds());
+        if (!drops)
+            return std::nullopt;
+        // The cuts and the old bytes the folding drops, in file order.
+        std::map<qsizetype, qsizetype> leftOut;
+        for (const RecordIndex::Place &cut : cuts.records)
+            leftOut[cut.keyAt] = cut.recordEnd;
+        qsizetype ownLineEnds = cuts.addedLineEnds;
+        for (const JoinedText::Dropped &drop : *drops) {
+            if (drop.oldAt < 0)
+                --ownLineEnds;
+            else
+                leftOut[drop.oldAt] = drop.oldAt + 2;
+        }
+        FileSplice splice;
+        for (const auto &[from, to] : leftOut)
+            splice.leaveOut(from, to);
+        for (qsizetype i = 0; i <= ownLineEnds; ++i)
+            splice.append(QByteArrayLiteral("\r\n"));
+        splice.append(added);
+        return splice;
     }
 
     /// The removals one after another on the whole text; a null array when no key had a record.

@@ -1,9 +1,11 @@
 #include "base/recordindex.h"
 
+#include "base/filesplice.h"
 #include "base/textcodec.h"
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <sys/stat.h>
@@ -13,6 +15,28 @@ namespace {
 const QByteArray KeyMark = QByteArrayLiteral("||");
 const QByteArray ValueEnd = QByteArrayLiteral("|||||");
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray DoubledLineEnd = QByteArrayLiteral("\r\n\r\n");
+/// The file's last bytes kept: with the bytes appended they show a doubled line end the
+/// append makes.
+constexpr qsizetype TailSize = 3;
+
+/// The first `part` in `bytes` at or after `from`, or -1: the C library's search, which is
+/// many times faster on a large file than a hashed search for a few bytes.
+qsizetype find(QByteArrayView bytes, QByteArrayView part, qsizetype from) {
+    if (from < 0 || from > bytes.size())
+        return -1;
+    const void *hit = ::memmem(bytes.data() + from, size_t(bytes.size() - from), part.data(),
+                               size_t(part.size()));
+    return hit ? static_cast<const char *>(hit) - bytes.data() : -1;
+}
+
+/// Every offset of `bytes` where two line ends stand in a row (runs of three or more overlap),
+/// each at `base` plus its offset.
+void addDoubled(QByteArrayView bytes, qsizetype base, QList<qsizetype> &doubled) {
+    for (qsizetype at = find(bytes, DoubledLineEnd, 0); at >= 0;
+         at = find(bytes, DoubledLineEnd, at + 1))
+        doubled.append(base + at);
+}
 
 /// How long after a change the file's times may still read the same after another change: a
 /// file system with whole-second times (no nanoseconds) keeps them for up to two seconds.
@@ -34,12 +58,12 @@ struct BarRun {
 
 QList<BarRun> barRuns(QByteArrayView bytes) {
     QList<BarRun> runs;
-    for (qsizetype at = bytes.indexOf(ValueEnd); at >= 0;) {
+    for (qsizetype at = find(bytes, ValueEnd, 0); at >= 0;) {
         qsizetype end = at + ValueEnd.size();
         while (end < bytes.size() && bytes.at(end) == '|')
             ++end;
         runs.append({at, end});
-        at = bytes.indexOf(ValueEnd, end);
+        at = find(bytes, ValueEnd, end);
     }
     return runs;
 }
@@ -189,6 +213,9 @@ void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &sta
     endsLine_ = bytes.isEmpty() || bytes.endsWith('\n') ||
                 (byteOrderMark_ && bytes.size() == ByteOrderMark.size());
     openValue_ = addPlaces(bytes, 0, byteOrderMark_ ? ByteOrderMark.size() : 0, 0, places_);
+    doubled_.clear();
+    addDoubled(bytes, 0, doubled_);
+    tail_ = bytes.right(TailSize);
     stamp_ = stamp;
     racy_ = !stamp || racy(*stamp);
 }
@@ -198,25 +225,37 @@ void RecordIndex::adopt(const QByteArray &bytes) {
 }
 
 void RecordIndex::appended(const QByteArray &bytes) {
-    if (!stamp_ || openValue_) {
+    // A last line left open is ended by the append, which changes the end of its record.
+    if (!stamp_ || openValue_ || !endsLine_) {
         forget();
         return;
     }
-    // An open last line is ended by the appended bytes; records begin after it.
-    const qsizetype from = endsLine_ ? 0 : lineEnd(bytes, 0);
-    openValue_ = addPlaces(bytes, from, 0, size_, places_);
-    size_ += bytes.size();
+    openValue_ = addPlaces(bytes, 0, 0, size_, places_);
     oldFormat_ = oldFormat_ && !bytes.contains(ValueEnd);
     plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(bytes);
-    endsLine_ = bytes.endsWith('\n');
+    changed(size_ + bytes.size(), tail_ + bytes);
+}
+
+void RecordIndex::changed(qsizetype endAt, QByteArrayView end) {
+    addDoubled(end, endAt - end.size(), doubled_);
+    size_ = endAt;
+    tail_ = end.sliced(std::max<qsizetype>(0, end.size() - TailSize)).toByteArray();
+    endsLine_ = size_ == 0 || end.endsWith('\n');
     stamp_ = stampOf(path_);
     racy_ = !stamp_ || racy(*stamp_);
+}
+
+bool RecordIndex::describes(int descriptor) const {
+    const std::optional<Stamp> now = stampOf(descriptor);
+    return stamp_ && now && *now == *stamp_;
 }
 
 void RecordIndex::forget() {
     stamp_.reset();
     racy_ = true;
     places_.clear();
+    doubled_.clear();
+    tail_.clear();
     size_ = 0;
 }
 

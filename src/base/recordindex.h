@@ -43,6 +43,8 @@ public:
     void adopt(const QByteArray &bytes);
     /// After the program appended `bytes` to the file it had as indexed.
     void appended(const QByteArray &bytes);
+    /// Whether the open file `descriptor` is the file as indexed.
+    bool describes(int descriptor) const;
     /// The file is gone or will be read again.
     void forget();
 
@@ -56,6 +58,9 @@ public:
     bool plainUtf8() const { return plainUtf8_; }
     /// Its text is empty or ends a line, so an appended record begins a line.
     bool endsLine() const { return endsLine_; }
+    qsizetype size() const { return size_; }
+    /// Where the file holds two line ends (CR LF) in a row, by the first one's offset, in order.
+    const QList<qsizetype> &doubledLineEnds() const { return doubled_; }
 
     /// The bytes of the lines that `place` touches, read from the file; a byte order mark that
     /// begins the file is included, as the file's text drops it.
@@ -81,6 +86,9 @@ private:
     std::optional<QByteArray> readWhole();
     void index(const QByteArray &bytes, const std::optional<Stamp> &stamp);
     bool racy(const Stamp &stamp) const;
+    /// Takes the file's new stamp and end after the program appended to it; `end` is the bytes
+    /// that now end the file, of which the last are kept to find doubled line ends an append makes.
+    void changed(qsizetype endAt, QByteArrayView end);
 
     QString path_;
     std::optional<Stamp> stamp_;
@@ -91,5 +99,7 @@ private:
     bool byteOrderMark_ = false;
     bool openValue_ = false; // a record whose value never ends: an append can end it
     qsizetype size_ = 0;
+    QByteArray tail_; // the file's last bytes
+    QList<qsizetype> doubled_;
     QHash<QString, QList<Place>> places_;
 };

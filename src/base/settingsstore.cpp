@@ -209,8 +209,12 @@ void SettingsStore::setFlag(const FlagKey &key, bool value) {
     write(key, SettingText::of(value));
 }
 
+QString SettingsStore::numberText(double value) {
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
 void SettingsStore::setNumber(const NumberKey &key, double value) {
-    write(key, QString::number(value, 'f', QLocale::FloatingPointShortest));
+    write(key, numberText(value));
 }
 
 bool SettingsStore::isWritable() const {

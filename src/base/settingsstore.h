@@ -14,6 +14,11 @@ struct StoredSetting {
     QString key;
     QString value;
 
+    /// `key` with a value in stored form.
+    static StoredSetting of(const SettingKey &key, const QString &value) {
+        return {key.section, key.name, value};
+    }
+
     bool operator==(const StoredSetting &other) const {
         return section == other.section && key == other.key && value == other.value;
     }
@@ -62,6 +67,9 @@ public:
     void setText(const TextKey &key, const QString &value);
     void setFlag(const FlagKey &key, bool value);
     void setNumber(const NumberKey &key, double value);
+
+    /// A number in the stored form setNumber writes.
+    static QString numberText(double value);
 
     /// False when the file cannot be written, or the last write could not be saved.
     bool isWritable() const;

@@ -22,14 +22,19 @@ CustomLink CustomLink::load(int slot) {
 }
 
 void CustomLink::store(int slot) const {
-    SettingsStore &store = settings();
-    store.setText(Setting::Custom(slot), address);
-    store.setText(Setting::CustomT(slot), title);
-    store.setNumber(Setting::CustomF(slot), fore);
-    store.setNumber(Setting::CustomB(slot), back);
-    store.setNumber(Setting::Broker(slot), broker ? 1 : 0);
-    store.setNumber(Setting::EWin(slot), newWindow ? 1 : 0);
-    store.setNumber(Setting::ExeLink(slot), executable ? 1 : 0);
+    const auto number = [](const NumberKey &key, double value) {
+        return StoredSetting::of(key, SettingsStore::numberText(value));
+    };
+    // One write of the seven values: each sync rewrites the whole settings file.
+    settings().write(QList<StoredSetting>{
+        StoredSetting::of(Setting::Custom(slot), address),
+        StoredSetting::of(Setting::CustomT(slot), title),
+        number(Setting::CustomF(slot), fore),
+        number(Setting::CustomB(slot), back),
+        number(Setting::Broker(slot), broker ? 1 : 0),
+        number(Setting::EWin(slot), newWindow ? 1 : 0),
+        number(Setting::ExeLink(slot), executable ? 1 : 0),
+    });
 }
 
 QString CustomLink::emptyTitle() {

@@ -398,6 +398,10 @@ private slots:
         QTest::newRow("BlankLinesFolded")
             << QByteArray("||A||a|||||\r\n\r\n\r\n||B||x\r\n\r\ny|||||\r\n||C||c|||||\r\n")
             << QStringList{"A", "C"} << QByteArray("\r\n||B||x\r\ny|||||\r\n\r\n");
+        // The first REMOVE folds the blank line after A into A's line end; the second takes both.
+        QTest::newRow("BlankLineAfterLaterRemoved")
+            << QByteArray("||A||1|||||\r\n\r\n||B||2|||||\r\n||C||3|||||\r\n")
+            << QStringList{"B", "A"} << QByteArray("||C||3|||||\r\n\r\n");
         QTest::newRow("RecordInsideAnotherValue")
             << QByteArray("||A||x\r\n||B||y|||||\r\n||B||z|||||\r\n") << QStringList{"B", "A"}
             << QByteArray("\r\n\r\n");

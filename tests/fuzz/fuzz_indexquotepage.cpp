@@ -31,10 +31,15 @@ QString respelled(QString body, const char *from, const char *to) {
     return body;
 }
 
-/// `text` with "&;" read as "&": a bare "&" inside a tag is held as "&amp;", which the bar
-/// reads as "&;", so a value cut across a tag may hold either.
+/// `text` with every spelling of an ampersand read as "&": a bare "&" inside a tag is held as
+/// "&amp;", which the bar reads as "&;", so a value cut across a tag may hold any of them.
 QString ampersandsFolded(QString text) {
-    return text.replace(QLatin1String("&;"), QLatin1String("&"));
+    for (QString before; before != text;) {
+        before = text;
+        text.replace(QLatin1String("&amp"), QLatin1String("&"));
+        text.replace(QLatin1String("&;"), QLatin1String("&"));
+    }
+    return text;
 }
 
 /// True when `quote` splits at one of its blanks into two pieces that `page` holds.

@@ -5,6 +5,10 @@
 #include "links/customlink.h"
 #include "links/linkaddress.h"
 
+#include <QFileInfo>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(CustomLink)
 
 namespace {
@@ -48,6 +52,36 @@ private slots:
         QCOMPARE(read.fore, 65793);
         QCOMPARE(read.back, 12640511);
         QVERIFY(!read.broker && read.newWindow && !read.executable);
+    }
+
+    // Each write of the store replaces the whole file; a link is stored with one of them.
+    void storeReplacesSettingsFileOnce() {
+        settings().setText(Setting::First(), "written");
+        const QFileInfo ini(settings().fileName());
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(ini.path()).constData(),
+                                  IN_MOVED_FROM | IN_MOVED_TO) >= 0);
+
+        CustomLink link = linkTo("www.example.com/q=UCASETICK", true, true, true);
+        link.fore = 65793;
+        link.back = 255;
+        link.store(120);
+
+        int replaced = 0;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t size; (size = ::read(watch, buffer, sizeof buffer)) > 0;)
+            for (char *at = buffer; at < buffer + size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                // Each side file moved over it comes between, so no two of these are merged.
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 &&
+                    ini.fileName() == QString::fromLocal8Bit(event->name))
+                    ++replaced;
+                at += sizeof(inotify_event) + event->len;
+            }
+        ::close(watch);
+        QCOMPARE(replaced, 1);
+        QCOMPARE(CustomLink::load(120).address, link.address);
     }
 
     void emptiedSlotTakesUnusedColours() {
