@@ -73,7 +73,7 @@ int main(int argc, char **argv) {
     // stored value is changed first (untimed), since storing an unchanged value writes nothing.
     double stores = 0;
     for (int round = 0; round < Switches; ++round) {
-        PortfolioStore::setStockText(state.CurrentPortfolio, ticker(round) + '|');
+        PortfolioStore::setStockText(column.portfolios()->currentPortfolio(), ticker(round) + '|');
         timer.restart();
         controller.storeList();
         stores += timer.nsecsElapsed() / 1e6;

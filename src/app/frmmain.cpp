@@ -114,7 +114,7 @@ void frmMain::createControls() {
 }
 
 void frmMain::createPages() {
-    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), state, this);
+    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), this);
     connect(portfolioQuery, &PortfolioQueryMenu::titleRequested, this, &QWidget::setWindowTitle);
     connect(portfolios, &PortfolioController::portViewRepeatRequested, portfolioQuery,
             &PortfolioQueryMenu::repeatLastView);
@@ -128,22 +128,22 @@ void frmMain::createPages() {
 
 void frmMain::createDispatch() {
     linkHost = std::make_unique<MainWindowLinkHost>(*this);
-    dispatcher = std::make_unique<LinkDispatcher>(*linkHost, state);
-    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, state, this);
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
-        mouse->attach(it.key(), it.value());
     QList<QWidget *> webControls = {TabWeb};
     for (QToolButton *button : std::as_const(picNav))
         webControls << button;
-    multiLinks =
-        new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, state, this);
-    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, state, this);
+    multiLinks = new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, this);
+    dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
+    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
+    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+        mouse->attach(it.key(), it.value());
+    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this);
     quickOpen = new QuickOpenLauncher(*this, *linkHost);
     connectParts(mouse);
 }
 
 void frmMain::connectParts(LinkPanelMouse *mouse) {
-    portfolios->linkName = [this](int index) {
+    portfolios->lastTickerLinkName = [this] {
+        const int index = dispatcher->LastTickerLink();
         const QString tip = LinkTips.value(index);
         if (!tip.trimmed().isEmpty())
             return tip;
@@ -151,7 +151,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
         return label ? label->text() : QString();
     };
     portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
-    connect(portfolios, &PortfolioController::linkClickRequested, this, &frmMain::lbllink_Click);
+    connect(portfolios, &PortfolioController::lastTickerLinkRequested, this,
+            [this] { dispatcher->openForListRow(dispatcher->LastTickerLink()); });
     connect(portfolios, &PortfolioController::hintRequested, this, &frmMain::ShowTip);
     connect(portfolios, &PortfolioController::relayoutRequested, this, &frmMain::Form_Resize);
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
@@ -182,12 +183,27 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
 
     connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
             &MultiLinkRecorder::captureFrame);
+    connect(multiLinks, &MultiLinkRecorder::collectingChanged, webArea->hook(),
+            &NavigationHook::setCollecting);
+    connect(multiLinks, &MultiLinkRecorder::collectingChanged, edges, &ActiveEdges::setHeld);
     connect(multiLinks, &MultiLinkRecorder::controlsRestoreRequested, this, [this] {
         ColorConfig();
         customLinks->restoreColours();
         EnableLinks();
     });
     connect(customLinks, &CustomLinkPanel::linkClickRequested, this, &frmMain::lbllink_Click);
+
+    dispatcher->addAction("reminders", [this](const LinkDispatcher::Click &) { showReminders(); });
+    dispatcher->addAction("browserSetup",
+                          [this](const LinkDispatcher::Click &) { linkHost->showBrowserSetup(); });
+    dispatcher->addAction("navigate", [this](const LinkDispatcher::Click &) {
+        linkHost->runBrowserCommand(LinkCatalogue::Navigate);
+    });
+    dispatcher->addAction(
+        "multiLink", [this](const LinkDispatcher::Click &click) { multiLinks->run(click.ticker); });
+    const auto tickerLinkUsed = [this](int slot) { dispatcher->setLastTickerLink(slot); };
+    connect(customLinks, &CustomLinkPanel::tickerLinkUsed, this, tickerLinkUsed);
+    connect(multiLinks, &MultiLinkRecorder::tickerLinkUsed, this, tickerLinkUsed);
 }
 
 void frmMain::lbllink_Click(int index) {
@@ -377,9 +393,9 @@ void frmMain::Form_Resize() {
     input.outerHeight = qRound(outer.height());
     input.clientWidth = input.outerWidth - DesignedFrameWidth;
     input.clientHeight = input.outerHeight - DesignedFrameHeight;
-    input.rowHeight = state.ListRowHeight;
+    input.rowHeight = portfolios->listRowHeight();
     input.minPortSize = state.MinPortSize;
-    input.portLabels = state.PortLabels;
+    input.portLabels = portfolios->portLabels();
     input.leftVisible = fraLeft->isVisibleTo(this);
     input.rightVisible = fraRight->isVisibleTo(this);
     input.fraRightWidth = Twips::fromPixels(fraRight->width());
@@ -544,19 +560,16 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     SettingsStore &store = settings();
     reportStartupProblems();
 
-    if (store.text(Setting::First()).isEmpty()) {
+    const bool firstStart = store.text(Setting::First()).isEmpty();
+    if (firstStart)
         store.setText(Setting::First(), "OK");
-        state.FirstRun = true;
-    }
     state.AEMode = store.text(Setting::AEMode());
-    state.SavedListIndex.fill(-1);
     step(300);
     RestoreWindowPosition(this, objectName());
     portfolios->setPortLabels(store.flag(Setting::PortLabels()));
     portfolios->SetPorts();
     ShowBusyCursor();
     ColorConfig();
-    state.LastPortView = 2;
     step(600);
     restoreCustomLinks();
     for (int slot : LinkCatalogue::BrokerSlots)
@@ -564,7 +577,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
-    state.CurrentPortfolio = qBound(1, store.number(Setting::TickerList()), 10);
+    portfolios->setCurrentPortfolio(qBound(1, store.number(Setting::TickerList()), 10));
     state.MinPortSize = MinPortSize::orDefault(store.number(Setting::MinPortSize()));
     step(900);
 
@@ -572,19 +585,19 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
 
     step(2100);
     webArea->tabs()->restore();
-    session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), state.FirstRun);
+    session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), firstStart);
     session_->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
     edges->foldAtStartup();
     step(2400);
     step(2700);
-    linkHost->newSites().GetNewSites(state.UsedFallbackServer ? "Local" : "Server");
+    linkHost->newSites().GetNewSites(usedFallbackServer_ ? "Local" : "Server");
     EnableLinks();
-    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
+    portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
     LoadTipz();
 
-    if (state.FirstRun) {
+    if (firstStart) {
         portfolios->addTickers({"AOL", "YHOO", "MSFT"});
         store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
     }
@@ -617,10 +630,10 @@ void frmMain::showReminders() {
 }
 
 void frmMain::mnuImptTick_Click() {
-    frmTicImport dialog(webArea->tabs()->frontBrowser(), state.CurrentPortfolio, this);
+    frmTicImport dialog(webArea->tabs()->frontBrowser(), portfolios->currentPortfolio(), this);
     connect(&dialog, &frmTicImport::tickersSent, portfolios, &PortfolioController::addTickers);
     dialog.exec();
-    portfolios->lblListNum_Click(state.CurrentPortfolio - 1);
+    portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
 }
 
 void frmMain::paintOnceStartPagesAsk() {
@@ -670,7 +683,7 @@ void frmMain::DailyUpdateCheck(const std::function<void(int)> &progress) {
     check.fetchNotice(
         sites.value("OwnSiteBase"), sites.value("OwnSiteFallbackBase"),
         [](const QString &address) { return FetchPageHtml(address, UpdateFetchTimeoutMs); });
-    state.UsedFallbackServer = check.usedFallbackServer();
+    usedFallbackServer_ = check.usedFallbackServer();
     progress(1200);
     setWindowTitle(windowTitle() + check.apply());
     progress(1500);
@@ -683,7 +696,7 @@ void frmMain::closeEvent(QCloseEvent *event) {
 }
 
 void frmMain::Form_QueryUnload() {
-    settings().setNumber(Setting::TickerList(), state.CurrentPortfolio);
+    settings().setNumber(Setting::TickerList(), portfolios->currentPortfolio());
     SaveWindowPosition(this, objectName());
     settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
     if (session_)

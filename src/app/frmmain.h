@@ -107,11 +107,18 @@ public:
     /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
     QVector<QString> LinkTips;
 
+    /// Whether the update check had to ask the fallback server, so the new sites come from it.
+    bool usedFallbackServer() const { return usedFallbackServer_; }
+
     /// Program-wide state, shared with the controllers of the window's parts.
     ProgramState state;
 
     /// The browser of the current tab.
     Browser *currentBrowser() const;
+    /// The link-click operation with what the last clicks left, and its actions by name.
+    LinkDispatcher &linkDispatcher() const { return *dispatcher; }
+    /// The window's link host, with the menus a link opens.
+    const MainWindowLinkHost &links() const { return *linkHost; }
     /// The one operation that opens every link of the panel.
     void lbllink_Click(int index);
     /// Sends the broker browser behind the tabs and clears BrokerInFront.
@@ -169,6 +176,7 @@ private:
     void Form_QueryUnload();
 
     std::function<void()> processEnder_;
+    bool usedFallbackServer_ = false;
     LinkCheckRecord lastLinkCheck_;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;

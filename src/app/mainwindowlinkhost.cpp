@@ -6,6 +6,7 @@
 #include "base/siteconfig.h"
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
+#include "links/linkdispatcher.h"
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
@@ -21,8 +22,8 @@
 
 MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     : window_(window)
-    , siteMenus_(*this, window.state, &window)
-    , brokers_(*this, window.state, &window)
+    , siteMenus_(*this, &window)
+    , brokers_(*this, &window)
     , newSites_(*this, &window) {
     QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
                      [&window](int slot, const QString &caption) {
@@ -51,8 +52,12 @@ Browser *MainWindowLinkHost::brokerBrowser() {
     return window_.WebB;
 }
 
-void MainWindowLinkHost::bringBrokerToFront() {
-    window_.webArea->tabs()->bringBrokerToFront();
+NavigationHook &MainWindowLinkHost::navigationHook() {
+    return *window_.webArea->hook();
+}
+
+void MainWindowLinkHost::showBroker(const QString &caption, const QString &address) {
+    window_.webArea->tabs()->showBroker(caption, address);
 }
 
 void MainWindowLinkHost::sendBrokerBehind() {
@@ -81,7 +86,7 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
 }
 
 void MainWindowLinkHost::showBrowserSetup() {
-    frmUser dialog(window_.state, *window_.edges, window_.state.MultiLinkMode, &window_);
+    frmUser dialog(window_.state, *window_.edges, window_.multiLinks->isCollecting(), &window_);
     QObject::connect(&dialog, &frmUser::checkLinksRequested, &dialog, [this, &dialog] {
         const QString ticker = listRows().value(selectedRow()).trimmed();
         frmLinkCheck check(LinkCheckList::build(ticker, QDate::currentDate()),
@@ -103,20 +108,12 @@ void MainWindowLinkHost::showBrowserSetup() {
         window_.Form_Resize();
 }
 
-void MainWindowLinkHost::showReminders() {
-    window_.showReminders();
-}
-
 void MainWindowLinkHost::openWatchWizard() {
-    wizards_.CreateWiz(window_.state.WizardTarget);
+    wizards_.CreateWiz(window_.linkDispatcher().WizardTarget());
 }
 
 void MainWindowLinkHost::openCustomLink(int slot, const TickerValues &ticker) {
     window_.customLinks->open(slot, ticker);
-}
-
-void MainWindowLinkHost::runMultiLink(const TickerValues &ticker) {
-    window_.multiLinks->run(ticker);
 }
 
 void MainWindowLinkHost::customSlotRightButton(int slot) {
@@ -131,11 +128,11 @@ void MainWindowLinkHost::showSiteMenu(const QString &menuName) {
     if (menuName == QLatin1String(NewSitesMenu::Name))
         newSites_.popUp();
     else
-        siteMenus_.popUp(menuName);
+        siteMenus_.popUp(menuName, window_.multiLinks->isStoring());
 }
 
-void MainWindowLinkHost::showBrokerMenu(int) {
-    brokers_.popUp();
+void MainWindowLinkHost::showBrokerMenu(int slot) {
+    brokers_.popUp(slot);
 }
 
 void MainWindowLinkHost::showPortfolioQueryMenu() {

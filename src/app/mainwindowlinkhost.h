@@ -19,13 +19,15 @@ public:
     WatchWizards &wizards() { return wizards_; }
     SiteMenuPopup &siteMenus() { return siteMenus_; }
     OnlineBrokerMenu &brokers() { return brokers_; }
+    const OnlineBrokerMenu &brokers() const { return brokers_; }
 
     QString entryText() const override;
     int selectedRow() const override;
     QStringList listRows() const override;
     Browser *currentBrowser() override;
     Browser *brokerBrowser() override;
-    void bringBrokerToFront() override;
+    NavigationHook &navigationHook() override;
+    void showBroker(const QString &caption, const QString &address) override;
     void sendBrokerBehind() override;
     QString linkCaption(int index) const override;
     void setWindowTitle(const QString &title) override;
@@ -36,10 +38,9 @@ public:
     void showBrokerMenu(int slot) override;
     void showPortfolioQueryMenu() override;
     void openCustomLink(int slot, const TickerValues &ticker) override;
-    void runMultiLink(const TickerValues &ticker) override;
-    void showReminders() override;
     void openWatchWizard() override;
-    void showBrowserSetup() override;
+    /// Shows the Browser Setup dialog and carries out its follow-up.
+    void showBrowserSetup();
     void customSlotRightButton(int slot) override;
     void startCustomDrag(int slot) override;
 

@@ -7,6 +7,7 @@
 #include "base/promptservice.h"
 #include "links/linkcatalogue.h"
 #include "menus/quickopencatalogue.h"
+#include "web/navigationhook.h"
 
 #include <QDateTime>
 #include <QShortcut>
@@ -65,7 +66,7 @@ void QuickOpenLauncher::open(const QuickOpenEntry &entry, bool newWindow) {
     usage.save();
     // As the press of a mouse button before the click: the left one clears the new-window
     // request, the right one makes it.
-    window_.state.OpenInNewWindow = newWindow && entry.newWindowAllowed;
+    host_.navigationHook().setOpenInNewWindow(newWindow && entry.newWindowAllowed);
     switch (entry.kind) {
     case QuickOpenEntry::Kind::Link:
         window_.lbllink_Click(entry.link);
@@ -77,9 +78,7 @@ void QuickOpenLauncher::open(const QuickOpenEntry &entry, bool newWindow) {
         host_.siteMenus().chooseNext(QString());
         break;
     case QuickOpenEntry::Kind::Broker:
-        // Opened for itself, not to fill a slot that a menu left waiting.
-        window_.state.BrokerSlot = 0;
-        host_.brokers().mnuOLBs_Click(entry.broker);
+        host_.brokers().chooseForItself(entry.broker);
         break;
     }
 }

@@ -34,7 +34,7 @@ void SessionKeeper::openFirstPages() {
     }
     switch (plan_) {
     case Plan::Default:
-        tabs_.openFirstPages();
+        tabs_.openFirstPages(firstRun_);
         break;
     case Plan::Restore:
         tabs_.openSessionPages(found_.state, NavigationRule::forProgram());
@@ -67,7 +67,7 @@ void SessionKeeper::askAfterSplash() {
         tabs_.openSessionPages(found_.state, NavigationRule::forProgram());
         restore();
     } else {
-        tabs_.openFirstPages();
+        tabs_.openFirstPages(firstRun_);
         startRecording();
     }
 }

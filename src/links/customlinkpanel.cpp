@@ -13,6 +13,7 @@
 #include "links/multilinkfile.h"
 #include "links/multilinkrecorder.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -41,13 +42,11 @@ void wearStoredColours(ClickLabel &label, qint32 fore, qint32 back, const ClickL
 } // namespace
 
 CustomLinkPanel::CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
-                                 MultiLinkRecorder &multiLinks, ProgramState &state,
-                                 QWidget *window)
+                                 MultiLinkRecorder &multiLinks, QWidget *window)
     : QObject(window)
     , mnuCustom(new QMenu(QStringLiteral("Custom"), window))
     , host(host)
     , multiLinks(multiLinks)
-    , state(state)
     , window_(window) {
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
         if (!LinkCatalogue::isCustomSlot(it.key()))
@@ -101,17 +100,17 @@ void CustomLinkPanel::open(int slot, const TickerValues &ticker) {
         return;
     }
     if (link.newWindow)
-        state.OpenInNewWindow = true;
+        host.navigationHook().setOpenInNewWindow(true);
     if (link.isMultiLink()) {
         if (tickerGiven(ticker))
             multiLinks.playStored(slot, link, ticker);
     } else if (link.broker) {
         openBrokerLink(label->text(), link.address);
-    } else if (link.needsTicker() && !state.MultiLinkMode) {
+    } else if (link.needsTicker() && !multiLinks.isCollecting()) {
         if (!tickerGiven(ticker))
             return;
-        state.LastTickerLink = slot;
-        state.CaptureNextAddress = true;
+        emit tickerLinkUsed(slot);
+        host.navigationHook().setCaptureNextAddress(true);
         openInTab(link.addressFor(ticker));
     } else {
         // While collecting, the placeholders reach the Multi Link page as they stand.
@@ -123,23 +122,17 @@ bool CustomLinkPanel::tickerGiven(const TickerValues &ticker) {
     if (!ticker.lower.isEmpty())
         return true;
     prompts().message(QStringLiteral("Select a Ticker..."), PromptService::Icon::Information);
-    state.OpenInNewWindow = false;
+    host.navigationHook().setOpenInNewWindow(false);
     return false;
 }
 
 void CustomLinkPanel::openBrokerLink(const QString &caption, const QString &address) {
-    const bool shown = caption == state.BrokerCaption;
-    if (state.OpenInNewWindow) {
+    if (host.navigationHook().OpenInNewWindow()) {
         // The navigation hook sends the current tab's navigation to a window of its own.
         openInTab(address);
         return;
     }
-    host.bringBrokerToFront();
-    if (shown)
-        return;
-    state.BrokerCaption = caption;
-    if (Browser *broker = host.brokerBrowser())
-        broker->navigate(address);
+    host.showBroker(caption, address);
 }
 
 void CustomLinkPanel::openInTab(const QString &address) {
@@ -156,16 +149,16 @@ void CustomLinkPanel::rightButton(int slot) {
         emit linkClickRequested(slot);
         return;
     }
-    state.CustomSlot = slot;
+    CustomSlot = slot;
     ShowNormalCursor();
     mnuCustom->exec(QCursor::pos());
 }
 
 void CustomLinkPanel::mnuCustLnk_Click(int item) {
-    const int slot = state.CustomSlot;
+    const int slot = CustomSlot;
     switch (item) {
     case OpenInNewWindow:
-        state.OpenInNewWindow = true;
+        host.navigationHook().setOpenInNewWindow(true);
         [[fallthrough]];
     case Open:
         emit linkClickRequested(slot);
@@ -186,12 +179,15 @@ void CustomLinkPanel::mnuCustLnk_Click(int item) {
 }
 
 void CustomLinkPanel::showProperties(int slot) {
-    state.CustomSlot = slot;
-    frmCustom dialog(slot, slots_.value(slot), host.currentBrowser(), state, window_);
+    CustomSlot = slot;
+    frmCustom dialog(slot, slots_.value(slot), host.currentBrowser(), multiLinks.isCollecting(),
+                     window_);
     dialog.exec();
+    if (dialog.multiLinkPrepared())
+        multiLinks.prepareStored(slot);
     // Link 211 starts the recording the dialog prepared; a dialog opened while links are
     // collected must not end the collection when it closes.
-    if (state.MultiLinkStoring && !state.MultiLinkMode)
+    if (multiLinks.isStoring() && !multiLinks.isCollecting())
         emit linkClickRequested(LinkCatalogue::MultiLink);
 }
 

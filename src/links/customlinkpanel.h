@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -29,7 +27,7 @@ public:
 
     /// `window` is the parent of the menu and the dialog.
     CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
-                    MultiLinkRecorder &multiLinks, ProgramState &state, QWidget *window);
+                    MultiLinkRecorder &multiLinks, QWidget *window);
 
     /// Each slot's caption and, where stored, its colours, as at start-up.
     void restore();
@@ -44,6 +42,8 @@ public:
     void startDrag(int slot);
     /// The drag data of slot `slot`.
     static QMimeData *slotMimeData(int slot);
+    /// `CustomSlot`: the slot whose menu or properties were opened last.
+    int customSlot() const { return CustomSlot; }
 
     QMenu *mnuCustom;
     /// The menu's items 1 to 7 in order (the fifth is the separator).
@@ -52,6 +52,8 @@ public:
 signals:
     /// A menu item or the properties dialog asks for the link-click operation on `index`.
     void linkClickRequested(int index);
+    /// A ticker link of custom slot `slot` opened: it counts as the last ticker link.
+    void tickerLinkUsed(int slot);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,8 +74,8 @@ private:
     QMap<int, ClickLabel *> slots_;
     LinkDispatchHost &host;
     MultiLinkRecorder &multiLinks;
-    ProgramState &state;
     QPointer<QWidget> window_;
+    int CustomSlot = 0;
     /// Invalid until Copy Colors was used.
     QColor CopiedForeColor;
     QColor CopiedBackColor;

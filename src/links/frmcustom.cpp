@@ -43,7 +43,7 @@ QLabel *helpText(const char *text, QWidget *parent) {
 
 } // namespace
 
-frmCustom::frmCustom(int slot, ClickLabel *slotLabel, Browser *currentTab, ProgramState &state,
+frmCustom::frmCustom(int slot, ClickLabel *slotLabel, Browser *currentTab, bool collecting,
                      QWidget *parent)
     : QDialog(parent)
     , txtTitle(new QLineEdit(this))
@@ -62,7 +62,7 @@ frmCustom::frmCustom(int slot, ClickLabel *slotLabel, Browser *currentTab, Progr
     , slot_(slot)
     , slotLabel_(slotLabel)
     , currentTab_(currentTab)
-    , state(state) {
+    , collecting_(collecting) {
     setObjectName("frmCustom");
     setWindowTitle("Custom Link Properties");
     setModal(true);
@@ -252,9 +252,9 @@ void frmCustom::chooseSampleColour(bool fore) {
 void frmCustom::cmdMulti_Click() {
     // The dialog can be opened from an empty slot while links are collected; a recording
     // started now would end in the collection that runs.
-    if (state.MultiLinkMode) {
-        prompts().message("Finish the Multi Link being collected first.",
-                          PromptService::Icon::None, CustomLinkTitle);
+    if (collecting_) {
+        prompts().message("Finish the Multi Link being collected first.", PromptService::Icon::None,
+                          CustomLinkTitle);
         return;
     }
     const QString title = txtTitle->text().trimmed();
@@ -285,8 +285,7 @@ void frmCustom::cmdMulti_Click() {
     link.newWindow = chkEWin->isChecked();
     link.store(slot_);
     showOnSlot(link);
-    state.MultiLinkStoring = true;
-    state.MultiLinkSlot = slot_;
+    multiLinkPrepared_ = true;
     accept();
 }
 

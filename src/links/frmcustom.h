@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QDialog>
 #include <QPointer>
 
@@ -14,14 +12,19 @@ struct CustomLink;
 
 /// "Custom Link Properties" for one custom slot: its title, address and colours, what kind of
 /// link it is, and the start of a stored Multi Link. Save checks the input and stores the
-/// slot's seven values; Multi Link stores the slot as a Multi Link and leaves MultiLinkStoring
-/// set for the opener, which then starts collecting. The slot's label shows what was stored.
+/// slot's seven values; Multi Link stores the slot as a Multi Link and answers
+/// `multiLinkPrepared()` for the opener, which then starts collecting. The slot's label shows what
+/// was stored.
 class frmCustom : public QDialog {
     Q_OBJECT
 public:
-    /// `currentTab` is the browser whose address "Current Page" takes.
-    frmCustom(int slot, ClickLabel *slotLabel, Browser *currentTab, ProgramState &state,
+    /// `currentTab` is the browser whose address "Current Page" takes; `collecting` says a Multi
+    /// Link is being collected, so none can be started.
+    frmCustom(int slot, ClickLabel *slotLabel, Browser *currentTab, bool collecting,
               QWidget *parent = nullptr);
+
+    /// Multi Link closed the dialog: the slot's template is to be collected next.
+    bool multiLinkPrepared() const { return multiLinkPrepared_; }
 
     QLineEdit *txtTitle;
     QLineEdit *txtURL;
@@ -55,7 +58,8 @@ private:
     int slot_;
     QPointer<ClickLabel> slotLabel_;
     QPointer<Browser> currentTab_;
-    ProgramState &state;
+    bool collecting_;
+    bool multiLinkPrepared_ = false;
     /// The sample's colours as stored values, so a system colour stays one.
     qint32 sampleFore_ = 0;
     qint32 sampleBack_ = 0;

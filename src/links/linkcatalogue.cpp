@@ -74,6 +74,8 @@ LinkCatalogue::LinkCatalogue() {
         entry.defaultHost = object["host"].toString();
         entry.pathTemplate = object["path"].toString();
         entry.menu = object["menu"].toString();
+        entry.action = object["action"].toString();
+        entry.notice = object["notice"].toString();
         entry.roleName = object["role"].toString();
         entries_.insert(entry.index, entry);
     }

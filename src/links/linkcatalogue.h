@@ -51,6 +51,11 @@ struct LinkEntry {
     QString pathTemplate;
     /// Popup menu of a menu opener ("mnuBigchart").
     QString menu;
+    /// The name of what a dialog or special link does ("reminders", "queryPortfolio", ...), by
+    /// which its handler is registered.
+    QString action;
+    /// The first-use notice of a realtime service's link ("realtimeQuotes", ...).
+    QString notice;
     /// Accessible name of a caption-less command label.
     QString roleName;
 };

@@ -10,9 +10,10 @@
 #include "links/homepagesearch.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
+#include "links/multilinkrecorder.h"
 #include "links/realtimenotice.h"
-#include "portfolio/multiquote.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 
 #include <QDate>
 #include <QProcess>
@@ -20,29 +21,58 @@
 
 namespace {
 
-// The links whose action is the dispatcher's own.
-constexpr int QueryPortfolio = 27;
-constexpr int CompanySite = 28;
-constexpr int Reminders = 45;
-constexpr int WatchWizard = 61;
-constexpr int BrowserSetup = 66;
-constexpr int Calculator = 92;
-
 const int ProfilePage = 47;
 
 } // namespace
 
-LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, ProgramState &state)
+LinkDispatcher::LinkDispatcher(LinkDispatchHost &host, MultiLinkRecorder &multiLinks)
     : host(host)
-    , state(state) {
+    , multiLinks(multiLinks) {
     QObject::connect(&siteLookup, &PageFetcher::fetched, &siteLookup,
                      [this](const FetchedPage &profile) { openFoundSite(profile); });
+    QObject::connect(&host.navigationHook(), &NavigationHook::addressCaptured, &siteLookup,
+                     [this](const QString &address) { lastLinkAddress_ = address; });
+    addAction(QStringLiteral("queryPortfolio"), [this](const Click &) { queryPortfolio(); });
+    addAction(QStringLiteral("companySite"),
+              [this](const Click &click) { openCompanySite(click); });
+    addAction(QStringLiteral("watchWizard"),
+              [this](const Click &click) { openWatchWizard(click); });
+    addAction(QStringLiteral("calculator"), [this](const Click &) { startCalculator(); });
+    addAction(QStringLiteral("brokerSlot"), [this](const Click &click) { openBrokerSlot(click); });
+}
+
+void LinkDispatcher::addAction(const QString &name, Action action) {
+    actions_.insert(name, std::move(action));
+}
+
+QStringList LinkDispatcher::actionNames() const {
+    QStringList names = actions_.keys();
+    names.sort();
+    return names;
+}
+
+bool LinkDispatcher::runAction(const QString &name) {
+    for (const LinkEntry *entry : LinkCatalogue::instance().entries()) {
+        if (entry->action == name) {
+            lbllink_Click(entry->index);
+            return true;
+        }
+    }
+    return false;
 }
 
 void LinkDispatcher::lbllink_Click(int index) {
+    run(index, false);
+}
+
+void LinkDispatcher::openForListRow(int index) {
+    run(index, true);
+}
+
+void LinkDispatcher::run(int index, bool listRow) {
     Click click;
     click.index = index;
-    click.ticker = chooseTicker();
+    click.ticker = chooseTicker(listRow);
     click.caption = host.linkCaption(index);
 
     if (LinkCatalogue::has(index, LinkTrait::KeepsNormalPointer))
@@ -62,14 +92,13 @@ void LinkDispatcher::lbllink_Click(int index) {
         ShowNormalCursor();
 }
 
-TickerValues LinkDispatcher::chooseTicker() {
+TickerValues LinkDispatcher::chooseTicker(bool listRow) {
     QString ticker;
     const int row = host.selectedRow();
-    if (entryHoldsTicker() && !state.UseListTicker)
+    if (entryHoldsTicker() && !listRow)
         ticker = host.entryText().trimmed();
     else if (row >= 0)
         ticker = host.listRows().value(row);
-    state.UseListTicker = false;
     const QString lower = ticker.toLower();
     return {ticker.toUpper(), lower, lower.left(1)};
 }
@@ -92,8 +121,8 @@ void LinkDispatcher::prepareBrowser(Click &click) {
 }
 
 void LinkDispatcher::setCaptionTitle(const Click &click) {
-    if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) || state.OpenInNewWindow ||
-        click.caption.contains(CustomLink::emptyTitle()))
+    if (LinkCatalogue::has(click.index, LinkTrait::KeepsTitle) ||
+        host.navigationHook().OpenInNewWindow() || click.caption.contains(CustomLink::emptyTitle()))
         return;
     host.setWindowTitle(click.caption);
 }
@@ -101,9 +130,9 @@ void LinkDispatcher::setCaptionTitle(const Click &click) {
 bool LinkDispatcher::takeTickerLink(Click &click) {
     if (!LinkCatalogue::isTickerLink(click.index))
         return true;
-    state.LastTickerLink = click.index;
-    state.CaptureNextAddress = true;
-    if (state.MultiLinkStoring) {
+    lastTickerLink_ = click.index;
+    host.navigationHook().setCaptureNextAddress(true);
+    if (multiLinks.isStoring()) {
         click.ticker = {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),
                         QStringLiteral("LEFTONE")};
         return true;
@@ -112,13 +141,14 @@ bool LinkDispatcher::takeTickerLink(Click &click) {
         prompts().message(QStringLiteral("Select a Ticker"), PromptService::Icon::Information);
         return false;
     }
-    if (!state.OpenInNewWindow)
+    if (!host.navigationHook().OpenInNewWindow())
         host.setWindowTitle(click.ticker.upper + QStringLiteral(" - ") + click.caption);
     return true;
 }
 
 void LinkDispatcher::sendBrokerBehind(int index) {
-    if (LinkCatalogue::has(index, LinkTrait::KeepsBrokerInFront) || state.OpenInNewWindow)
+    if (LinkCatalogue::has(index, LinkTrait::KeepsBrokerInFront) ||
+        host.navigationHook().OpenInNewWindow())
         return;
     if (LinkCatalogue::isCustomSlot(index) && settings().number(Setting::EWin(index)) != 0)
         return;
@@ -148,50 +178,11 @@ void LinkDispatcher::act(const Click &click) {
         host.runBrowserCommand(click.index);
         break;
     case LinkKind::Dialog:
-        actOnDialog(click);
-        break;
     case LinkKind::Special:
-        actOnSpecial(click);
+        if (const auto action = actions_.constFind(entry->action); action != actions_.cend())
+            (*action)(click);
         break;
     case LinkKind::CustomSlot:
-        break;
-    }
-}
-
-void LinkDispatcher::actOnDialog(const Click &click) {
-    switch (click.index) {
-    case Reminders:
-        host.showReminders();
-        break;
-    case WatchWizard:
-        openWatchWizard(click);
-        break;
-    case BrowserSetup:
-        host.showBrowserSetup();
-        break;
-    case LinkCatalogue::Navigate:
-        host.runBrowserCommand(click.index);
-        break;
-    case Calculator:
-        startCalculator();
-        break;
-    }
-}
-
-void LinkDispatcher::actOnSpecial(const Click &click) {
-    if (LinkCatalogue::isBrokerSlot(click.index)) {
-        openBrokerSlot(click);
-        return;
-    }
-    switch (click.index) {
-    case QueryPortfolio:
-        queryPortfolio(click);
-        break;
-    case CompanySite:
-        openCompanySite(click);
-        break;
-    case LinkCatalogue::MultiLink:
-        host.runMultiLink(click.ticker);
         break;
     }
 }
@@ -231,8 +222,8 @@ void LinkDispatcher::openFoundSite(const FetchedPage &profile) {
 
 void LinkDispatcher::openChartPage(const Click &click) {
     const ChartPage::Bases bases = ChartPage::Bases::configured();
-    if (state.MultiLinkStoring) {
-        state.MultiLinkPage += ChartPage::recordingBlock(click.index, click.ticker, bases);
+    if (multiLinks.isStoring()) {
+        multiLinks.addToPage(ChartPage::recordingBlock(click.index, click.ticker, bases));
         return;
     }
     // A page that cannot be written is still opened: the browser shows what the file holds.
@@ -247,49 +238,33 @@ void LinkDispatcher::openChartPage(const Click &click) {
 
 void LinkDispatcher::openBrokerSlot(const Click &click) {
     if (click.caption == Setting::TBroker(click.index).defaultValue) {
-        state.BrokerSlot = click.index;
         ShowNormalCursor();
         host.showBrokerMenu(click.index);
         return;
     }
     const QString address = settings().text(Setting::LBroker(click.index));
-    Browser *broker = host.brokerBrowser();
-    if (state.OpenInNewWindow) {
-        // The navigation hook sends this one to the desktop's browser.
-        if (broker)
-            broker->navigate(address);
+    if (!host.navigationHook().OpenInNewWindow()) {
+        host.showBroker(click.caption, address);
         return;
     }
-    if (click.caption != state.BrokerCaption) {
-        state.BrokerCaption = click.caption;
-        if (broker)
-            broker->navigate(address);
-    }
-    host.bringBrokerToFront();
+    // The navigation hook sends this one to the desktop's browser.
+    if (Browser *broker = host.brokerBrowser())
+        broker->navigate(address);
 }
 
-void LinkDispatcher::queryPortfolio(const Click &click) {
-    const QStringList rows = host.listRows();
-    if (rows.isEmpty())
-        return;
-    // A menu closed without a choice must load nothing.
-    state.PortViewCode = QStringLiteral("Skip");
-    host.showPortfolioQueryMenu();
-    if (state.PortViewCode == QLatin1String("Skip"))
-        return;
-    navigate(click, MultiQuote::address(
-                        MultiQuote::symbolList(rows, state.QuoteAllPorts).value_or(QString()),
-                        state.PortViewCode));
+void LinkDispatcher::queryPortfolio() {
+    if (!host.listRows().isEmpty())
+        host.showPortfolioQueryMenu();
 }
 
 void LinkDispatcher::openWatchWizard(const Click &click) {
-    if (state.LastLinkAddress.isEmpty()) {
+    if (lastLinkAddress_.isEmpty()) {
         prompts().message(QStringLiteral("You must select a ticker symbol and a research link "
                                          "from below before using this feature."),
                           PromptService::Icon::Information);
         return;
     }
-    state.WizardTarget = click.ticker.upper + QLatin1Char('|') + state.LastLinkAddress;
+    wizardTarget_ = click.ticker.upper + QLatin1Char('|') + lastLinkAddress_;
     host.openWatchWizard();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Browser;
+class NavigationHook;
 struct TickerValues;
 
 /// What the link panel needs of the main window: the ticker sources, the web area, the title,
@@ -23,8 +24,11 @@ public:
     /// The browser of the current tab.
     virtual Browser *currentBrowser() = 0;
     virtual Browser *brokerBrowser() = 0;
-    /// Puts the broker browser in front of the tabs and runs its focus handling.
-    virtual void bringBrokerToFront() = 0;
+    /// What the six browsers do before they navigate: divert to a new window, capture.
+    virtual NavigationHook &navigationHook() = 0;
+    /// Puts the broker browser in front of the tabs, on the broker named `caption` at
+    /// `address` (loaded unless it shows that broker already).
+    virtual void showBroker(const QString &caption, const QString &address) = 0;
     virtual void sendBrokerBehind() = 0;
 
     /// The caption of link label `index` as it shows now (broker and custom slots change).
@@ -37,19 +41,14 @@ public:
 
     /// Pops up the site menu of that name (mnuBigchart, mnuNewSites, ...) at the pointer.
     virtual void showSiteMenu(const QString &menuName) = 0;
-    /// Pops up the online-broker menu that fills broker slot 87 or 90 (state.BrokerSlot).
+    /// Pops up the online-broker menu that fills broker slot 87 or 90.
     virtual void showBrokerMenu(int slot) = 0;
-    /// Pops up mnuYAHOO; its items leave state.PortViewCode and state.QuoteAllPorts.
+    /// Pops up mnuYAHOO, whose items open what they show themselves.
     virtual void showPortfolioQueryMenu() = 0;
     /// Opens custom slot 101..170 for the click's ticker.
     virtual void openCustomLink(int slot, const TickerValues &ticker) = 0;
-    /// Starts or finishes a Multi Link (link 211) for the click's ticker.
-    virtual void runMultiLink(const TickerValues &ticker) = 0;
-    virtual void showReminders() = 0;
-    /// Opens a Watch Wizard on state.WizardTarget.
+    /// Opens a Watch Wizard on the dispatcher's WizardTarget.
     virtual void openWatchWizard() = 0;
-    /// Shows the Browser Setup dialog and carries out its follow-up.
-    virtual void showBrowserSetup() = 0;
 
     /// The right button on a custom slot: its menu, or the properties of an empty slot.
     virtual void customSlotRightButton(int slot) = 0;

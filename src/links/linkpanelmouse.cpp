@@ -6,14 +6,18 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
+#include "links/multilinkrecorder.h"
+#include "web/navigationhook.h"
 
 #include <QApplication>
 
 LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
-                               ProgramState &state, QObject *parent)
+                               const MultiLinkRecorder &multiLinks, ProgramState &state,
+                               QObject *parent)
     : QObject(parent)
     , dispatcher(dispatcher)
     , host(host)
+    , multiLinks(multiLinks)
     , state(state) {}
 
 void LinkPanelMouse::attach(int index, ClickLabel *label) {
@@ -40,7 +44,7 @@ void LinkPanelMouse::attach(int index, ClickLabel *label) {
 
 void LinkPanelMouse::lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        state.OpenInNewWindow = false;
+        host.navigationHook().setOpenInNewWindow(false);
         LinkPressed = true;
         pressedLabel = label;
         PressedForeColor = label->foreColor();
@@ -58,13 +62,12 @@ void LinkPanelMouse::rightButtonDown(int index) {
     }
     if (LinkCatalogue::isBrokerSlot(index)) {
         // A filled slot can be changed this way as well.
-        state.BrokerSlot = index;
         ShowNormalCursor();
         host.showBrokerMenu(index);
         return;
     }
     if (!LinkCatalogue::has(index, LinkTrait::IgnoresRightButton))
-        state.OpenInNewWindow = true;
+        host.navigationHook().setOpenInNewWindow(true);
 }
 
 void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,
@@ -76,7 +79,7 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
             (at - pressedAt).manhattanLength() >= QApplication::startDragDistance())
             host.startCustomDrag(index);
         // Chosen links stay marked while a Multi Link is collected.
-        if (!state.MultiLinkMode)
+        if (!multiLinks.isCollecting())
             givePressedColorsBack(label);
     }
     emit tipRequested(index);
@@ -87,7 +90,7 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
 void LinkPanelMouse::lbllink_MouseUp(ClickLabel *label, Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
-    if (LinkPressed && !state.MultiLinkMode)
+    if (LinkPressed && !multiLinks.isCollecting())
         givePressedColorsBack(label);
     LinkPressed = false;
 }

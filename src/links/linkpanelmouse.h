@@ -10,6 +10,7 @@
 class ClickLabel;
 class LinkDispatchHost;
 class LinkDispatcher;
+class MultiLinkRecorder;
 
 /// The link panel's mouse handling: the pressed look of a label under the left button, the
 /// right button that opens the following click in the desktop's browser or changes a broker
@@ -17,7 +18,8 @@ class LinkDispatcher;
 class LinkPanelMouse : public QObject {
     Q_OBJECT
 public:
-    LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host, ProgramState &state,
+    LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
+                   const MultiLinkRecorder &multiLinks, ProgramState &state,
                    QObject *parent = nullptr);
 
     /// Routes the mouse of link label `index` here and its clicks, and its presses by the keyboard
@@ -40,6 +42,7 @@ private:
 
     LinkDispatcher &dispatcher;
     LinkDispatchHost &host;
+    const MultiLinkRecorder &multiLinks;
     ProgramState &state;
 
     bool LinkPressed = false;

@@ -15,6 +15,7 @@
 #include "links/multilinkpage.h"
 #include "web/browser.h"
 #include "web/linkblinker.h"
+#include "web/navigationhook.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -36,25 +37,24 @@ void writeFile(const QString &path, const QString &text) {
 
 MultiLinkRecorder::MultiLinkRecorder(const QMap<int, ClickLabel *> &lbllink,
                                      const QList<QWidget *> &webControls, LinkBlinker *blinker,
-                                     LinkDispatchHost &host, ProgramState &state, QObject *parent)
+                                     LinkDispatchHost &host, QObject *parent)
     : QObject(parent)
     , lbllink(lbllink)
     , blinker_(blinker)
-    , host(host)
-    , state(state) {
+    , host(host) {
     for (QWidget *control : webControls)
         webControls_.append(control);
 }
 
 void MultiLinkRecorder::run(const TickerValues &ticker) {
-    if (state.MultiLinkMode)
+    if (MultiLinkMode)
         finish(ticker);
     else
         start(ticker);
 }
 
 void MultiLinkRecorder::start(const TickerValues &ticker) {
-    if (!state.MultiLinkStoring && ticker.upper.isEmpty()) {
+    if (!MultiLinkStoring && ticker.upper.isEmpty()) {
         prompts().message(QStringLiteral("Select a Ticker"), PromptService::Icon::Information);
         return;
     }
@@ -63,15 +63,25 @@ void MultiLinkRecorder::start(const TickerValues &ticker) {
     for (QWidget *control : std::as_const(webControls_))
         if (control)
             control->setEnabled(false);
-    state.MultiLinkMode = true;
-    state.MultiLinkPage = MultiLinkPage::start();
+    MultiLinkMode = true;
+    emit collectingChanged(true);
+    MultiLinkPage = MultiLinkPage::start();
     if (blinker_)
         blinker_->start();
 }
 
 void MultiLinkRecorder::captureFrame(const QString &address) {
-    if (state.MultiLinkMode)
-        state.MultiLinkPage += MultiLinkPage::frameLine(address);
+    if (MultiLinkMode)
+        MultiLinkPage += MultiLinkPage::frameLine(address);
+}
+
+void MultiLinkRecorder::prepareStored(int slot) {
+    MultiLinkStoring = true;
+    MultiLinkSlot = slot;
+}
+
+void MultiLinkRecorder::addToPage(const QString &block) {
+    MultiLinkPage += block;
 }
 
 void MultiLinkRecorder::finish(const TickerValues &ticker) {
@@ -85,15 +95,16 @@ void MultiLinkRecorder::finish(const TickerValues &ticker) {
         label->setColors(drawn.fore, drawn.back);
     }
     // The page is opened once the collection is over, so its own navigation is not collected.
-    state.MultiLinkMode = false;
-    if (state.MultiLinkStoring) {
-        state.MultiLinkStoring = false;
-        const ClickLabel *slot = lbllink.value(state.MultiLinkSlot);
+    MultiLinkMode = false;
+    emit collectingChanged(false);
+    if (MultiLinkStoring) {
+        MultiLinkStoring = false;
+        const ClickLabel *slot = lbllink.value(MultiLinkSlot);
         const QString path = slot ? MultiLinkFile::templatePath(slot->text()) : QString();
         if (!path.isEmpty())
-            writeFile(path, MultiLinkPage::finished(state.MultiLinkPage) + LineEnd);
-    } else if (MultiLinkPage::hasFrames(state.MultiLinkPage)) {
-        showPage(MultiLinkPage::withTicker(MultiLinkPage::finished(state.MultiLinkPage), ticker) +
+            writeFile(path, MultiLinkPage::finished(MultiLinkPage) + LineEnd);
+    } else if (MultiLinkPage::hasFrames(MultiLinkPage)) {
+        showPage(MultiLinkPage::withTicker(MultiLinkPage::finished(MultiLinkPage), ticker) +
                  LineEnd);
     }
 }
@@ -101,7 +112,7 @@ void MultiLinkRecorder::finish(const TickerValues &ticker) {
 void MultiLinkRecorder::playStored(int slot, const CustomLink &link, const TickerValues &ticker) {
     if (ticker.lower.isEmpty()) {
         prompts().message(QStringLiteral("Select a Ticker..."), PromptService::Icon::Information);
-        state.OpenInNewWindow = false;
+        host.navigationHook().setOpenInNewWindow(false);
         return;
     }
     // Reading a missing file would create it, and an empty template would then hold its title.
@@ -110,7 +121,7 @@ void MultiLinkRecorder::playStored(int slot, const CustomLink &link, const Ticke
         path.isEmpty() || !QFile::exists(path) ? QString() : ReadWholeFile(path);
     if (storedTemplate.isEmpty())
         return;
-    state.LastTickerLink = slot;
+    emit tickerLinkUsed(slot);
     showPage(MultiLinkPage::policed(MultiLinkPage::played(storedTemplate, ticker)));
 }
 

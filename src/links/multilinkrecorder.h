@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -26,8 +24,7 @@ public:
     /// `webControls` are disabled while collecting: the tab control and the six navigation
     /// buttons.
     MultiLinkRecorder(const QMap<int, ClickLabel *> &lbllink, const QList<QWidget *> &webControls,
-                      LinkBlinker *blinker, LinkDispatchHost &host, ProgramState &state,
-                      QObject *parent = nullptr);
+                      LinkBlinker *blinker, LinkDispatchHost &host, QObject *parent = nullptr);
 
     /// Link 211, after the common steps of a click: starts or finishes a collection.
     void run(const TickerValues &ticker);
@@ -36,10 +33,25 @@ public:
     /// Opens the stored Multi Link of custom slot `slot` for the ticker.
     void playStored(int slot, const CustomLink &link, const TickerValues &ticker);
 
+    /// `MultiLinkMode`: links are being collected.
+    bool isCollecting() const { return MultiLinkMode; }
+    /// `MultiLinkStoring`: the next collection is stored as custom slot's template.
+    bool isStoring() const { return MultiLinkStoring; }
+    /// The custom-link dialog made slot `slot` a Multi Link: the next collection is its template.
+    void prepareStored(int slot);
+    /// A chart page's block, recorded as it stands into the stored Multi Link.
+    void addToPage(const QString &block);
+    /// `MultiLinkPage`: the page collected so far.
+    QString page() const { return MultiLinkPage; }
+
 signals:
     /// The collection ended: the colour groups, the custom slots' own colours and the enabled
     /// state of every control are to be put back (ColorConfig, then EnableLinks).
     void controlsRestoreRequested();
+    /// A collection started (true) or ended.
+    void collectingChanged(bool collecting);
+    /// A stored Multi Link of custom slot `slot` was played: it counts as the last ticker link.
+    void tickerLinkUsed(int slot);
 
 private:
     void start(const TickerValues &ticker);
@@ -50,5 +62,8 @@ private:
     QList<QPointer<QWidget>> webControls_;
     QPointer<LinkBlinker> blinker_;
     LinkDispatchHost &host;
-    ProgramState &state;
+    bool MultiLinkMode = false;
+    bool MultiLinkStoring = false;
+    QString MultiLinkPage;
+    int MultiLinkSlot = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "base/siteconfig.h"
 #include "links/linkaddress.h"
+#include "links/linkcatalogue.h"
 
 namespace {
 QString accountMessage(const QString &service) {
@@ -12,17 +13,15 @@ QString accountMessage(const QString &service) {
 } // namespace
 
 std::optional<RealtimeNotice> RealtimeNoticeFor(int index) {
-    switch (index) {
-    case 30:
-    case 79:
+    const LinkEntry *entry = LinkCatalogue::instance().entry(index);
+    const QString service = entry ? entry->notice : QString();
+    if (service == QLatin1String("realtimeQuotes"))
         return RealtimeNotice{
             Setting::FRT(),
             accountMessage(SiteConfig::instance().value("RealtimeQuoteServiceAddress")),
             LinkHost(index)};
-    case 59:
+    if (service == QLatin1String("ragingBullRealtime"))
         return RealtimeNotice{Setting::RBRT(), accountMessage("Raging Bull's Realtime quotes"),
                               LinkHost(index)};
-    default:
-        return std::nullopt;
-    }
+    return std::nullopt;
 }

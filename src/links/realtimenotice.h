@@ -18,5 +18,5 @@ struct RealtimeNotice {
 
 inline constexpr const char *RealtimeNoticeShown = "Done";
 
-/// The notice of link `index` (30 and 79 share one service, 59 is another); none for others.
+/// The notice of link `index`, by the service its catalogue row names; none for other links.
 std::optional<RealtimeNotice> RealtimeNoticeFor(int index);

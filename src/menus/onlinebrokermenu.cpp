@@ -4,13 +4,13 @@
 #include "links/linkdispatchhost.h"
 #include "menus/brokerlist.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 
 #include <QCursor>
 #include <QMenu>
 
-OnlineBrokerMenu::OnlineBrokerMenu(LinkDispatchHost &host, ProgramState &state, QWidget *window)
+OnlineBrokerMenu::OnlineBrokerMenu(LinkDispatchHost &host, QWidget *window)
     : host(host)
-    , state(state)
     , mnuOLBrokers(new QMenu(BrokerList::instance().caption(), window)) {
     const BrokerList &list = BrokerList::instance();
     mnuOLBrokers->setObjectName(list.menuName());
@@ -26,8 +26,14 @@ OnlineBrokerMenu::OnlineBrokerMenu(LinkDispatchHost &host, ProgramState &state, 
     }
 }
 
-void OnlineBrokerMenu::popUp() {
+void OnlineBrokerMenu::popUp(int slot) {
+    BrokerSlot = slot;
     mnuOLBrokers->exec(QCursor::pos());
+}
+
+void OnlineBrokerMenu::chooseForItself(int index) {
+    BrokerSlot = 0;
+    mnuOLBs_Click(index);
 }
 
 void OnlineBrokerMenu::mnuOLBs_Click(int index) {
@@ -44,19 +50,17 @@ void OnlineBrokerMenu::mnuOLBs_Click(int index) {
     const QString address = entry->address();
     const QString label = entry->labelText();
     // The broker browser's navigation consumes the flag, so it is read once, here.
-    const bool newWindow = state.OpenInNewWindow;
-    if (state.BrokerSlot > 0) {
-        settings().setText(Setting::LBroker(state.BrokerSlot), address);
-        settings().setText(Setting::TBroker(state.BrokerSlot), label);
-        emit slotCaptionChanged(state.BrokerSlot, label);
-        state.BrokerSlot = 0;
+    const bool newWindow = host.navigationHook().OpenInNewWindow();
+    if (BrokerSlot > 0) {
+        settings().setText(Setting::LBroker(BrokerSlot), address);
+        settings().setText(Setting::TBroker(BrokerSlot), label);
+        emit slotCaptionChanged(BrokerSlot, label);
+        BrokerSlot = 0;
     }
-    if (!newWindow)
-        host.bringBrokerToFront();
-    if (label != state.BrokerCaption || newWindow) {
-        if (Browser *broker = host.brokerBrowser())
-            broker->navigate(address);
+    if (!newWindow) {
+        host.showBroker(label, address);
+        return;
     }
-    if (!newWindow)
-        state.BrokerCaption = label;
+    if (Browser *broker = host.brokerBrowser())
+        broker->navigate(address);
 }

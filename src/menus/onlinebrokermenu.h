@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QObject>
 #include <QString>
 
@@ -9,20 +7,26 @@ class LinkDispatchHost;
 class QMenu;
 class QWidget;
 
-/// The online-broker menu `mnuOLBrokers` that fills broker slot 87 or 90 (`BrokerSlot`):
+/// The online-broker menu `mnuOLBrokers` that fills broker slot 87 or 90 (`BrokerSlot`, until a
+/// choice fills it):
 /// choosing a broker stores its address and label for the slot, renames the slot's link and
 /// opens the site in the broker browser in front of the tabs; the last entry mails a
 /// suggestion to the program's makers.
 class OnlineBrokerMenu : public QObject {
     Q_OBJECT
 public:
-    OnlineBrokerMenu(LinkDispatchHost &host, ProgramState &state, QWidget *window);
+    OnlineBrokerMenu(LinkDispatchHost &host, QWidget *window);
 
-    /// Pops the menu up at the pointer and waits for the choice.
-    void popUp();
+    /// Pops the menu up at the pointer for broker slot `slot` and waits for the choice.
+    void popUp(int slot);
+    /// The slot the next broker choice fills; 0 once filled.
+    int brokerSlot() const { return BrokerSlot; }
 
     /// The choice of entry `index` (1-based).
     void mnuOLBs_Click(int index);
+    /// The choice of entry `index` made for itself, not to fill a slot that a menu closed
+    /// without a choice left waiting: that slot waits no longer.
+    void chooseForItself(int index);
 
 signals:
     /// The link of broker slot `slot` is to show `caption`.
@@ -30,6 +34,6 @@ signals:
 
 private:
     LinkDispatchHost &host;
-    ProgramState &state;
     QMenu *mnuOLBrokers;
+    int BrokerSlot = 0;
 };

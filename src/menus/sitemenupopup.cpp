@@ -9,9 +9,8 @@
 #include <QMenu>
 #include <utility>
 
-SiteMenuPopup::SiteMenuPopup(LinkDispatchHost &host, ProgramState &state, QWidget *window)
+SiteMenuPopup::SiteMenuPopup(LinkDispatchHost &host, QWidget *window)
     : host(host)
-    , state(state)
     , window_(window) {}
 
 QMenu *SiteMenuPopup::menu(const QString &name) {
@@ -25,7 +24,8 @@ QMenu *SiteMenuPopup::menu(const QString &name) {
     return popup;
 }
 
-void SiteMenuPopup::popUp(const QString &name) {
+void SiteMenuPopup::popUp(const QString &name, bool storingMultiLink) {
+    storingMultiLink_ = storingMultiLink;
     QMenu *popup = menu(name);
     const QString chosen = std::exchange(chooseNext_, QString());
     if (!popup)
@@ -68,7 +68,7 @@ QMenu *SiteMenuPopup::build(const SiteMenu &siteMenu, QWidget *parent) {
 void SiteMenuPopup::itemChosen(const SiteMenu &menu, const SiteMenuItem &item) {
     const int row = host.selectedRow();
     const MenuTickerSource ticker{row >= 0 ? host.listRows().value(row) : QString(),
-                                  state.MultiLinkStoring};
+                                  storingMultiLink_};
     if (Browser *web = host.currentBrowser())
         web->navigate(SiteMenuAddress(menu, item, ticker));
 }

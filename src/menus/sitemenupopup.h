@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -19,11 +17,11 @@ struct SiteMenuItem;
 class SiteMenuPopup : public QObject {
     Q_OBJECT
 public:
-    SiteMenuPopup(LinkDispatchHost &host, ProgramState &state, QWidget *window);
+    SiteMenuPopup(LinkDispatchHost &host, QWidget *window);
 
     /// Pops up the site menu `name` (top level or a submenu) at the pointer and waits for the
-    /// choice.
-    void popUp(const QString &name);
+    /// choice; while a Multi Link is being stored, the chosen address keeps its placeholders.
+    void popUp(const QString &name, bool storingMultiLink);
     /// The next pop-up chooses the site item whose action is named `action` at once, without
     /// showing the menu, if the menu holds it: so an item is opened by keyboard through its
     /// link's click as by the mouse. An empty name, or any pop-up, ends it.
@@ -37,7 +35,7 @@ private:
     void itemChosen(const SiteMenu &menu, const SiteMenuItem &item);
 
     LinkDispatchHost &host;
-    ProgramState &state;
+    bool storingMultiLink_ = false;
     QWidget *window_;
     QHash<QString, QMenu *> menus_;
     QString chooseNext_;

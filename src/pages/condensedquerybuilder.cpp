@@ -8,10 +8,9 @@
 
 #include <QApplication>
 
-CondensedQueryBuilder::CondensedQueryBuilder(WebTabs &tabs, ProgramState &state, QObject *parent)
+CondensedQueryBuilder::CondensedQueryBuilder(WebTabs &tabs, QObject *parent)
     : QObject(parent)
-    , tabs_(tabs)
-    , state_(state) {
+    , tabs_(tabs) {
     connect(&fetcher_, &PageFetcher::fetched, this, &CondensedQueryBuilder::show);
 }
 
@@ -20,9 +19,8 @@ CondensedQueryBuilder::~CondensedQueryBuilder() {
 }
 
 void CondensedQueryBuilder::BuildCondensedQueryPage(const QString &viewCode,
-                                                    const QStringList &rows) {
-    state_.PortViewCode = QStringLiteral("Skip");
-    const std::optional<QString> symbols = MultiQuote::symbolList(rows, state_.QuoteAllPorts);
+                                                    const QStringList &rows, bool allPortfolios) {
+    const std::optional<QString> symbols = MultiQuote::symbolList(rows, allPortfolios);
     if (!symbols)
         return;
     emit titleRequested(CondensedQueryPage::BuildingTitle);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "web/pagefetcher.h"
 
 #include <QMetaObject>
@@ -12,7 +11,7 @@ class Browser;
 class WebTabs;
 
 /// `BuildCondensedQueryPage`: fetches the quote service's multi-quote page for the tickers of
-/// the stock list, or of all ten portfolios when `QuoteAllPorts` is set, builds the condensed
+/// the stock list, or of all ten portfolios when asked, builds the condensed
 /// page from it, writes "ycprint.html" and shows it in the current tab. The fetch waits for
 /// nothing: the call returns at once and the page follows when the service has answered, with
 /// the busy pointer shown meanwhile. A build that fails anywhere leaves the file, the tab and
@@ -23,13 +22,13 @@ class WebTabs;
 class CondensedQueryBuilder : public QObject {
     Q_OBJECT
 public:
-    CondensedQueryBuilder(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
+    explicit CondensedQueryBuilder(WebTabs &tabs, QObject *parent = nullptr);
     ~CondensedQueryBuilder() override;
 
-    /// Starts a build with the view code ("1b", "2b", "0b") for the stock list's `rows`. A
-    /// build still under way is dropped for the new one. `PortViewCode` is "Skip" at once, so
-    /// the Query Portfolio link that chose the view loads nothing more.
-    void BuildCondensedQueryPage(const QString &viewCode, const QStringList &rows);
+    /// Starts a build with the view code ("1b", "2b", "0b") for the stock list's `rows`, or for
+    /// all portfolios' tickers. A build still under way is dropped for the new one.
+    void BuildCondensedQueryPage(const QString &viewCode, const QStringList &rows,
+                                 bool allPortfolios = false);
 
 signals:
     void titleRequested(const QString &title);
@@ -44,7 +43,6 @@ private:
     void end();
 
     WebTabs &tabs_;
-    ProgramState &state_;
     PageFetcher fetcher_;
     QPointer<Browser> target_;
     QMetaObject::Connection targetNavigated_;

@@ -9,15 +9,13 @@
 #include <QMenu>
 
 namespace {
-const QString Skip = QStringLiteral("Skip");
 constexpr int AllPortfolios = 1;
 } // namespace
 
-PortfolioQueryMenu::PortfolioQueryMenu(WebTabs &tabs, ProgramState &state, QWidget *parent)
+PortfolioQueryMenu::PortfolioQueryMenu(WebTabs &tabs, QWidget *parent)
     : QObject(parent)
     , tabs_(tabs)
-    , state_(state)
-    , condensed_(tabs, state)
+    , condensed_(tabs)
     , mnuYAHOO_(new QMenu(parent))
     , mnuQAll_(new QMenu(mnuYAHOO_)) {
     mnuYAHOO_->setObjectName("mnuYAHOO");
@@ -54,16 +52,14 @@ void PortfolioQueryMenu::popup(const QStringList &rows, const QPoint &globalPosi
 }
 
 void PortfolioQueryMenu::mnuPort_Click(int index) {
-    state_.PortViewCode = Skip;
-    state_.QuoteAllPorts = false;
+    QuoteAllPorts = false;
     if (index != AllPortfolios)
-        state_.LastPortView = index;
+        LastPortView = index;
     carryOut(PortfolioView::find(PortfolioView::mnuPort(), index));
 }
 
 void PortfolioQueryMenu::mnuQAll_Click(int index) {
-    state_.PortViewCode = Skip;
-    state_.QuoteAllPorts = true;
+    QuoteAllPorts = true;
     carryOut(PortfolioView::find(PortfolioView::mnuQAll(), index));
 }
 
@@ -74,15 +70,24 @@ void PortfolioQueryMenu::carryOut(const PortfolioView *view) {
     case PortfolioView::Action::Submenu:
         break;
     case PortfolioView::Action::ViewCode:
-        state_.PortViewCode = view->argument;
+        openMultiQuote(view->argument);
         break;
     case PortfolioView::Action::SendAll:
         SendAll(view->argument);
         break;
     case PortfolioView::Action::Condensed:
-        condensed_.BuildCondensedQueryPage(view->argument, rows_);
+        condensed_.BuildCondensedQueryPage(view->argument, rows_, QuoteAllPorts);
         break;
     }
+}
+
+void PortfolioQueryMenu::openMultiQuote(const QString &viewCode) {
+    // Only a list with tickers offers the menu or the repeat.
+    if (rows_.isEmpty())
+        return;
+    const QString symbols = MultiQuote::symbolList(rows_, QuoteAllPorts).value_or(QString());
+    if (Browser *web = tabs_.currentBrowser())
+        web->navigate(MultiQuote::address(symbols, viewCode));
 }
 
 void PortfolioQueryMenu::SendAll(const QString &mode) {
@@ -97,11 +102,6 @@ void PortfolioQueryMenu::repeatLastView(const QStringList &rows) {
     if (rows.isEmpty())
         return;
     rows_ = rows;
-    mnuPort_Click(state_.LastPortView);
+    mnuPort_Click(LastPortView);
     tabs_.sendBrokerBehind();
-    if (state_.PortViewCode == Skip)
-        return;
-    const QString symbols = MultiQuote::symbolList(rows, false).value_or(QString());
-    if (Browser *web = tabs_.currentBrowser())
-        web->navigate(MultiQuote::address(symbols, state_.PortViewCode));
 }

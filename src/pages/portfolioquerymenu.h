@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "pages/condensedquerybuilder.h"
 
 #include <QObject>
@@ -13,16 +12,15 @@ class WebTabs;
 struct PortfolioView;
 
 /// The portfolio query menu `mnuYAHOO` of the Query Portfolio link: `mnuPort`, whose first entry
-/// opens the all-portfolios submenu `mnuQAll`. Every entry first leaves `PortViewCode` at "Skip"
-/// and sets `QuoteAllPorts` for its menu; then it leaves a view code of the multi-quote page for
-/// the link to load once the menu has closed, loads another site's page for all tickers of the
-/// stock list (`SendAll`), or builds the condensed page. An `mnuPort` choice other than the
-/// submenu is remembered in `LastPortView`, which a double-click on the portfolio name or a
-/// selector repeats.
+/// opens the all-portfolios submenu `mnuQAll`. Every entry sets `QuoteAllPorts` for its menu; then
+/// it opens the multi-quote page in a view in the current tab, loads another site's page for all
+/// tickers of the stock list (`SendAll`), or builds the condensed page. An `mnuPort` choice other
+/// than the submenu is remembered in `LastPortView`, which a double-click on the portfolio name or
+/// a selector repeats.
 class PortfolioQueryMenu : public QObject {
     Q_OBJECT
 public:
-    PortfolioQueryMenu(WebTabs &tabs, ProgramState &state, QWidget *parent);
+    PortfolioQueryMenu(WebTabs &tabs, QWidget *parent);
 
     QMenu *menu() const { return mnuYAHOO_; }
     QMenu *allPortfoliosMenu() const { return mnuQAll_; }
@@ -36,8 +34,12 @@ public:
     /// list loads nothing.
     void SendAll(const QString &mode);
     /// The double-click on the portfolio name or a selector: carries out `mnuPort` entry
-    /// `LastPortView` for `rows` and opens the multi-quote page with the view code it leaves.
+    /// `LastPortView` for `rows` with the broker browser behind the tabs.
     void repeatLastView(const QStringList &rows);
+
+    /// `QuoteAllPorts`: the last entry was of the all-portfolios submenu.
+    bool quoteAllPorts() const { return QuoteAllPorts; }
+    int lastPortView() const { return LastPortView; }
 
 signals:
     void titleRequested(const QString &title);
@@ -46,11 +48,14 @@ private:
     void addEntries(QMenu *menu, const QList<PortfolioView> &entries, const QString &name,
                     void (PortfolioQueryMenu::*chosen)(int));
     void carryOut(const PortfolioView *view);
+    /// The multi-quote page in view `viewCode` for the list's tickers, or all portfolios'.
+    void openMultiQuote(const QString &viewCode);
 
     WebTabs &tabs_;
-    ProgramState &state_;
     CondensedQueryBuilder condensed_;
     QMenu *mnuYAHOO_;
     QMenu *mnuQAll_;
     QStringList rows_;
+    int LastPortView = 2;
+    bool QuoteAllPorts = false;
 };

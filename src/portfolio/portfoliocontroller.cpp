@@ -59,7 +59,7 @@ void PortfolioController::createPortOptions() {
     mnuPortLabels_->setObjectName("mnuPortOpt");
     mnuPortLabels_->setData(3);
     mnuPortLabels_->setCheckable(true);
-    mnuPortLabels_->setChecked(state_.PortLabels);
+    mnuPortLabels_->setChecked(PortLabels);
     connect(rename, &QAction::triggered, this, &PortfolioController::mnuRenamePortfolio_Click);
     connect(mnuPortLabels_, &QAction::triggered, this, &PortfolioController::mnuPortLabels_Click);
 }
@@ -185,16 +185,16 @@ bool PortfolioController::listKeyPressed(int key) {
 
 void PortfolioController::lblListNum_Click(int index) {
     const int chosen = index + 1;
-    const int leaving = state_.CurrentPortfolio;
+    const int leaving = CurrentPortfolio;
     if (list_.count() > 0)
         storeList();
-    state_.SavedListIndex[leaving] = list_.selectedRow();
-    state_.CurrentPortfolio = chosen;
+    SavedListIndex[leaving] = list_.selectedRow();
+    CurrentPortfolio = chosen;
     showSelectorColours();
 
     list_.load(PortfolioStore::parse(PortfolioStore::stockText(chosen)));
     hovered_ = {};
-    list_.selectRow(state_.SavedListIndex[chosen]);
+    list_.selectRow(SavedListIndex[chosen]);
     c_.lblPort->setText(PortfolioStore::name(chosen));
 }
 
@@ -203,7 +203,7 @@ void PortfolioController::showSelectorColours() {
         ColoursFromValues(settings().number(Setting::ColorFore(SelectorColours)),
                           settings().number(Setting::ColorBack(SelectorColours)));
     for (int k = 0; k < c_.lblListNum.size(); ++k) {
-        if (k + 1 == state_.CurrentPortfolio)
+        if (k + 1 == CurrentPortfolio)
             c_.lblListNum[k]->setColors(normal.back, normal.fore);
         else
             c_.lblListNum[k]->setColors(normal.fore, normal.back);
@@ -226,7 +226,7 @@ void PortfolioController::popupPortOptions(const QPoint &globalPosition) {
 }
 
 void PortfolioController::mnuRenamePortfolio_Click() {
-    const int current = state_.CurrentPortfolio;
+    const int current = CurrentPortfolio;
     const QString answer =
         prompts().inputText("Enter a new name for portfolio #" + QString::number(current),
                             "Rename Portfolio", QString());
@@ -238,14 +238,14 @@ void PortfolioController::mnuRenamePortfolio_Click() {
 }
 
 void PortfolioController::setPortLabels(bool shown) {
-    state_.PortLabels = shown;
+    PortLabels = shown;
     mnuPortLabels_->setChecked(shown);
     c_.lblPort->setVisible(shown);
 }
 
 void PortfolioController::mnuPortLabels_Click() {
-    setPortLabels(!state_.PortLabels);
-    settings().setFlag(Setting::PortLabels(), state_.PortLabels);
+    setPortLabels(!PortLabels);
+    settings().setFlag(Setting::PortLabels(), PortLabels);
     emit relayoutRequested();
 }
 
@@ -281,7 +281,7 @@ void PortfolioController::txtStock_Enter() {
 }
 
 void PortfolioController::storeList() {
-    PortfolioStore::setStockText(state_.CurrentPortfolio, list_.storedText());
+    PortfolioStore::setStockText(CurrentPortfolio, list_.storedText());
 }
 
 // Stock list
@@ -289,16 +289,15 @@ void PortfolioController::storeList() {
 void PortfolioController::List1_DblClick() {
     if (list_.selectedRow() < 0)
         return;
-    state_.UseListTicker = true;
-    emit linkClickRequested(state_.LastTickerLink == 0 ? DefaultTickerLink : state_.LastTickerLink);
+    emit lastTickerLinkRequested();
 }
 
 void PortfolioController::List1_MouseMove(int y) {
     if (state_.ActiveEdge)
         emit userActive();
-    if ((progressShowing && progressShowing()) || state_.ListRowHeight <= 0)
+    if ((progressShowing && progressShowing()) || ListRowHeight <= 0)
         return;
-    const int row = Twips::fromPixels(y) / state_.ListRowHeight + list_.topRow();
+    const int row = Twips::fromPixels(y) / ListRowHeight + list_.topRow();
     if (row < 0 || row >= list_.count()) {
         emit hintRequested(QString());
         return;
@@ -309,9 +308,7 @@ void PortfolioController::List1_MouseMove(int y) {
     if (!sameRow)
         hovered_ = {row, ticker, TickerNotes::note(ticker), QString()};
     const QString &note = hovered_.note;
-    if (state_.LastTickerLink == 0)
-        state_.LastTickerLink = DefaultTickerLink;
-    const QString name = linkName ? linkName(state_.LastTickerLink) : QString();
+    const QString name = lastTickerLinkName ? lastTickerLinkName() : QString();
     QString status = "( Link : " + name + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
@@ -334,7 +331,7 @@ QMenu *PortfolioController::prepareStockListMenu() {
     const int selected = list_.selectedRow();
     const QString ticker = selected >= 0 ? list_.row(selected) : QString();
     const QString note = selected >= 0 ? TickerNotes::note(ticker) : QString();
-    listMenu_->prepare(state_.CurrentPortfolio, list_.count() > 0, selected >= 0, ticker, note);
+    listMenu_->prepare(CurrentPortfolio, list_.count() > 0, selected >= 0, ticker, note);
     return listMenu_->menu();
 }
 
@@ -345,7 +342,7 @@ void PortfolioController::popupStockListMenu(const QPoint &globalPosition) {
 // List font
 
 void PortfolioController::applyRowHeight() {
-    rowDelegate_->setRowHeight(Twips::toPixels(state_.ListRowHeight));
+    rowDelegate_->setRowHeight(Twips::toPixels(ListRowHeight));
     c_.List1->doItemsLayout();
 }
 
@@ -359,13 +356,13 @@ void PortfolioController::applyListFont(double pointSize, bool bold) {
     font.setBold(bold);
     c_.List1->setFont(font);
     listMenu_->fontBoldItem()->setChecked(bold);
-    state_.ListRowHeight = RowHeightFor(c_.List1->font().pointSizeF(), bold, state_.ListRowHeight);
+    ListRowHeight = RowHeightFor(c_.List1->font().pointSizeF(), bold, ListRowHeight);
     applyRowHeight();
 }
 
 void PortfolioController::CalcListSize() {
     const QFont font = c_.List1->font();
-    state_.ListRowHeight = RowHeightFor(font.pointSizeF(), font.bold(), state_.ListRowHeight);
+    ListRowHeight = RowHeightFor(font.pointSizeF(), font.bold(), ListRowHeight);
     applyRowHeight();
     emit relayoutRequested();
 }
@@ -425,17 +422,17 @@ void PortfolioController::Label1_Click() {
     list_.selectRow(StockListOrder::rowAfterRemoval(removed, list_.count()));
     storeList();
     hovered_ = {};
-    if (!PortfolioStore::onlyIn(state_.CurrentPortfolio, {ticker}).isEmpty())
+    if (!PortfolioStore::onlyIn(CurrentPortfolio, {ticker}).isEmpty())
         TickerNotes::remove(ticker);
 }
 
 void PortfolioController::Label1_DblClick() {
     if (!prompts().askYesNo("Clear Stock List?", "Clear Stocks"))
         return;
-    TickerNotes::remove(PortfolioStore::onlyIn(state_.CurrentPortfolio, list_.rows()));
+    TickerNotes::remove(PortfolioStore::onlyIn(CurrentPortfolio, list_.rows()));
     hovered_ = {};
     list_.clear();
-    PortfolioStore::setStockText(state_.CurrentPortfolio, QString());
+    PortfolioStore::setStockText(CurrentPortfolio, QString());
 }
 
 // Moving and copying
@@ -458,21 +455,20 @@ void PortfolioController::mnuMovePort_Click(int portfolio) {
 }
 
 void PortfolioController::mnuMoveAllPort_Click(int portfolio) {
-    const QString taken = PortfolioStore::stockText(state_.CurrentPortfolio);
+    const QString taken = PortfolioStore::stockText(CurrentPortfolio);
     list_.clear();
-    PortfolioStore::setStockText(state_.CurrentPortfolio, QString());
+    PortfolioStore::setStockText(CurrentPortfolio, QString());
     PortfolioStore::appendStockText(portfolio, taken);
 }
 
 void PortfolioController::mnuCopyAllPort_Click(int portfolio) {
-    PortfolioStore::appendStockText(portfolio, PortfolioStore::stockText(state_.CurrentPortfolio));
+    PortfolioStore::appendStockText(portfolio, PortfolioStore::stockText(CurrentPortfolio));
 }
 
 // Clipboard
 
 void PortfolioController::mnuCopyIt_Click() {
-    CopyToClipboard(
-        PortfolioClipboard::tickersText(PortfolioStore::stockText(state_.CurrentPortfolio)));
+    CopyToClipboard(PortfolioClipboard::tickersText(PortfolioStore::stockText(CurrentPortfolio)));
 }
 
 void PortfolioController::mnuCopyAll_Click() {

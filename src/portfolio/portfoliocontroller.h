@@ -24,16 +24,23 @@ class StockRowDelegate;
 class PortfolioController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int DefaultTickerLink = 185;
-
     /// Runs the portfolios on the controls of `column`, which builds them.
     PortfolioController(StockColumnWidget &column, ProgramState &state, QObject *parent = nullptr);
 
     // Queries the window answers.
-    /// The name of link `index` for the hover's status text.
-    std::function<QString(int index)> linkName;
+    /// The name of the last ticker link, for the hover's status text.
+    std::function<QString()> lastTickerLinkName;
     /// Whether the progress bar shows a load; the hover keeps quiet then.
     std::function<bool()> progressShowing;
+
+    /// `CurrentPortfolio`: the portfolio shown in the stock list, 1..10.
+    int currentPortfolio() const { return CurrentPortfolio; }
+    /// Takes `portfolio` as the current one without loading it; a selector click loads.
+    void setCurrentPortfolio(int portfolio) { CurrentPortfolio = portfolio; }
+    /// `ListRowHeight`: twips per stock-list row, for the font in use.
+    int listRowHeight() const { return ListRowHeight; }
+    /// `PortLabels`: whether the portfolio name label is shown.
+    bool portLabels() const { return PortLabels; }
 
     /// The selected row of the stock list, or -1.
     int selectedRow() const;
@@ -89,8 +96,8 @@ public:
     void mnuCopyAll_Click();
 
 signals:
-    /// The list asks the link-click operation to open link `index` for its selected row.
-    void linkClickRequested(int index);
+    /// The list asks the link-click operation to open the last ticker link for its selected row.
+    void lastTickerLinkRequested();
     /// A text for the status line: a control's hint or the hovered ticker's status.
     void hintRequested(const QString &text);
     /// The list's row height or the name label changed: the window should be laid out again.
@@ -131,6 +138,11 @@ private:
 
     Controls c_;
     ProgramState &state_;
+    int CurrentPortfolio = 1;
+    /// The row each portfolio had selected when it was left, indexed 1..10.
+    QVector<int> SavedListIndex = QVector<int>(11, -1);
+    int ListRowHeight = 210;
+    bool PortLabels = true;
     HoveredRow hovered_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;

@@ -106,7 +106,7 @@ void PortfolioFileCommands::importFile() {
     const std::optional<TickerFile> file = read(path);
     if (!file)
         return;
-    const int current = state_.CurrentPortfolio;
+    const int current = portfolios_->currentPortfolio();
     ImportTickersDialog preview(*file, current, window_);
     if (preview.exec() != QDialog::Accepted)
         return;
@@ -128,7 +128,7 @@ void PortfolioFileCommands::importFile() {
 }
 
 void PortfolioFileCommands::exportPortfolio() {
-    const int current = state_.CurrentPortfolio;
+    const int current = portfolios_->currentPortfolio();
     exportTo({current}, "Portfolio " + QString::number(current) + ".csv");
 }
 

@@ -79,7 +79,7 @@ void ActiveEdges::Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButt
 
 void ActiveEdges::timAE_Timer() {
     // A Multi Link being collected keeps the panels and the timer as they are.
-    if (state.MultiLinkMode)
+    if (held_)
         return;
     if (state.ActiveEdge)
         fold();

@@ -35,6 +35,8 @@ public:
     /// Starts the countdown again, so a panel in use stays open.
     void restartEdgeTimer();
     void stopEdgeTimer() { timAE.stop(); }
+    /// While a Multi Link is being collected the panels and the timer stay as they are.
+    void setHeld(bool held) { held_ = held; }
     QTimer *edgeTimer() { return &timAE; }
 
     /// The mouse at `xTwips` from the left of a window `windowWidthTwips` wide.
@@ -56,4 +58,5 @@ private:
     QList<QWidget *> left_;
     QTimer timAE;
     QWidget *surface_ = nullptr;
+    bool held_ = false;
 };

@@ -13,10 +13,9 @@ namespace {
 constexpr int ButtonLinks[] = {0, 19, 20, 100, 43, 222};
 }
 
-BrowserCommands::BrowserCommands(WebTabs &tabs, ProgramState &state, QObject *parent)
+BrowserCommands::BrowserCommands(WebTabs &tabs, QObject *parent)
     : QObject(parent)
-    , tabs(tabs)
-    , state(state) {}
+    , tabs(tabs) {}
 
 int BrowserCommands::linkIndexOfButton(int button) {
     return button >= 0 && button < int(std::size(ButtonLinks)) ? ButtonLinks[button] : -1;
@@ -65,15 +64,17 @@ void BrowserCommands::picNav_Click(int button) {
     ShowNormalCursor();
 }
 
-void BrowserCommands::navigateLink() {
-    state.NavigateTarget.clear();
+QString BrowserCommands::navigateLink() {
+    QString target;
     {
-        frmNav dialog(state, tabs.tabWidget()->window());
+        frmNav dialog(tabs.tabWidget()->window());
         connect(&dialog, &frmNav::brokerBehindRequested, &tabs, &WebTabs::sendBrokerBehind);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted)
+            target = dialog.target();
     }
-    if (state.NavigateTarget.isEmpty())
-        return;
-    tabs.currentBrowser()->navigate(state.NavigateTarget);
-    emit titleRequested(state.NavigateTarget);
+    if (target.isEmpty())
+        return target;
+    tabs.currentBrowser()->navigate(target);
+    emit titleRequested(target);
+    return target;
 }

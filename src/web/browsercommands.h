@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QObject>
+#include <QString>
 
 class WebTabs;
 
@@ -12,14 +11,15 @@ class WebTabs;
 class BrowserCommands : public QObject {
     Q_OBJECT
 public:
-    BrowserCommands(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
+    explicit BrowserCommands(WebTabs &tabs, QObject *parent = nullptr);
 
     /// Carries out link 0, 19, 20, 43, 100 or 222; false for any other index.
     bool runBrowserCommand(int index);
     /// A navigation button: stops a loading current tab, then runs the button's link.
     void picNav_Click(int button);
-    /// The "Navigate" link: Smart Navigate, then the current tab opens what was chosen.
-    void navigateLink();
+    /// The "Navigate" link: Smart Navigate, then the current tab opens what was chosen, which
+    /// it returns (empty when the dialog closed without GO).
+    QString navigateLink();
 
     /// The link index each button runs.
     static int linkIndexOfButton(int button);
@@ -32,5 +32,4 @@ signals:
 
 private:
     WebTabs &tabs;
-    ProgramState &state;
 };

@@ -10,11 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmNav::frmNav(ProgramState &state, QWidget *parent)
+frmNav::frmNav(QWidget *parent)
     : QDialog(parent)
     , Combo1(new QComboBox(this))
-    , Command1(new QPushButton("&GO", this))
-    , state(state) {
+    , Command1(new QPushButton("&GO", this)) {
     setObjectName("frmNav");
     setWindowTitle("Smart Navigate - Enter a URL or Site Name");
     setModal(true);
@@ -54,6 +53,6 @@ void frmNav::Command1_Click() {
         earlier << Combo1->itemText(k);
     NavHistory::save(settings(), address, earlier);
     emit brokerBehindRequested();
-    state.NavigateTarget = address;
+    target_ = address;
     accept();
 }

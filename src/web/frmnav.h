@@ -1,18 +1,19 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QDialog>
 
 class QComboBox;
 class QPushButton;
 
 /// Smart Navigate: the user types an address or a bare site name, or picks one typed before.
-/// GO leaves the address in `NavigateTarget` for the opener and remembers it first in the list.
+/// GO accepts with the address as `target()` and remembers it first in the list.
 class frmNav : public QDialog {
     Q_OBJECT
 public:
-    explicit frmNav(ProgramState &state, QWidget *parent = nullptr);
+    explicit frmNav(QWidget *parent = nullptr);
+
+    /// The address GO accepted; empty until then.
+    QString target() const { return target_; }
 
     QComboBox *Combo1;
     QPushButton *Command1;
@@ -24,5 +25,5 @@ signals:
     void brokerBehindRequested();
 
 private:
-    ProgramState &state;
+    QString target_;
 };

@@ -20,14 +20,14 @@ bool NavigationHook::allowNavigation(Browser &browser, const QString &address) {
 
 bool NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address) {
     bool go = true;
-    if (tab == tabs.currentIndex() && state.MultiLinkMode) {
+    if (tab == tabs.currentIndex() && collecting_) {
         emit multiLinkFrameCaptured(address);
         go = false;
     }
     foldForPage();
-    if (state.CaptureNextAddress) {
-        state.LastLinkAddress = address;
-        state.CaptureNextAddress = false;
+    if (captureNextAddress_) {
+        captureNextAddress_ = false;
+        emit addressCaptured(address);
     }
     return !divertToNewWindow(address) && go;
 }
@@ -38,14 +38,14 @@ bool NavigationHook::WebB_BeforeNavigate(const QString &address) {
 }
 
 void NavigationHook::foldForPage() {
-    if (state.ActiveEdge && !state.MultiLinkMode)
+    if (state.ActiveEdge && !collecting_)
         emit foldRequested();
 }
 
 bool NavigationHook::divertToNewWindow(const QString &address) {
-    if (!state.OpenInNewWindow)
+    if (!openInNewWindow_)
         return false;
     Browser::openStandaloneWindow(address);
-    state.OpenInNewWindow = false;
+    openInNewWindow_ = false;
     return true;
 }

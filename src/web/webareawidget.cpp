@@ -35,9 +35,9 @@ WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
     WebB_->setObjectName("WebB");
     WebB_->hide();
     // Created after the controls, so they outlive the browsers whose events they follow.
-    tabs_ = new WebTabs(*this, state, this);
+    tabs_ = new WebTabs(*this, this);
     hook_ = new NavigationHook(*tabs_, state, this);
-    commands_ = new BrowserCommands(*tabs_, state, this);
+    commands_ = new BrowserCommands(*tabs_, this);
 }
 
 void WebAreaWidget::resizeEvent(QResizeEvent *event) {

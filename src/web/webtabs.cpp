@@ -24,14 +24,13 @@ const QTabWidget::TabPosition Placements[] = {QTabWidget::North, QTabWidget::Sou
 const char *const PlacementCaptions[] = {"Top", "Bottom", "Left", "Right"};
 } // namespace
 
-WebTabs::WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent)
+WebTabs::WebTabs(WebAreaWidget &area, QObject *parent)
     : QObject(parent)
     , area(area)
     , TabWeb(area.TabWeb())
     , tabBar_(TabWeb->tabBar())
     , TWeb(area.TWeb())
     , WebB(area.WebB())
-    , state(state)
     , autoRefresh_(new TabAutoRefresh(Count, this)) {
     for (int tab = 0; tab < Count; ++tab)
         names_ << QString::number(tab + 1);
@@ -85,8 +84,8 @@ void WebTabs::restore() {
     WebB->setTopLevel(true);
 }
 
-void WebTabs::openFirstPages() {
-    if (state.FirstRun) {
+void WebTabs::openFirstPages(bool firstStart) {
+    if (firstStart) {
         if (Browser *b = currentBrowser())
             b->navigate(SiteConfig::instance().value("OwnSiteBase") + "thankyou.html");
         return;
@@ -132,6 +131,14 @@ void WebTabs::bringBrokerToFront() {
     BrokerInFront = true;
     emit padlockUpdateRequested(WebB);
     emit frontChanged();
+}
+
+void WebTabs::showBroker(const QString &caption, const QString &address) {
+    bringBrokerToFront();
+    if (caption == BrokerCaption)
+        return;
+    BrokerCaption = caption;
+    WebB->navigate(address);
 }
 
 int WebTabs::currentIndex() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "web/browser.h"
 #include "web/sessionstate.h"
 
@@ -26,12 +25,13 @@ public:
     static constexpr int Count = 5;
 
     /// Runs the tabs of `area`, which builds them.
-    WebTabs(WebAreaWidget &area, ProgramState &state, QObject *parent = nullptr);
+    explicit WebTabs(WebAreaWidget &area, QObject *parent = nullptr);
 
     /// Placement, names, auto-refresh flags and top-level browsers, as stored.
     void restore();
-    /// The first pages: the first-start page, else the default pages and the index quotes.
-    void openFirstPages();
+    /// The first pages: the first-start page on the program's first start, else the default
+    /// pages and the index quotes.
+    void openFirstPages(bool firstStart);
     /// The pages of a session instead: each tab its stored page, or its first page when the
     /// rule no longer shows the stored one; the stored tab in front. The broker browser opens
     /// its page behind the tabs.
@@ -42,6 +42,11 @@ public:
     void bringBrokerToFront();
     /// `BrokerInFront`: the broker browser is in front of the tabs.
     bool brokerInFront() const { return BrokerInFront; }
+    /// Brings the broker browser to the front; it loads `address` unless it shows the broker
+    /// named `caption` already.
+    void showBroker(const QString &caption, const QString &address);
+    /// `BrokerCaption`: the broker the broker browser was last sent to, by its caption.
+    QString brokerCaption() const { return BrokerCaption; }
 
     /// Tab `tab` becomes current, in front of the broker browser, as a press on it would.
     void showTab(int tab);
@@ -108,8 +113,8 @@ private:
     QTabBar *tabBar_;
     QVector<Browser *> TWeb;
     Browser *WebB;
-    ProgramState &state;
     bool BrokerInFront = false;
+    QString BrokerCaption;
     QStringList names_;
     QStringList captions_;
     TabAutoRefresh *autoRefresh_;

@@ -33,13 +33,18 @@ public:
         server.clearRequests();
     }
 
-    /// Loads the window and waits for its first page; the server forgets what it was asked.
-    void start() {
+    /// Makes `window` the real main window, loaded and shown, with its first page in.
+    static void load(std::unique_ptr<frmMain> &window) {
         window = std::make_unique<frmMain>();
         window->setProcessEnder([] {});
         window->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    }
+
+    /// Loads the window and waits for its first page; the server forgets what it was asked.
+    void start() {
+        load(window);
         server.clearRequests();
     }
 

@@ -14,6 +14,7 @@
 #include "base/promptservice.h"
 #include "scriptedprompts.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/sessionfile.h"
 #include "web/webareawidget.h"
 #include "web/webprofile.h"
@@ -95,7 +96,8 @@ void setUp(frmMain &window, const QString &base) {
     window.TabWeb->setCurrentIndex(3);
     window.txtStock->setText("MSFT");
     for (int wizard = 0; wizard < 2; ++wizard) {
-        window.state.LastLinkAddress = QString("%1/wizard%2").arg(base).arg(wizard);
+        // As the research page of a ticker link, which the wizard watches.
+        emit window.webArea->hook()->addressCaptured(QString("%1/wizard%2").arg(base).arg(wizard));
         window.lbllink_Click(WizardLink);
     }
     const QList<frmWiz *> open = wizards();

@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
 #include "testfiles.h"
@@ -107,11 +108,7 @@ void BrowserSetupLinkTest::cleanup() {
 }
 
 void BrowserSetupLinkTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     server.clearRequests();
 }
 

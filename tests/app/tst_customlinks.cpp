@@ -15,7 +15,9 @@
 #include "links/customlink.h"
 #include "links/customlinkpanel.h"
 #include "links/frmcustom.h"
+#include "links/linkdispatcher.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -164,7 +166,7 @@ void CustomLinksTest::placeholderAddress() {
     if (!ticker) {
         QCOMPARE(prompts->messages(), QStringList{"Select a Ticker..."});
         QCOMPARE(prompts->asked().first().icon, PromptService::Icon::Information);
-        QVERIFY(!run->window->state.OpenInNewWindow);
+        QVERIFY(!run->window->webArea->hook()->OpenInNewWindow());
         QVERIFY(!run->window->currentBrowser()->busy());
         QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
         QVERIFY(server.requestsFor("/custom").isEmpty());
@@ -173,8 +175,9 @@ void CustomLinksTest::placeholderAddress() {
     QVERIFY(server.waitForRequest("/custom", WaitMs));
     QCOMPARE(queries("/custom"), QStringList{requested});
     QCOMPARE(run->window->windowTitle(), "Mine");
-    QCOMPARE(run->window->state.LastTickerLink, 101);
-    QCOMPARE(run->window->state.LastLinkAddress, server.base() + "/custom?" + requested);
+    QCOMPARE(run->window->linkDispatcher().LastTickerLink(), 101);
+    QCOMPARE(run->window->linkDispatcher().LastLinkAddress(),
+             server.base() + "/custom?" + requested);
 }
 
 void CustomLinksTest::brokerLinksShareTheBrokerBrowser() {
@@ -205,7 +208,7 @@ void CustomLinksTest::brokerLinksShareTheBrokerBrowser() {
     click(102);
     QVERIFY(server.waitForRequest("/brokerB", WaitMs));
     QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QCOMPARE(run->window->state.BrokerCaption, "BrokerB");
+    QCOMPARE(run->window->webArea->tabs()->brokerCaption(), "BrokerB");
     QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
     QCOMPARE(run->window->WebB->currentAddress(), server.base() + "/brokerB");
 }
@@ -240,7 +243,7 @@ void CustomLinksTest::newWindowFromTheMenu() {
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/custom?q=msft");
     QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
     QVERIFY(server.requestsFor("/custom").isEmpty());
-    QCOMPARE(run->window->state.CustomSlot, 101);
+    QCOMPARE(run->window->customLinks->customSlot(), 101);
 }
 
 void CustomLinksTest::blackIsStoredAndShownAfterRestart() {
@@ -281,7 +284,7 @@ void CustomLinksTest::pasteColorsNeedsCopyFirst() {
     start();
     chooseFromMenu(102, "");
     QVERIFY(!menuItem("Paste Colors")->isEnabled());
-    QCOMPARE(run->window->state.CustomSlot, 102);
+    QCOMPARE(run->window->customLinks->customSlot(), 102);
 
     chooseFromMenu(101, "Copy Colors");
     QVERIFY(menuItem("Paste Colors")->isEnabled());

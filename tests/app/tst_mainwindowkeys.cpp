@@ -7,6 +7,7 @@
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -114,7 +115,7 @@ void tst_MainWindowKeys::keyboardWalk() {
     QCOMPARE(window.webArea->tabs()->currentIndex(), 1);
 
     press(Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(window.state.CurrentPortfolio, 2);
+    QCOMPARE(window.portfolios->currentPortfolio(), 2);
     QCOMPARE(window.List1->count(), 0);
 
     // The popup runs inside the key press; the chooser works it meanwhile.
@@ -173,7 +174,7 @@ void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios() {
         locked->setEnabled(false);
         press(key, modifiers);
         QCOMPARE(window.webArea->tabs()->currentIndex(), 0);
-        QCOMPARE(window.state.CurrentPortfolio, 1);
+        QCOMPARE(window.portfolios->currentPortfolio(), 1);
         QCOMPARE(QApplication::focusWidget(), focused);
         locked->setEnabled(true);
     }
@@ -181,7 +182,7 @@ void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios() {
     QCOMPARE(QApplication::focusWidget() == window.txtStock, entryFocused);
     QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
     QCOMPARE(window.TabWeb->currentIndex(), tab);
-    QCOMPARE(window.state.CurrentPortfolio, portfolio);
+    QCOMPARE(window.portfolios->currentPortfolio(), portfolio);
 }
 
 void tst_MainWindowKeys::keysOpenTheStockListPopup_data() {

@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
@@ -7,6 +8,9 @@
 #include "app/indexquotebar.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "links/linkcatalogue.h"
+#include "links/linkdispatcher.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
 #include "wizard/frmwiz.h"
@@ -49,6 +53,8 @@ private slots:
     void storedPortfolioIsShownAtStartUp();
     void watchWizardNeedsAResearchPage();
     void watchWizardWatchesTheLastResearchPage();
+    void everyActionOfTheCatalogueHasAHandler();
+    void actionsRunByName();
 
 private:
     void start();
@@ -87,11 +93,7 @@ void MainWindowLinksTest::cleanup() {
 }
 
 void MainWindowLinksTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     // The index quote bar fetches once at start-up; the tests count what the links ask.
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!window->quoteBar->fetching(), WaitMs);
@@ -124,8 +126,8 @@ void MainWindowLinksTest::quoteLinkOpensInTheCurrentTab() {
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QCOMPARE(quoteQueries(), QStringList{"s=msft&d=2b"});
     QCOMPARE(window->windowTitle(), QString("MSFT - Y!"));
-    QCOMPARE(window->state.LastTickerLink, 3);
-    QCOMPARE(window->state.LastLinkAddress, server.base() + "/q?s=msft&d=2b");
+    QCOMPARE(window->linkDispatcher().LastTickerLink(), 3);
+    QCOMPARE(window->linkDispatcher().LastLinkAddress(), server.base() + "/q?s=msft&d=2b");
 }
 
 void MainWindowLinksTest::entryBoxTickerWinsOverTheRow() {
@@ -231,7 +233,6 @@ void MainWindowLinksTest::navigateLinkTitlesOnlyWhatItOpens() {
         QCOMPARE(window->windowTitle(), typed);
     } else {
         QCOMPARE(window->windowTitle(), caption);
-        QVERIFY(window->state.NavigateTarget.isEmpty());
         QVERIFY(!window->currentBrowser()->busy());
         QVERIFY(server.requests().isEmpty());
     }
@@ -243,7 +244,7 @@ void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {
     settings().setText(Setting::Stocks(7), "IBM|DELL|");
     settings().setText(Setting::PortName(7), "Tech");
     start();
-    QCOMPARE(window->state.CurrentPortfolio, 7);
+    QCOMPARE(window->portfolios->currentPortfolio(), 7);
     QCOMPARE(window->List1->count(), 2);
     QCOMPARE(window->List1->item(0)->text(), QString("DELL"));
     QVERIFY(window->List1->selectedItems().isEmpty());
@@ -259,6 +260,26 @@ QList<frmWiz *> MainWindowLinksTest::openWizards() {
         if (auto *wizard = qobject_cast<frmWiz *>(widget))
             wizards << wizard;
     return wizards;
+}
+
+void MainWindowLinksTest::everyActionOfTheCatalogueHasAHandler() {
+    start();
+    const QStringList handled = window->linkDispatcher().actionNames();
+    for (const LinkEntry *entry : LinkCatalogue::instance().entries()) {
+        const bool acts = entry->kind == LinkKind::Dialog || entry->kind == LinkKind::Special;
+        QVERIFY2(acts != entry->action.isEmpty(), qPrintable(QString::number(entry->index)));
+        if (acts)
+            QVERIFY2(handled.contains(entry->action), qPrintable(entry->action));
+    }
+}
+
+void MainWindowLinksTest::actionsRunByName() {
+    start();
+    selectRow("MSFT");
+    QVERIFY(!window->linkDispatcher().runAction("noSuchAction"));
+    QVERIFY(window->linkDispatcher().runAction("watchWizard"));
+    QCOMPARE(prompts->messages(), QStringList{"You must select a ticker symbol and a research "
+                                              "link from below before using this feature."});
 }
 
 void MainWindowLinksTest::watchWizardNeedsAResearchPage() {
@@ -278,11 +299,11 @@ void MainWindowLinksTest::watchWizardWatchesTheLastResearchPage() {
     click(3);
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
-    const QString research = window->state.LastLinkAddress;
+    const QString research = window->linkDispatcher().LastLinkAddress();
     server.clearRequests();
 
     click(61);
-    QCOMPARE(window->state.WizardTarget, "MSFT|" + research);
+    QCOMPARE(window->linkDispatcher().WizardTarget(), "MSFT|" + research);
     const QList<frmWiz *> wizards = openWizards();
     QCOMPARE(wizards.size(), 1);
     QPointer<frmWiz> wizard = wizards.first();

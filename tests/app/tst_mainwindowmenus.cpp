@@ -1,14 +1,19 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "popupchooser.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/mainwindowlinkhost.h"
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
+#include "links/linkdispatcher.h"
+#include "menus/onlinebrokermenu.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -101,11 +106,7 @@ void MainWindowMenusTest::cleanup() {
 }
 
 void MainWindowMenusTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     QTRY_VERIFY_WITH_TIMEOUT(!settings().text(Setting::NewLinks()).isEmpty(), WaitMs);
     server.clearRequests();
 }
@@ -157,7 +158,8 @@ void MainWindowMenusTest::bigChartsYtdOpensInTheCurrentTab() {
              server.base() + "/quickchart/quickchart.asp?sid=&o_symb=msft&symb=msft&time=19");
     QCOMPARE(window->windowTitle(), QString("MSFT - BIG"));
     // The menu's link is a ticker link: the page is what the Watch Wizard would reload.
-    QCOMPARE(window->state.LastLinkAddress, window->currentBrowser()->currentAddress());
+    QCOMPARE(window->linkDispatcher().LastLinkAddress(),
+             window->currentBrowser()->currentAddress());
 }
 
 void MainWindowMenusTest::rightClickSendsAMenuItemToTheDesktop() {
@@ -168,7 +170,7 @@ void MainWindowMenusTest::rightClickSendsAMenuItemToTheDesktop() {
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().query(), QString("sid=&o_symb=msft&symb=msft&time=1"));
     QCOMPARE(window->currentBrowser()->currentAddress(), before);
-    QVERIFY(!window->state.OpenInNewWindow);
+    QVERIFY(!window->webArea->hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/quickchart/quickchart.asp").isEmpty());
 }
 
@@ -255,8 +257,8 @@ void MainWindowMenusTest::fillingASlotOpensTheBroker() {
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/schwab");
     QCOMPARE(settings().text(Setting::TBroker(SchwabSlot)), QString("Schwab"));
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
-    QCOMPARE(window->state.BrokerSlot, 0);
-    QCOMPARE(window->state.BrokerCaption, QString("Schwab"));
+    QCOMPARE(window->links().brokers().brokerSlot(), 0);
+    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Schwab"));
     QVERIFY(window->webArea->tabs()->brokerInFront());
     QVERIFY(window->WebB->isVisible());
     QVERIFY(server.waitForRequest("/schwab", WaitMs));
@@ -292,13 +294,13 @@ void MainWindowMenusTest::rightButtonOnAFilledSlotOnlyChangesIt() {
     choose(OtherSlot, {QString()}, Qt::RightButton);
     QVERIFY(!window->WebB->busy());
     QVERIFY(!window->webArea->tabs()->brokerInFront());
-    QCOMPARE(window->state.BrokerCaption, QString("Schwab"));
-    QCOMPARE(window->state.BrokerSlot, OtherSlot);
+    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Schwab"));
+    QCOMPARE(window->links().brokers().brokerSlot(), OtherSlot);
 
     choose(SchwabSlot, {"Datek"}, Qt::RightButton);
     QCOMPARE(link(SchwabSlot)->text(), QString("Datek"));
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/datek");
-    QCOMPARE(window->state.BrokerCaption, QString("Datek"));
+    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Datek"));
     QVERIFY(server.waitForRequest("/datek", WaitMs));
     QVERIFY(window->WebB->waitUntilComplete(WaitMs));
     QCOMPARE(server.requestsFor("/datek").size(), 1);
@@ -307,7 +309,7 @@ void MainWindowMenusTest::rightButtonOnAFilledSlotOnlyChangesIt() {
 
 void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     start();
-    window->state.OpenInNewWindow = true;
+    window->webArea->hook()->setOpenInNewWindow(true);
     choose(SchwabSlot, {"Charles Schwab"}, Qt::RightButton);
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/schwab");
@@ -315,8 +317,8 @@ void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/schwab");
     QVERIFY(!window->webArea->tabs()->brokerInFront());
     QVERIFY(!window->WebB->isVisible());
-    QVERIFY(window->state.BrokerCaption.isEmpty());
-    QVERIFY(!window->state.OpenInNewWindow);
+    QVERIFY(window->webArea->tabs()->brokerCaption().isEmpty());
+    QVERIFY(!window->webArea->hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/schwab").isEmpty());
 }
 
@@ -325,7 +327,7 @@ void MainWindowMenusTest::suggestionGoesToTheMailProgram() {
     choose(SchwabSlot, {"Suggest a broker for this list !"});
     QTRY_COMPARE_WITH_TIMEOUT(mail.opened.size(), 1, WaitMs);
     QCOMPARE(mail.opened.first().toString(), QString("mailto:desk@broker.test"));
-    QCOMPARE(window->state.BrokerSlot, SchwabSlot);
+    QCOMPARE(window->links().brokers().brokerSlot(), SchwabSlot);
     QCOMPARE(link(SchwabSlot)->text(), QString("< Set Broker >"));
     QVERIFY(settings().text(Setting::LBroker(SchwabSlot)).isEmpty());
     QVERIFY(!window->currentBrowser()->busy());
@@ -365,7 +367,7 @@ void MainWindowMenusTest::fallbackServerReadsTheLocalCopy() {
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
-    QVERIFY(window->state.UsedFallbackServer);
+    QVERIFY(window->usedFallbackServer());
     QCOMPARE(newSitesEntries(), QStringList{"Kept"});
     QVERIFY(server.requestsFor("/newsites.html").isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "fixtureserver.h"
+#include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
 
@@ -71,11 +72,7 @@ void MainWindowPagesTest::cleanup() {
 }
 
 void MainWindowPagesTest::start() {
-    window = std::make_unique<frmMain>();
-    window->setProcessEnder([] {});
-    window->Form_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    MainWindowRun::load(window);
     server.clearRequests();
 }
 
@@ -131,7 +128,6 @@ void MainWindowPagesTest::allPortfoliosOpenedAndClosedLoadsNothing() {
         QVERIFY(menu.allPortfoliosMenu()->isVisible());
         menu.allPortfoliosMenu()->close();
     });
-    QCOMPARE(window->state.PortViewCode, QString("Skip"));
     QVERIFY(!window->currentBrowser()->busy());
     QVERIFY(quoteQueries().isEmpty());
 }
@@ -144,7 +140,7 @@ void MainWindowPagesTest::doubleClicksRepeatTheLastView() {
 
     queryPortfolio([this](PortfolioQueryMenu &menu) { chooseEntry(menu.menu(), 4); });
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
-    QCOMPARE(window->state.LastPortView, 4);
+    QCOMPARE(window->portfolioQuery->lastPortView(), 4);
 
     QTest::mouseDClick(window->lblListNum[0], Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 3, WaitMs);

@@ -13,6 +13,8 @@
 #include "colours/colorvalue.h"
 #include "links/customlink.h"
 #include "links/frmcustom.h"
+#include "links/linkdispatcher.h"
+#include "links/multilinkrecorder.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -104,7 +106,7 @@ void MultiLinksTest::cleanup() {
 
 void MultiLinksTest::collect(int index, const QString &part) {
     click(index);
-    QTRY_VERIFY_WITH_TIMEOUT(run->window->state.MultiLinkPage.contains(part), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run->window->multiLinks->page().contains(part), WaitMs);
     // The cancelled navigation ends the tab's load as well.
     QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
 }
@@ -127,7 +129,7 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
     const QString before = tab->currentAddress();
     selectRow("MSFT");
     click(MultiLink);
-    QVERIFY(run->window->state.MultiLinkMode);
+    QVERIFY(run->window->multiLinks->isCollecting());
     collect(3, "/q?s=msft");
     collect(1, "board=msft");
     // A custom link's placeholder waits for the end to be filled in.
@@ -137,7 +139,7 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
         QVERIFY(server.requestsFor(path).isEmpty());
 
     click(MultiLink);
-    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(!run->window->multiLinks->isCollecting());
     QCOMPARE(multiweb(), Start + frame(page("/q?s=msft&amp;d=2b")) +
                              frame(page("/?action=q&amp;board=msft")) +
                              frame(page("/custom?q=MSFT")) + End);
@@ -151,7 +153,8 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
 // The chart page is a file of the program folder: a frame as the web pages are.
 void MultiLinksTest::passingMultiLinkFramesAChartPage() {
     // The chart page's images come from the fixture server as well.
-    QJsonObject sites = QJsonDocument::fromJson(TestSupport::outsideSitesOn(server.base())).object();
+    QJsonObject sites =
+        QJsonDocument::fromJson(TestSupport::outsideSitesOn(server.base())).object();
     QFile current(AppPaths::programFile("sites.json"));
     QVERIFY(current.open(QIODevice::ReadOnly));
     const QJsonObject links = QJsonDocument::fromJson(current.readAll()).object();
@@ -185,7 +188,7 @@ void MultiLinksTest::startAndFinishAtOnceWritesNothing() {
     selectRow("MSFT");
     click(MultiLink);
     click(MultiLink);
-    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(!run->window->multiLinks->isCollecting());
     QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
     QVERIFY(!tab->busy());
     QCOMPARE(tab->currentAddress(), before);
@@ -194,7 +197,7 @@ void MultiLinksTest::startAndFinishAtOnceWritesNothing() {
     run->window->List1->clearSelection();
     click(MultiLink);
     QCOMPARE(prompts->messages(), QStringList{"Select a Ticker"});
-    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(!run->window->multiLinks->isCollecting());
     QVERIFY(run->window->TabWeb->isEnabled());
 }
 
@@ -211,8 +214,8 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     });
     // An empty slot's click opens its properties; their Multi Link button starts collecting.
     click(101);
-    QVERIFY(run->window->state.MultiLinkMode);
-    QVERIFY(run->window->state.MultiLinkStoring);
+    QVERIFY(run->window->multiLinks->isCollecting());
+    QVERIFY(run->window->multiLinks->isStoring());
     QCOMPARE(run->window->lbllink.value(101)->text(), "Tech");
     collect(3, "/q?s=LCASETICK");
     // An empty slot still opens its properties; closing them goes on recording.
@@ -223,11 +226,11 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
         return dialog != nullptr;
     });
     click(110);
-    QVERIFY(run->window->state.MultiLinkMode);
+    QVERIFY(run->window->multiLinks->isCollecting());
     QVERIFY(!QFile::exists(AppPaths::programFile("Tech.mlnk")));
     collect(47, "/p/LEFTONE/LCASETICK.html");
     click(MultiLink);
-    QVERIFY(!run->window->state.MultiLinkStoring);
+    QVERIFY(!run->window->multiLinks->isStoring());
     QCOMPARE(ReadWholeFile(AppPaths::programFile("Tech.mlnk")),
              Start + frame(page("/q?s=LCASETICK&amp;d=2b")) +
                  frame(page("/p/LEFTONE/LCASETICK.html")) + End);
@@ -238,7 +241,7 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     click(101);
     QCOMPARE(multiweb(),
              Start + frame(page("/q?s=aol&amp;d=2b")) + frame(page("/p/a/aol.html")) + End);
-    QCOMPARE(run->window->state.LastTickerLink, 101);
+    QCOMPARE(run->window->linkDispatcher().LastTickerLink(), 101);
     QTRY_VERIFY_WITH_TIMEOUT(
         run->window->currentBrowser()->currentAddress().endsWith("/multiweb.html"), WaitMs);
     QVERIFY(server.waitForRequest("/p/a/aol.html", WaitMs));
@@ -258,7 +261,7 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     click(102);
     QCOMPARE(refusal, "A custom Multi-Link with the title 'Tech ' already exists, please enter "
                       "another title.");
-    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(!run->window->multiLinks->isCollecting());
     QVERIFY(CustomLink::load(102).isEmpty());
 }
 
@@ -285,13 +288,13 @@ void MultiLinksTest::storedRecordingWaitsForTheCollection() {
     QCOMPARE(prompts->asked().size(), 1);
     QCOMPARE(prompts->asked().first().text, "Finish the Multi Link being collected first.");
     QCOMPARE(prompts->asked().first().title, "Custom Link");
-    QVERIFY(!run->window->state.MultiLinkStoring);
+    QVERIFY(!run->window->multiLinks->isStoring());
     QVERIFY(CustomLink::load(101).isEmpty());
     QCOMPARE(run->window->lbllink.value(101)->text(), "< Custom >");
 
     collect(47, "/p/m/msft.html");
     click(MultiLink);
-    QVERIFY(!run->window->state.MultiLinkMode);
+    QVERIFY(!run->window->multiLinks->isCollecting());
     QCOMPARE(multiweb(),
              Start + frame(page("/q?s=msft&amp;d=2b")) + frame(page("/p/m/msft.html")) + End);
     QVERIFY(!QFile::exists(AppPaths::programFile("Mix.mlnk")));
@@ -390,7 +393,7 @@ void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
     QTRY_COMPARE_WITH_TIMEOUT(multiLink->foreColor(), back, WaitMs);
     run->window->TWeb[1]->navigate(server.hostPort() + "/other");
     QVERIFY(run->window->TWeb[1]->waitUntilComplete(WaitMs));
-    QVERIFY(!run->window->state.MultiLinkPage.contains("/other"));
+    QVERIFY(!run->window->multiLinks->page().contains("/other"));
 
     click(MultiLink);
     QVERIFY(!run->window->Timer4->isActive());

@@ -7,9 +7,13 @@
 #include "uitestmain.h"
 
 #include "app/frmmain.h"
+#include "app/mainwindowlinkhost.h"
 #include "base/settingsstore.h"
+#include "links/multilinkrecorder.h"
 #include "links/quickopenusage.h"
+#include "menus/onlinebrokermenu.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -147,11 +151,11 @@ void QuickOpenTest::capturedWhileAMultiLinkIsCollected() {
     start();
     selectRow("MSFT");
     run->click(MultiLink);
-    QVERIFY(run->window->state.MultiLinkMode);
+    QVERIFY(run->window->multiLinks->isCollecting());
 
     typeInBox("bc 1y");
     QTest::keyClick(field(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(run->window->state.MultiLinkPage.contains(
+    QTRY_VERIFY_WITH_TIMEOUT(run->window->multiLinks->page().contains(
                                  ChartPath + "?sid=&amp;o_symb=msft&amp;symb=msft&amp;time=8"),
                              WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
@@ -179,21 +183,24 @@ void QuickOpenTest::shiftEnterOpensANewWindow() {
     QTest::keyClick(field(), Qt::Key_Return, Qt::ShiftModifier);
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().path(), path);
-    QVERIFY(!run->window->state.OpenInNewWindow);
+    QVERIFY(!run->window->webArea->hook()->OpenInNewWindow());
     for (const FixtureServer::Request &request : server.requests())
         QVERIFY2(request.path != path, qPrintable(request.target));
 }
 
 void QuickOpenTest::brokerOpensInTheBrokerBrowser() {
     start();
-    // As a broker menu closed without a choice leaves it.
-    run->window->state.BrokerSlot = 90;
+    // A broker menu closed without a choice leaves its slot waiting.
+    PopupChooser closer({QString()});
+    run->click(90);
+    QVERIFY2(closer.done(), qPrintable(closer.failure()));
+    QCOMPARE(run->window->links().brokers().brokerSlot(), 90);
     typeInBox("schwab");
     QTest::keyClick(field(), Qt::Key_Return);
     QVERIFY(server.waitForRequest("/", WaitMs));
     QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
     QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QCOMPARE(run->window->state.BrokerCaption, "Schwab");
+    QCOMPARE(run->window->webArea->tabs()->brokerCaption(), "Schwab");
     QCOMPARE(settings().text(Setting::TBroker(90)), Setting::TBroker(90).defaultValue);
 }
 

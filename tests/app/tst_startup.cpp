@@ -10,6 +10,7 @@
 #include "base/siteconfig.h"
 #include "base/twips.h"
 #include "base/windowposition.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/browser.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ void tst_Startup::firstStart() {
     auto window = start();
     QCOMPARE(stored(Setting::First()), QString("OK"));
     QCOMPARE(stored(Setting::Stocks(1)), QString("AOL|YHOO|MSFT|"));
-    QCOMPARE(window->state.CurrentPortfolio, 1);
+    QCOMPARE(window->portfolios->currentPortfolio(), 1);
     QCOMPARE(listed(*window), (QStringList{"AOL", "MSFT", "YHOO"}));
     // 50 twips from the top and left, 10000 wide and 8500 high with the designed frame of 120
     // by 405, at 15 twips a pixel.
@@ -226,7 +227,7 @@ void tst_Startup::updateNoticeInTitle() {
     QCOMPARE(window->windowTitle(), frmMain::DesignCaption + suffix);
     QCOMPARE(server_.requestsFor("/upd.html").count(), 1);
     QCOMPARE(server_.requestsFor("/fallback/upd.html").count(), fallbackAsked ? 1 : 0);
-    QCOMPARE(window->state.UsedFallbackServer, fallbackAsked);
+    QCOMPARE(window->usedFallbackServer(), fallbackAsked);
 }
 
 void tst_Startup::closing_data() {
@@ -238,7 +239,7 @@ void tst_Startup::closing_data() {
 void tst_Startup::closing() {
     QFETCH(bool, minimised);
     auto window = start();
-    window->state.CurrentPortfolio = 7;
+    window->portfolios->setCurrentPortfolio(7);
     window->move(20, 40);
     if (minimised) {
         window->showMinimized();
@@ -262,7 +263,7 @@ void tst_Startup::tickerListNotANumber() {
     settings().write(key.section, key.name, "abc");
     auto window = start();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->state.CurrentPortfolio, 1);
+    QCOMPARE(window->portfolios->currentPortfolio(), 1);
 }
 
 void tst_Startup::storedValuesOutOfRange_data() {
@@ -320,7 +321,7 @@ void tst_Startup::storedValuesOutOfRange() {
     QVERIFY(window->rect().contains(window->fraLeft->pos()));
     QVERIFY(window->rect().contains(window->fraRight->geometry().topLeft()));
     QVERIFY(window->fraRight->geometry().right() <= window->rect().right() + 1);
-    QVERIFY(window->List1->height() >= Twips::toPixels(4 * window->state.ListRowHeight));
+    QVERIFY(window->List1->height() >= Twips::toPixels(4 * window->portfolios->listRowHeight()));
     QCOMPARE(window->state.MinPortSize, 4);
     QCOMPARE(window->List1->font().pointSizeF(), 8.0);
 }
@@ -475,7 +476,7 @@ void tst_Startup::damagedSettingsFileIsCopiedAside() {
                  .arg(path, copy));
 
     QVERIFY(window->isVisible());
-    QCOMPARE(window->state.CurrentPortfolio, portfolio);
+    QCOMPARE(window->portfolios->currentPortfolio(), portfolio);
     QCOMPARE(listed(*window), tickers);
     QCOMPARE(settings().readSection("General"), (QList<QPair<QString, QString>>()));
 }

@@ -9,24 +9,26 @@
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
 #include "links/linkpanelmouse.h"
+#include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
+#include "web/navigationhook.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
-#include <functional>
 
 /// The link panel as the main window holds it: the real stock column and web area, and a
 /// label per link. The menus and dialogs that later work provides are recorded in `calls`.
 class LinkPanelFixture : public LinkDispatchHost {
 public:
     LinkPanelFixture()
-        : dispatcher(*this, state)
-        , mouse(dispatcher, *this, state) {
+        : multiLinks(labels, {}, nullptr, *this)
+        , dispatcher(*this, multiLinks)
+        , mouse(dispatcher, *this, multiLinks, state) {
         window.resize(900, 600);
         column->enableControls();
         area->TabWeb()->setEnabled(true);
@@ -34,6 +36,13 @@ public:
         QObject::connect(&mouse, &LinkPanelMouse::tipRequested, &window,
                          [this](int index) { tips << index; });
         QObject::connect(&mouse, &LinkPanelMouse::userActive, &window, [this] { ++edgeRestarts; });
+        // The window's own actions, recorded as the window's calls.
+        for (const auto &[action, call] : {std::pair{"reminders", "showReminders"},
+                                           {"browserSetup", "showBrowserSetup"},
+                                           {"navigate", "runBrowserCommand:80"},
+                                           {"multiLink", "runMultiLink"}})
+            dispatcher.addAction(action, [this, call = QString(call)](
+                                             const LinkDispatcher::Click &) { calls << call; });
         for (const LinkEntry *entry : LinkCatalogue::instance().entries())
             addLabel(entry->index, entry->caption);
         for (int slot : {87, 90})
@@ -55,7 +64,10 @@ public:
     QStringList listRows() const override { return column->portfolios()->rows(); }
     Browser *currentBrowser() override { return tabs.currentBrowser(); }
     Browser *brokerBrowser() override { return WebB; }
-    void bringBrokerToFront() override { tabs.bringBrokerToFront(); }
+    NavigationHook &navigationHook() override { return *area->hook(); }
+    void showBroker(const QString &caption, const QString &address) override {
+        tabs.showBroker(caption, address);
+    }
     void sendBrokerBehind() override { tabs.sendBrokerBehind(); }
     QString linkCaption(int index) const override {
         return labels.contains(index) ? labels[index]->text() : QString();
@@ -67,18 +79,11 @@ public:
     }
     void showSiteMenu(const QString &menuName) override { calls << "showSiteMenu:" + menuName; }
     void showBrokerMenu(int slot) override { calls << QString("showBrokerMenu:%1").arg(slot); }
-    void showPortfolioQueryMenu() override {
-        calls << "showPortfolioQueryMenu";
-        if (portfolioMenuChoice)
-            portfolioMenuChoice();
-    }
+    void showPortfolioQueryMenu() override { calls << "showPortfolioQueryMenu"; }
     void openCustomLink(int slot, const TickerValues &) override {
         calls << QString("openCustomLink:%1").arg(slot);
     }
-    void runMultiLink(const TickerValues &) override { calls << "runMultiLink"; }
-    void showReminders() override { calls << "showReminders"; }
     void openWatchWizard() override { calls << "openWatchWizard"; }
-    void showBrowserSetup() override { calls << "showBrowserSetup"; }
     void customSlotRightButton(int slot) override {
         calls << QString("customSlotRightButton:%1").arg(slot);
     }
@@ -93,14 +98,13 @@ public:
     WebTabs &tabs = *area->tabs();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QMap<int, ClickLabel *> labels;
+    MultiLinkRecorder multiLinks;
     LinkDispatcher dispatcher;
     LinkPanelMouse mouse;
 
     QStringList calls;
     QList<int> tips;
     int edgeRestarts = 0;
-    /// What the user picks in the Query Portfolio menu; unset, the menu closes unchosen.
-    std::function<void()> portfolioMenuChoice;
 
 private:
     void addLabel(int index, const QString &caption) {

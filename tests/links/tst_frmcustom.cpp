@@ -47,13 +47,12 @@ private:
     std::unique_ptr<ClickLabel> slotLabel;
     std::unique_ptr<Browser> tab;
     std::unique_ptr<frmCustom> dialog;
-    ProgramState state;
     /// What the colour chooser answers, in order; cancel when unscripted.
     QList<std::optional<QColor>> chosen;
     QList<QColor> offered;
 
     void open() {
-        dialog = std::make_unique<frmCustom>(Slot, slotLabel.get(), tab.get(), state);
+        dialog = std::make_unique<frmCustom>(Slot, slotLabel.get(), tab.get(), false);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -73,7 +72,6 @@ private slots:
         prompts = std::make_unique<ScriptedPrompts>();
         slotLabel = std::make_unique<ClickLabel>("< Custom >");
         tab = std::make_unique<Browser>();
-        state = ProgramState();
         chosen.clear();
         offered.clear();
         ColourChooser::install([this](const QColor &initial) {
@@ -372,7 +370,7 @@ private slots:
         QTEST(prompts->messages().value(0), "message");
         QCOMPARE(prompts->asked().first().title, "Custom Link");
         QVERIFY(stillOpen());
-        QVERIFY(!state.MultiLinkStoring);
+        QVERIFY(!dialog->multiLinkPrepared());
         QVERIFY(CustomLink::load(Slot).isEmpty());
         QVERIFY(!QFile::exists(AppPaths::programFolder() + "/../Tech.mlnk"));
     }
@@ -386,8 +384,7 @@ private slots:
         QTest::mouseClick(dialog->cmdMulti, Qt::LeftButton);
         QVERIFY(prompts->asked().isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QVERIFY(state.MultiLinkStoring);
-        QCOMPARE(state.MultiLinkSlot, Slot);
+        QVERIFY(dialog->multiLinkPrepared());
         SettingsStore &store = settings();
         QCOMPARE(store.read("Settings", "Custom120", ""), "MULTILINK:Tech.mlnk");
         QCOMPARE(store.read("Settings", "CustomT120", ""), "Tech");

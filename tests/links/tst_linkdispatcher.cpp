@@ -8,6 +8,7 @@
 #include "base/apppaths.h"
 #include "base/siteconfig.h"
 #include "links/chartpage.h"
+#include "links/multilinkpage.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -123,13 +124,21 @@ private slots:
         QFETCH(QString, ticker);
         panel->txtStock->setText(entry);
         panel->setRows(rows, selected);
-        panel->state.UseListTicker = useListTicker;
-        click(3);
+        if (useListTicker)
+            panel->dispatcher.openForListRow(3);
+        else
+            click(3);
         QCOMPARE(requested("/q"), "/q?s=" + ticker + "&d=2b");
         QCOMPARE(title(), ticker.toUpper() + " - Y!");
-        QVERIFY(!panel->state.UseListTicker);
-        QCOMPARE(panel->state.LastTickerLink, 3);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 3);
         QVERIFY(prompts->asked().isEmpty());
+    }
+
+    void listRowOpensLink185UntilATickerLinkIsUsed() {
+        panel->setRows({"IBM"}, 0);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 185);
+        click(3);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 3);
     }
 
     void tickerLinkWithoutTickerAsks_data() {
@@ -148,8 +157,8 @@ private slots:
         QVERIFY(!tab()->busy());
         QVERIFY(tab()->currentAddress().isEmpty());
         QCOMPARE(title(), "Y!");
-        QCOMPARE(panel->state.LastTickerLink, 3);
-        QVERIFY(panel->state.CaptureNextAddress);
+        QCOMPARE(panel->dispatcher.LastTickerLink(), 3);
+        QVERIFY(panel->navigationHook().CaptureNextAddress());
     }
 
     void researchPageAddress_data() {
@@ -193,8 +202,8 @@ private slots:
         click(index);
         QTEST(requested(path), "target");
         QCOMPARE(title(), "MSFT - " + panel->labels[index]->text());
-        QCOMPARE(panel->state.LastLinkAddress, server.base() + requested(path));
-        QVERIFY(!panel->state.CaptureNextAddress);
+        QCOMPARE(panel->dispatcher.LastLinkAddress(), server.base() + requested(path));
+        QVERIFY(!panel->navigationHook().CaptureNextAddress());
     }
 
     void rightClickOpensDesktopBrowserOnce() {
@@ -209,8 +218,8 @@ private slots:
         QTRY_VERIFY(!tab()->busy());
         QVERIFY(tab()->currentAddress().endsWith("/start"));
         QCOMPARE(title(), "before");
-        QVERIFY(!panel->state.OpenInNewWindow);
-        QCOMPARE(QUrl(panel->state.LastLinkAddress).query(), "s=msft&d=2b");
+        QVERIFY(!panel->navigationHook().OpenInNewWindow());
+        QCOMPARE(QUrl(panel->dispatcher.LastLinkAddress()).query(), "s=msft&d=2b");
 
         QTest::mouseClick(quote, Qt::LeftButton);
         QCOMPARE(requested("/q"), "/q?s=msft&d=2b");
@@ -219,9 +228,9 @@ private slots:
     }
 
     void leftPressClearsNewWindow() {
-        panel->state.OpenInNewWindow = true;
+        panel->navigationHook().setOpenInNewWindow(true);
         QTest::mousePress(panel->labels[45], Qt::LeftButton);
-        QVERIFY(!panel->state.OpenInNewWindow);
+        QVERIFY(!panel->navigationHook().OpenInNewWindow());
         QTest::mouseRelease(panel->labels[45], Qt::LeftButton);
         QCOMPARE(panel->calls, QStringList{"showReminders"});
     }
@@ -234,7 +243,7 @@ private slots:
         QVERIFY(server.waitForRequest("/broker"));
         QVERIFY(panel->tabs.brokerInFront());
         QVERIFY(panel->WebB->isVisible());
-        QCOMPARE(panel->state.BrokerCaption, "MyBroker");
+        QCOMPARE(panel->tabs.brokerCaption(), "MyBroker");
         QVERIFY(panel->WebB->waitUntilComplete());
 
         click(3);
@@ -252,18 +261,17 @@ private slots:
     void brokerSlotInNewWindow() {
         settings().setText(Setting::LBroker(90), server.hostPort() + "/broker");
         panel->labels[90]->setText("MyBroker");
-        panel->state.OpenInNewWindow = true;
+        panel->navigationHook().setOpenInNewWindow(true);
         click(90);
         QTRY_COMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().path(), "/broker");
         QVERIFY(!panel->tabs.brokerInFront());
-        QVERIFY(panel->state.BrokerCaption.isEmpty());
+        QVERIFY(panel->tabs.brokerCaption().isEmpty());
     }
 
     void emptyBrokerSlotOpensBrokerMenu() {
         click(90);
         QCOMPARE(panel->calls, QStringList{"showBrokerMenu:90"});
-        QCOMPARE(panel->state.BrokerSlot, 90);
         QVERIFY(!panel->WebB->busy());
         QVERIFY(!panel->tabs.brokerInFront());
     }
@@ -536,11 +544,11 @@ private slots:
     }
 
     void chartPageRecordedForStoredMultiLink() {
-        panel->state.MultiLinkStoring = true;
-        panel->state.MultiLinkPage = "start";
+        panel->multiLinks.prepareStored(120);
+        panel->multiLinks.run({});
         click(175);
-        const QString page = panel->state.MultiLinkPage;
-        QVERIFY(page.startsWith("start<span  width=\"100%\" ><a href="));
+        const QString page = panel->multiLinks.page();
+        QVERIFY(page.startsWith(MultiLinkPage::start() + "<span  width=\"100%\" ><a href="));
         QVERIFY(page.endsWith("</span>\r\n"));
         QVERIFY(page.contains("/q?s=UCASETICK&amp;d=1y"));
         QVERIFY(page.contains("/c/1y/LEFTONE/LCASETICK.gif"));
@@ -551,37 +559,11 @@ private slots:
     }
 
     void storedMultiLinkNeedsNoTicker() {
-        panel->state.MultiLinkStoring = true;
+        panel->multiLinks.prepareStored(120);
         click(3);
         QCOMPARE(requested("/q"), "/q?s=LCASETICK&d=2b");
         QVERIFY(prompts->asked().isEmpty());
         QCOMPARE(title(), "Y!");
-    }
-
-    void queryPortfolio_data() {
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("viewCode");
-        QTest::addColumn<bool>("allPortfolios");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("StockList")
-            << QStringList{"AOL", "MSFT"} << "1b" << false << "/quotes?symbols=aol+msft&d=1b";
-        QTest::newRow("AllPortfolios")
-            << QStringList{"AOL"} << "" << true << "/quotes?symbols=AOL+MSFT+IBM&d=";
-    }
-    void queryPortfolio() {
-        QFETCH(QStringList, rows);
-        QFETCH(QString, viewCode);
-        QFETCH(bool, allPortfolios);
-        settings().setText(Setting::Stocks(1), "AOL|MSFT|");
-        settings().setText(Setting::Stocks(3), "IBM|");
-        panel->setRows(rows, -1);
-        panel->portfolioMenuChoice = [&] {
-            panel->state.PortViewCode = viewCode;
-            panel->state.QuoteAllPorts = allPortfolios;
-        };
-        click(27);
-        QTEST(requested("/quotes"), "target");
-        QCOMPARE(panel->calls, QStringList{"showPortfolioQueryMenu"});
     }
 
     void queryPortfolioLoadsNothing_data() {
@@ -594,7 +576,6 @@ private slots:
     void queryPortfolioLoadsNothing() {
         QFETCH(QStringList, rows);
         panel->setRows(rows, -1);
-        panel->state.PortViewCode = "1b";
         click(27);
         QTEST(panel->calls, "calls");
         QVERIFY(!tab()->busy());
@@ -611,8 +592,8 @@ private slots:
         click(3);
         QVERIFY(server.waitForRequest("/q"));
         click(61);
-        QCOMPARE(panel->state.WizardTarget, "MSFT|" + panel->state.LastLinkAddress);
-        QVERIFY(panel->state.LastLinkAddress.endsWith("/q?s=msft&d=2b"));
+        QCOMPARE(panel->dispatcher.WizardTarget(), "MSFT|" + panel->dispatcher.LastLinkAddress());
+        QVERIFY(panel->dispatcher.LastLinkAddress().endsWith("/q?s=msft&d=2b"));
         QCOMPARE(panel->calls, QStringList{"openWatchWizard"});
         QCOMPARE(title(), "MSFT - Y!");
     }
@@ -722,7 +703,8 @@ private slots:
         QFETCH(bool, restored);
         ClickLabel *label = panel->labels[45];
         label->setColors(Qt::red, Qt::white);
-        panel->state.MultiLinkMode = collecting;
+        if (collecting)
+            panel->multiLinks.run({"MSFT", "msft", "m"});
         QTest::mousePress(label, Qt::LeftButton);
         QCOMPARE(label->foreColor(), QColor(Qt::white));
         QCOMPARE(label->backColor(), QColor(Qt::red));
@@ -752,9 +734,8 @@ private slots:
         ClickLabel *label = panel->labels[index];
         label->setColors(Qt::red, Qt::white);
         QTest::mousePress(label, Qt::RightButton);
-        QTEST(panel->state.OpenInNewWindow, "newWindow");
+        QTEST(panel->navigationHook().OpenInNewWindow(), "newWindow");
         QTEST(panel->calls, "calls");
-        QCOMPARE(panel->state.BrokerSlot, index == 87 ? 87 : 0);
         QCOMPARE(label->foreColor(), QColor(Qt::red));
     }
 

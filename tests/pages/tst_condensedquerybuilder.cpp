@@ -1,6 +1,7 @@
 #include "uitestmain.h"
 
 #include "fixtureserver.h"
+#include "webareawindow.h"
 
 #include "base/apppaths.h"
 #include "pages/condensedquerybuilder.h"
@@ -46,21 +47,14 @@ QString stampMovesFirstCharactersBehind(const QString &first36, const QString &t
            stamped + tail + "\nQuotes delayed 15 minutes</body></html>";
 }
 
-struct WebArea {
-    WebArea()
-        : builder(tabs, state, &window) {
-        window.resize(900, 600);
-        area->setGeometry(0, 0, 900, 600);
+struct WebArea : WebAreaWindow {
+    WebArea() {
         QObject::connect(&builder, &CondensedQueryBuilder::titleRequested, &window,
                          &QWidget::setWindowTitle);
         window.show();
     }
 
-    QWidget window;
-    ProgramState state;
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
-    WebTabs &tabs = *area->tabs();
-    CondensedQueryBuilder builder;
+    CondensedQueryBuilder builder{tabs, &window};
 };
 
 } // namespace

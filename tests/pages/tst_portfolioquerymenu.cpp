@@ -1,14 +1,12 @@
 #include "uitestmain.h"
 
 #include "fixtureserver.h"
+#include "webareawindow.h"
 
 #include "base/apppaths.h"
 #include "pages/condensedquerypage.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliostore.h"
-#include "web/browser.h"
-#include "web/webareawidget.h"
-#include "web/webtabs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +21,8 @@ namespace {
 
 constexpr int WaitMs = 20000;
 const QStringList Rows = {"AOL", "YHOO", "MSFT"};
-const QString Skip = "Skip";
+/// The view-code column's mark for an entry that loads nothing.
+const QString LoadsNothing = "(nothing)";
 const QString OldPage = "<p>the page shown before</p>\r\n";
 
 QByteArray fixture(const QString &name) {
@@ -41,24 +40,15 @@ QByteArray fileBytes(const QString &path) {
 }
 
 /// The web area with its five tabs and the broker browser, as the window holds it.
-struct WebArea {
-    WebArea()
-        : menu(tabs, state, &window) {
-        window.resize(900, 600);
-        area->setGeometry(0, 0, 900, 600);
-        area->TabWeb()->setEnabled(true);
+struct WebArea : WebAreaWindow {
+    WebArea() {
         QObject::connect(&menu, &PortfolioQueryMenu::titleRequested, &window,
                          &QWidget::setWindowTitle);
         window.setWindowTitle("Before");
         window.show();
     }
 
-    QWidget window;
-    ProgramState state;
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
-    WebTabs &tabs = *area->tabs();
-    Browser *WebB = area->WebB();
-    PortfolioQueryMenu menu;
+    PortfolioQueryMenu menu{tabs, &window};
 };
 
 } // namespace
@@ -162,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("allPorts");
         QTest::addColumn<int>("lastPortView");
-        QTest::newRow("AllPortfoliosHeadOnlyResets") << false << 1 << Skip << false << 9;
+        QTest::newRow("AllPortfoliosHeadOnlyResets") << false << 1 << LoadsNothing << false << 9;
         QTest::newRow("Basic") << false << 2 << "" << false << 2;
         QTest::newRow("OneDayCharts") << false << 3 << "1b" << false << 3;
         QTest::newRow("FiveDayCharts") << false << 4 << "2b" << false << 4;
@@ -175,17 +165,29 @@ private slots:
     void viewCodes() {
         QFETCH(bool, allMenu);
         QFETCH(int, index);
-        area->state.PortViewCode = "was";
-        area->state.QuoteAllPorts = !allMenu;
-        area->state.LastPortView = 9;
-        if (allMenu)
-            area->menu.mnuQAll_Click(index);
-        else
-            area->menu.mnuPort_Click(index);
-        QTEST(area->state.PortViewCode, "code");
-        QTEST(area->state.QuoteAllPorts, "allPorts");
-        QTEST(area->state.LastPortView, "lastPortView");
-        QVERIFY(!tab()->busy());
+        QFETCH(QString, code);
+        QFETCH(bool, allPorts);
+        PortfolioStore::setStockText(1, "IBM|");
+        // Entries for no rows load nothing: News is the last view, then the all-portfolios one.
+        area->menu.mnuPort_Click(9);
+        if (!allMenu)
+            area->menu.mnuQAll_Click(1);
+        choose(Rows, [this, allMenu, index] {
+            if (allMenu)
+                area->menu.mnuQAll_Click(index);
+            else
+                area->menu.mnuPort_Click(index);
+        });
+        if (code == LoadsNothing) {
+            QVERIFY(!tab()->busy());
+            QVERIFY(server.requestsFor("/quotes").isEmpty());
+        } else {
+            QCOMPARE(requested("/quotes"),
+                     "/quotes?symbols=" + QString(allPorts ? "IBM" : "aol+yhoo+msft") +
+                         "&d=" + code);
+        }
+        QTEST(area->menu.quoteAllPorts(), "allPorts");
+        QTEST(area->menu.lastPortView(), "lastPortView");
     }
 
     void otherSitesForTheWholeList_data() {
@@ -225,8 +227,8 @@ private slots:
                     item->trigger();
         });
         QTEST(requested(path), "target");
-        QCOMPARE(area->state.PortViewCode, Skip);
-        QCOMPARE(area->state.LastPortView, index);
+        QVERIFY(server.requestsFor("/quotes").isEmpty());
+        QCOMPARE(area->menu.lastPortView(), index);
     }
 
     void emptyListLoadsNothing() {
@@ -235,9 +237,10 @@ private slots:
         QVERIFY(tab()->currentAddress().isEmpty());
     }
 
-    void openingAllPortfoliosAndClosingLeavesSkip() {
-        area->state.PortViewCode = "1b";
-        area->state.QuoteAllPorts = true;
+    void openingAllPortfoliosAndClosingLoadsNothing() {
+        // An all-portfolios entry for no rows loads nothing.
+        area->menu.mnuQAll_Click(2);
+        QVERIFY(area->menu.quoteAllPorts());
         QTimer::singleShot(0, this, [this] {
             QMenu *all = area->menu.allPortfoliosMenu();
             all->popup(area->window.mapToGlobal(QPoint(200, 20)));
@@ -248,9 +251,9 @@ private slots:
             });
         });
         area->menu.popup(Rows, area->window.mapToGlobal(QPoint(20, 20)));
-        QCOMPARE(area->state.PortViewCode, Skip);
-        QVERIFY(!area->state.QuoteAllPorts);
-        QCOMPARE(area->state.LastPortView, 2);
+        QVERIFY(server.requestsFor("/quotes").isEmpty());
+        QVERIFY(!area->menu.quoteAllPorts());
+        QCOMPARE(area->menu.lastPortView(), 2);
         QVERIFY(!tab()->busy());
     }
 
@@ -258,7 +261,6 @@ private slots:
         openFirstPage();
         choose(Rows, [this] { area->menu.mnuPort_Click(17); });
         QCOMPARE(title(), CondensedQueryPage::BuildingTitle);
-        QCOMPARE(area->state.PortViewCode, Skip);
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(requested("/quotes"), "/quotes?symbols=aol+yhoo+msft&d=2b");
         waitForBuild();
@@ -277,7 +279,7 @@ private slots:
         QVERIFY2(shown.contains("america online inc") && shown.contains("1234500"),
                  qPrintable(shown));
         QVERIFY(server.waitForRequest("/i/fi/main4.gif", WaitMs));
-        QCOMPARE(area->state.PortViewCode, Skip);
+        QCOMPARE(server.requestsFor("/quotes").size(), 1);
     }
 
     void allPortfoliosInStoredCase() {
@@ -344,16 +346,14 @@ private slots:
             else
                 area->menu.mnuPort_Click(17);
         });
-        QCOMPARE(area->state.PortViewCode, Skip);
         if (fetches)
             QVERIFY(server.waitForRequest("/quotes", WaitMs));
         waitForBuild();
-        QCOMPARE(server.requestsFor("/quotes").isEmpty(), !fetches);
+        QCOMPARE(server.requestsFor("/quotes").size(), fetches ? 1 : 0);
         QTEST(title(), "title");
         QCOMPARE(fileBytes(condensedPath()), OldPage.toUtf8());
         QVERIFY(!tab()->busy());
         QCOMPARE(tab()->url(), shown);
-        QCOMPARE(area->state.PortViewCode, Skip);
     }
 
     void unwritableFileShowsNothing() {
@@ -407,14 +407,16 @@ private slots:
     void repeatLastView() {
         QFETCH(int, lastPortView);
         QFETCH(QString, path);
-        area->state.LastPortView = lastPortView;
-        area->state.QuoteAllPorts = true;
+        // Entries for no rows load nothing: the view is remembered, then the all-portfolios one.
+        area->menu.mnuPort_Click(lastPortView);
+        area->menu.mnuQAll_Click(2);
+        QVERIFY(area->menu.quoteAllPorts());
         area->tabs.bringBrokerToFront();
         area->menu.repeatLastView(Rows);
         QVERIFY(!area->WebB->isVisible());
-        QVERIFY(!area->state.QuoteAllPorts);
+        QVERIFY(!area->menu.quoteAllPorts());
         QTEST(requested(path), "target");
-        QCOMPARE(area->state.LastPortView, lastPortView);
+        QCOMPARE(area->menu.lastPortView(), lastPortView);
     }
 
     void repeatWithEmptyListDoesNothing() {

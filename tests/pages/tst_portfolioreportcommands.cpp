@@ -1,6 +1,7 @@
 #include "uitestmain.h"
 
 #include "scriptedprompts.h"
+#include "webareawindow.h"
 
 #include "base/affiliatepair.h"
 #include "base/apppaths.h"
@@ -9,9 +10,6 @@
 #include "pages/portfolioreportcommands.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
-#include "web/browser.h"
-#include "web/webareawidget.h"
-#include "web/webtabs.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,21 +46,10 @@ QString today() {
 }
 
 /// The web area with its tabs and the broker browser over them.
-struct WebArea {
-    WebArea()
-        : commands(tabs) {
-        window.resize(900, 600);
-        area->setGeometry(0, 0, 900, 600);
-        area->TabWeb()->setEnabled(true);
-        window.show();
-    }
+struct WebArea : WebAreaWindow {
+    WebArea() { window.show(); }
 
-    QWidget window;
-    ProgramState state;
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
-    WebTabs &tabs = *area->tabs();
-    Browser *WebB = area->WebB();
-    PortfolioReportCommands commands;
+    PortfolioReportCommands commands{tabs};
 };
 
 } // namespace

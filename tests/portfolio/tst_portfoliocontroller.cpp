@@ -53,13 +53,14 @@ struct StockColumn {
     QLabel *WebStatus = new QLabel(&window);
     QWidget *lblStat = new QWidget(&window);
     PortfolioController *controller = nullptr;
+    /// The last ticker link as the link panel would name it.
+    int lastLink = 185;
     QList<int> linksClicked;
     QStringList tips;
     int relayouts = 0;
     int edgeRestarts = 0;
 
     explicit StockColumn(int current = 1) {
-        state.CurrentPortfolio = current;
         part = new StockColumnWidget(state, &window);
         txtStock = TestSupport::named<QLineEdit>(part, "txtStock");
         List1 = TestSupport::named<QListWidget>(part, "List1");
@@ -68,15 +69,16 @@ struct StockColumn {
             lblListNum << TestSupport::named<ClickLabel>(part, QString("lblListNum%1").arg(index));
         Label1 = TestSupport::named<ClickLabel>(part, "Label1");
         controller = part->portfolios();
+        controller->setCurrentPortfolio(current);
         part->enableControls();
         part->arrange(QRect(-15, 240, 1125, 880), 1120, 1330);
         WebStatus->setGeometry(0, 120, 200, 14);
         lblStat->setGeometry(0, 140, 1, 16);
         window.resize(200, 700);
-        controller->linkName = [](int link) { return link == 185 ? "LYC" : "Y!"; };
+        controller->lastTickerLinkName = [this] { return lastLink == 185 ? "LYC" : "Y!"; };
         controller->progressShowing = [this] { return ProgressBarShowing(lblStat); };
-        QObject::connect(controller, &PortfolioController::linkClickRequested, &window,
-                         [this](int link) { linksClicked.append(link); });
+        QObject::connect(controller, &PortfolioController::lastTickerLinkRequested, &window,
+                         [this] { linksClicked.append(lastLink); });
         QObject::connect(controller, &PortfolioController::hintRequested, &window,
                          [this](const QString &tip) {
                              tips.append(tip);
@@ -307,7 +309,7 @@ void TestPortfolioController::switchLoadsStoredList() {
 
     QTest::mouseClick(column.lblListNum[1], Qt::LeftButton);
 
-    QCOMPARE(column.state.CurrentPortfolio, 2);
+    QCOMPARE(column.controller->currentPortfolio(), 2);
     QTEST(column.rows(), "rows");
     QCOMPARE(column.lblPort->text(), QString("Tech"));
 }
@@ -343,7 +345,7 @@ void TestPortfolioController::switchSwapsSelectorColours() {
 
     QTest::mouseClick(column.lblListNum[9], Qt::LeftButton);
 
-    QCOMPARE(column.state.CurrentPortfolio, 10);
+    QCOMPARE(column.controller->currentPortfolio(), 10);
     QCOMPARE(column.lblListNum[0]->foreColor(), ColorFromValue(255));
     QCOMPARE(column.lblListNum[0]->backColor(), ColorFromValue(65280));
     QCOMPARE(column.lblListNum[9]->foreColor(), ColorFromValue(65280));
@@ -355,7 +357,7 @@ void TestPortfolioController::switchFromEmptyListKeepsStoredText() {
     store(4, "IBM|");
     StockColumn column(1);
     // Start-up selects the stored portfolio while the list is still empty.
-    column.state.CurrentPortfolio = 4;
+    column.controller->setCurrentPortfolio(4);
 
     QTest::mouseClick(column.lblListNum[3], Qt::LeftButton);
 
@@ -440,7 +442,7 @@ void TestPortfolioController::doubleClicksAskForTheLastView() {
     QCOMPARE(asked.size(), 2);
     for (const QList<QVariant> &rows : asked)
         QCOMPARE(rows.first().toStringList(), (QStringList{"AOL", "MSFT"}));
-    QCOMPARE(column.state.CurrentPortfolio, 2);
+    QCOMPARE(column.controller->currentPortfolio(), 2);
 }
 
 void TestPortfolioController::fontSize_data() {
@@ -475,7 +477,7 @@ void TestPortfolioController::fontSize() {
     QTEST(settings().read(Setting::FontSize()), "storedSize");
     QTEST(prompts.messages(), "messages");
     QTEST(column.relayouts, "relayouts");
-    QCOMPARE(column.state.ListRowHeight, RowHeightFor(size, false, 210));
+    QCOMPARE(column.controller->listRowHeight(), RowHeightFor(size, false, 210));
 }
 
 void TestPortfolioController::fontBold() {
@@ -859,7 +861,7 @@ void TestPortfolioController::hoverStatus_data() {
     QTest::addColumn<bool>("activeEdge");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("NoLinkYetNamesLink185") << 0 << 0 << 1 << false << "( Link : LYC )   AOL";
+    QTest::newRow("NamesLink185") << 185 << 0 << 1 << false << "( Link : LYC )   AOL";
     QTest::newRow("WithNote") << 3 << 1 << 0 << true << "( Link : Y! )   MSFT : watch";
     QTest::newRow("BelowLastRow") << 3 << 5 << 1 << false << "";
     QTest::newRow("ProgressShowing") << 3 << 1 << 2 << false << "unchanged";
@@ -875,11 +877,11 @@ void TestPortfolioController::hoverStatus() {
     setNote("AOL", "  ");
     StockColumn column;
     column.show();
-    column.state.LastTickerLink = lastLink;
+    column.lastLink = lastLink;
     column.state.ActiveEdge = activeEdge;
     column.lblStat->setFixedWidth(barWidth);
     column.WebStatus->setText("unchanged");
-    const int rowPixels = column.state.ListRowHeight / 15;
+    const int rowPixels = column.controller->listRowHeight() / 15;
     QCOMPARE(column.List1->visualItemRect(column.List1->item(1)).top(), rowPixels);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(5, row * rowPixels + rowPixels / 2),
@@ -889,8 +891,6 @@ void TestPortfolioController::hoverStatus() {
 
     QTEST(column.WebStatus->text(), "status");
     QCOMPARE(column.edgeRestarts, activeEdge ? 1 : 0);
-    if (lastLink == 0)
-        QCOMPARE(column.state.LastTickerLink, 185);
 }
 
 void TestPortfolioController::openLastLink_data() {
@@ -899,7 +899,7 @@ void TestPortfolioController::openLastLink_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QList<int>>("clicked");
 
-    QTest::newRow("DoubleClickNoLinkYet") << "DoubleClick" << 0 << 1 << QList<int>{185};
+    QTest::newRow("DoubleClickLink185") << "DoubleClick" << 185 << 1 << QList<int>{185};
     QTest::newRow("DoubleClickLastLink") << "DoubleClick" << 3 << 0 << QList<int>{3};
     QTest::newRow("EnterKey") << "Enter" << 3 << 1 << QList<int>{3};
     QTest::newRow("EnterWithoutRow") << "Enter" << 3 << -1 << QList<int>{};
@@ -913,7 +913,7 @@ void TestPortfolioController::openLastLink() {
     StockColumn column;
     column.show();
     QFETCH(int, lastLink);
-    column.state.LastTickerLink = lastLink;
+    column.lastLink = lastLink;
     column.select(selected);
 
     if (via == "Enter")
@@ -923,8 +923,7 @@ void TestPortfolioController::openLastLink() {
                     column.List1->visualItemRect(column.List1->item(selected)).center());
 
     QCOMPARE(column.linksClicked, clicked);
-    QCOMPARE(column.state.UseListTicker, !clicked.isEmpty());
-    QCOMPARE(column.state.CurrentPortfolio, 1);
+    QCOMPARE(column.controller->currentPortfolio(), 1);
 }
 
 TALLYGLASS_UI_TEST_MAIN(TestPortfolioController)

@@ -126,7 +126,7 @@ private slots:
 
     void noFoldByTimerWhileCollectingMultiLink() {
         moveTo(899, Qt::NoButton);
-        state.MultiLinkMode = true;
+        edges->setHeld(true);
         QMetaObject::invokeMethod(timAE(), "timeout");
         QVERIFY(rightOpen());
         QVERIFY(timAE()->isActive());

@@ -180,8 +180,7 @@ private slots:
             dialog->Combo1->setEditText("  " + typed + " ");
             dialog->Command1->click();
         });
-        fx->commands().navigateLink();
-        QCOMPARE(fx->state.NavigateTarget, typed);
+        QCOMPARE(fx->commands().navigateLink(), typed);
         QVERIFY(!fx->tabs().brokerInFront());
         QVERIFY(server.waitForRequest("/a"));
         QCOMPARE(fx->window.windowTitle(), typed);
@@ -189,10 +188,8 @@ private slots:
     }
 
     void navigateClosedWithoutGoOpensNothing() {
-        fx->state.NavigateTarget = "left over";
         whenDialogOpens([](frmNav *dialog) { dialog->reject(); });
-        fx->commands().navigateLink();
-        QVERIFY(fx->state.NavigateTarget.isEmpty());
+        QVERIFY(fx->commands().navigateLink().isEmpty());
         QVERIFY(!fx->TWeb[0]->busy());
         QCOMPARE(fx->window.windowTitle(), "MSFT - Y!");
     }

@@ -3,7 +3,10 @@
 #include "desktopcatcher.h"
 #include "webworkspacefixture.h"
 
+#include "web/navigationhook.h"
+
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QUrl>
 
 class TestBrowserStatus : public QObject {
@@ -137,28 +140,29 @@ private slots:
         Browser *current = fx->TWeb[0];
         QVERIFY(fx->open(current, "/a"));
         const QString before = current->currentAddress();
-        fx->state.OpenInNewWindow = true;
-        fx->state.CaptureNextAddress = capture;
+        QSignalSpy captured(fx->area->hook(), &NavigationHook::addressCaptured);
+        fx->area->hook()->setOpenInNewWindow(true);
+        fx->area->hook()->setCaptureNextAddress(capture);
         current->navigate(fx->address("/b"));
         QVERIFY(current->waitUntilComplete());
         QCOMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().path(), "/b");
         QCOMPARE(current->currentAddress(), before);
         QVERIFY(server.requestsFor("/b").isEmpty());
-        QVERIFY(!fx->state.OpenInNewWindow);
-        QCOMPARE(fx->state.LastLinkAddress.endsWith("/b"), capture);
-        QVERIFY(!fx->state.CaptureNextAddress);
+        QVERIFY(!fx->area->hook()->OpenInNewWindow());
+        QCOMPARE(!captured.isEmpty() && captured.last().first().toString().endsWith("/b"), capture);
+        QVERIFY(!fx->area->hook()->CaptureNextAddress());
     }
 
     void brokerNeitherCapturesNorCollects() {
         QStringList frames;
         connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
                 [&](const QString &a) { frames << a; });
-        fx->state.CaptureNextAddress = true;
-        fx->state.MultiLinkMode = true;
+        fx->area->hook()->setCaptureNextAddress(true);
+        fx->area->hook()->setCollecting(true);
         QVERIFY(fx->open(fx->WebB, "/a"));
         QVERIFY(frames.isEmpty());
-        QVERIFY(fx->state.CaptureNextAddress);
+        QVERIFY(fx->area->hook()->CaptureNextAddress());
         QVERIFY(fx->WebB->currentAddress().endsWith("/a"));
     }
 
@@ -167,7 +171,7 @@ private slots:
         connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
                 [&](const QString &a) { frames << a; });
         QVERIFY(fx->open(fx->TWeb[0], "/a"));
-        fx->state.MultiLinkMode = true;
+        fx->area->hook()->setCollecting(true);
         fx->state.ActiveEdge = true;
         fx->TWeb[0]->navigate(fx->address("/b"));
         QVERIFY(fx->TWeb[0]->waitUntilComplete());

@@ -12,11 +12,10 @@
 class TestFrmNav : public QObject {
     Q_OBJECT
 private:
-    ProgramState state;
     int sentBehind = 0;
 
     std::unique_ptr<frmNav> makeDialog() {
-        auto dialog = std::make_unique<frmNav>(state);
+        auto dialog = std::make_unique<frmNav>();
         connect(dialog.get(), &frmNav::brokerBehindRequested, this, [this] { ++sentBehind; });
         return dialog;
     }
@@ -29,7 +28,6 @@ private:
 private slots:
     void init() {
         TestSupport::freshHome();
-        state = ProgramState();
         sentBehind = 0;
     }
 
@@ -72,7 +70,7 @@ private slots:
         dialog->Combo1->setEditText(typed);
         dialog->Command1->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(state.NavigateTarget, target);
+        QCOMPARE(dialog->target(), target);
         QCOMPARE(sentBehind, 1);
         QCOMPARE(nav(1), target);
         QCOMPARE(nav(2), "a.com");
@@ -83,7 +81,7 @@ private slots:
         remember({"a.com", "b.com"});
         auto dialog = makeDialog();
         dialog->Command1->click();
-        QCOMPARE(state.NavigateTarget, "a.com");
+        QCOMPARE(dialog->target(), "a.com");
         QCOMPARE(nav(1), "a.com");
         QCOMPARE(nav(2), "a.com");
         QCOMPARE(nav(3), "b.com");
@@ -124,7 +122,7 @@ private slots:
         QTest::keyClicks(dialog->Combo1->lineEdit(), typed);
         QCOMPARE(dialog->Combo1->currentText(), address);
         QTest::keyClick(dialog->Command1, Qt::Key_Return);
-        QCOMPARE(state.NavigateTarget, address);
+        QCOMPARE(dialog->target(), address);
     }
 
     void blankTextClosesWithoutAddress() {
@@ -134,7 +132,7 @@ private slots:
         dialog->Combo1->setEditText("   ");
         dialog->Command1->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QVERIFY(state.NavigateTarget.isEmpty());
+        QVERIFY(dialog->target().isEmpty());
         QCOMPARE(sentBehind, 0);
         QCOMPARE(nav(1), "a.com");
         QCOMPARE(nav(2), QString());

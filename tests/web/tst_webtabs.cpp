@@ -41,7 +41,7 @@ private slots:
 
     void freshInstallOpensIndexQuotesInCurrentTabOnly() {
         fx->tabs().restore();
-        fx->tabs().openFirstPages();
+        fx->tabs().openFirstPages(false);
         for (int tab = 0; tab < WebTabs::Count; ++tab)
             QCOMPARE(fx->TabWeb->tabText(tab), QString::number(tab + 1));
         QVERIFY(server.waitForRequest("/q"));
@@ -58,9 +58,8 @@ private slots:
 
     void firstStartOpensOnlyTheThankYouPage() {
         settings().setText(Setting::DefaultWeb(2), fx->address("/a"));
-        fx->state.FirstRun = true;
         fx->tabs().restore();
-        fx->tabs().openFirstPages();
+        fx->tabs().openFirstPages(true);
         QVERIFY(server.waitForRequest("/thankyou.html"));
         QVERIFY(fx->TWeb[0]->waitUntilComplete());
         QVERIFY(server.requestsFor("/q").isEmpty());
@@ -74,7 +73,7 @@ private slots:
         settings().setText(Setting::DefaultWeb(2), fx->address("/a"));
         fx->TabWeb->setCurrentIndex(1);
         fx->tabs().restore();
-        fx->tabs().openFirstPages();
+        fx->tabs().openFirstPages(false);
         QCOMPARE(fx->TabWeb->tabPosition(), QTabWidget::West);
         QCOMPARE(fx->TabWeb->tabText(3), "Charts");
         QVERIFY(fx->window.findChild<QTimer *>("Timer3")->isActive());
@@ -90,7 +89,7 @@ private slots:
     void defaultPageWithAddressInItsQueryLoads() {
         settings().setText(Setting::DefaultWeb(0), fx->address("/a?u=http://y.example/b"));
         fx->tabs().restore();
-        fx->tabs().openFirstPages();
+        fx->tabs().openFirstPages(false);
         QVERIFY(server.waitForRequest("/a"));
         QCOMPARE(server.requestsFor("/a").first().query, "u=http://y.example/b");
         QVERIFY(fx->TWeb[0]->waitUntilComplete());
