@@ -1,13 +1,13 @@
 #include "app/linkcheckrunner.h"
 
 #include "app/linkchecklist.h"
+#include "base/recordfile.h"
 #include "tools/linkchecker.h"
 #include "tools/linkcheckmodel.h"
 #include "tools/linkcheckrecord.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSaveFile>
 
 namespace {
 const QString CheckOption = QStringLiteral("check-links");
@@ -16,14 +16,6 @@ const QString CsvOption = QStringLiteral("csv");
 
 QString tr(const char *text) {
     return QCoreApplication::translate("LinkCheckRunner", text);
-}
-
-bool writeCsv(const QString &path, const QString &text, QString *problem) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
-        return true;
-    *problem = file.errorString();
-    return false;
 }
 } // namespace
 
@@ -94,7 +86,7 @@ int LinkCheckRunner::run(const QCommandLineParser &parser, QTextStream &out, QTe
         err << tr("Cannot keep the results: %1.").arg(problem) << '\n';
         status = SomeFailed;
     }
-    if (parser.isSet(CsvOption) && !writeCsv(parser.value(CsvOption), model.csv(), &problem)) {
+    if (parser.isSet(CsvOption) && !ReplaceWholeFile(parser.value(CsvOption), model.csv().toUtf8(), &problem)) {
         err << tr("Cannot write %1: %2.").arg(parser.value(CsvOption), problem) << '\n';
         status = SomeFailed;
     }

@@ -17,12 +17,6 @@ const QString KeyMark = QStringLiteral("||");
 const QString ValueEnd = QStringLiteral("|||||");
 const QString LineEnd = QStringLiteral("\r\n");
 
-/// Writes the whole file through a side file, synced, so a crash keeps the old content.
-bool replaceFile(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 /// Appends `bytes` and syncs them.
 bool appendToFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
@@ -557,7 +551,7 @@ private:
     }
 
     void write(const QByteArray &bytes) {
-        if (replaceFile(path_, bytes))
+        if (ReplaceWholeFile(path_, bytes))
             index_.adopt(bytes);
         else
             index_.forget();
@@ -609,6 +603,15 @@ bool HasRecord(const QString &fileName, const QString &key) {
 
 void ReplaceRecord(const QString &fileName, const QString &key, const QString &value) {
     Records(AppPaths::programFile(fileName)).replace(key, value);
+}
+
+bool ReplaceWholeFile(const QString &path, const QByteArray &bytes, QString *problem) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (problem)
+        *problem = file.errorString();
+    return false;
 }
 
 QString ReadWholeFile(const QString &path) {

@@ -50,6 +50,10 @@ bool StorableValue(const QString &value);
 /// leaves either the old record or the new one. The file ends as the two operations leave it.
 void ReplaceRecord(const QString &fileName, const QString &key, const QString &value);
 
+/// Replaces the whole file at `path` by `bytes` through a side file, synced, so a crash keeps
+/// the old content; false when that fails, with the reason in `problem` when given.
+bool ReplaceWholeFile(const QString &path, const QByteArray &bytes, QString *problem = nullptr);
+
 /// The whole text of the file at `path`, each line read as UTF-8, or as Latin-1 when it is not
 /// valid UTF-8. A missing file yields empty text and is created empty.
 QString ReadWholeFile(const QString &path);

@@ -3,11 +3,11 @@
 #include "base/apppaths.h"
 #include "base/damagedcopy.h"
 #include "base/jsonresource.h"
+#include "base/recordfile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUrl>
 #include <memory>
 
@@ -62,10 +62,9 @@ bool SiteConfig::store(const QString &name, const QString &value, QString *probl
         }
     }
     values.insert(name, value);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(values).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        *problem = path + ": " + file.errorString();
+    QString reason;
+    if (!ReplaceWholeFile(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &reason)) {
+        *problem = path + ": " + reason;
         return false;
     }
     reload();

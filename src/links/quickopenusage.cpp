@@ -2,11 +2,11 @@
 
 #include "base/apppaths.h"
 #include "base/damagedcopy.h"
+#include "base/recordfile.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <limits>
 
 namespace {
@@ -83,9 +83,5 @@ bool QuickOpenUsage::save() const {
     QJsonObject table;
     for (auto it = uses_.begin(); it != uses_.end(); ++it)
         table.insert(it.key(), QJsonObject{{Count, it->count}, {Last, double(it->last)}});
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(QJsonObject{{Entries, table}}).toJson());
-    return file.commit();
+    return ReplaceWholeFile(path_, QJsonDocument(QJsonObject{{Entries, table}}).toJson());
 }

@@ -1,8 +1,7 @@
 #include "pages/pagefile.h"
 
 #include "base/apppaths.h"
-
-#include <QSaveFile>
+#include "base/recordfile.h"
 
 namespace PageFile {
 
@@ -28,11 +27,7 @@ QString fileText(const QString &page) {
 }
 
 bool write(const QString &fileName, const QString &page) {
-    QSaveFile file(path(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = fileText(page).toLatin1();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return ReplaceWholeFile(path(fileName), fileText(page).toLatin1());
 }
 
 } // namespace PageFile

@@ -6,8 +6,6 @@
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
 
-#include <QSaveFile>
-
 namespace PortfolioFileWriter {
 
 namespace {
@@ -46,13 +44,7 @@ QString text(const QList<int> &portfolios) {
 }
 
 bool write(const QString &path, const QList<int> &portfolios, QString *problem) {
-    const QByteArray bytes = TextCodec::encode(text(portfolios));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (problem)
-        *problem = file.errorString();
-    return false;
+    return ReplaceWholeFile(path, TextCodec::encode(text(portfolios)), problem);
 }
 
 int tickerCount(const QList<int> &portfolios) {

@@ -3,6 +3,7 @@
 #include "base/apppaths.h"
 #include "base/damagedcopy.h"
 #include "base/jsonresource.h"
+#include "base/recordfile.h"
 #include "tools/linkcheckmodel.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 const QString DateKey = QStringLiteral("date");
@@ -85,9 +85,9 @@ bool LinkCheckRecord::write(QString *problem) const {
     if (current.exists() && !readable(current, &bytes))
         KeepDamagedCopy(path(), QDateTime::currentDateTime());
     current.close();
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit()) {
-        *problem = path() + ": " + file.errorString();
+    QString reason;
+    if (!ReplaceWholeFile(path(), toJson(), &reason)) {
+        *problem = path() + ": " + reason;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "tools/settingstransfer.h"
 
+#include "base/recordfile.h"
 #include "base/textcodec.h"
 #include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 namespace SettingsTransfer {
@@ -246,13 +246,7 @@ FileText readFile(const QString &path) {
 }
 
 bool exportFile(const SettingsStore &store, const QString &path, QString *error) {
-    const QByteArray bytes = TextCodec::encode(exportText(storedEntries(store)));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return ReplaceWholeFile(path, TextCodec::encode(exportText(storedEntries(store))), error);
 }
 
 } // namespace SettingsTransfer

@@ -1,9 +1,9 @@
 #include "web/sessionfile.h"
 
 #include "base/damagedcopy.h"
+#include "base/recordfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 SessionFile::Found SessionFile::read(const QString &path, const QDateTime &now) {
     Found found;
@@ -60,11 +60,7 @@ void SessionFile::writePending() {
 
 bool SessionFile::write(const SessionState &state) {
     sinceWrite_.start();
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(state.toJson());
-    if (!file.commit())
+    if (!ReplaceWholeFile(path_, state.toJson()))
         return false;
     emit written(state);
     return true;
