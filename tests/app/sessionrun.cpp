@@ -1,7 +1,7 @@
 // The child of the session restart test: the program as main() starts it (splash, window, load),
 // on the program folder the test set, with the yes/no question answered from its command line.
 // Once the start is over it prints what was asked ("ASKED text"), then "OPEN", the tab in front
-// and each Watch Wizard open. Its action then:
+// and each Watch Wizard open, and "REPORTED" after the last of them. Its action then:
 //   stay          runs on until it is killed;
 //   setup BASE    opens BASE/page0..4 in the five tabs, tab 3 in front, and two wizards on
 //                 BASE/wizard0 and BASE/wizard1 at 45 and 90 seconds, and prints "READY" once
@@ -70,6 +70,8 @@ void report(frmMain &window, const ScriptedPrompts &prompts) {
                 .arg(wizard->windowTitle(), wizard->Text1->text(), wizard->txtsecs->text())
                 .arg(wizard->x())
                 .arg(wizard->y()));
+    // Each line is a write of its own: the reader knows it has them all only at this one.
+    say("REPORTED");
 }
 
 bool sessionHoldsSetup(const QString &base) {

@@ -2,7 +2,7 @@
 #include "scriptedprompts.h"
 #include "testfiles.h"
 #include "uitestmain.h"
-#include "whenopen.h"
+#include "filedialoganswer.h"
 
 #include "app/frmmain.h"
 #include "base/settingkey.h"
@@ -13,7 +13,6 @@
 #include "portfolio/tickernotes.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -21,18 +20,6 @@
 #include <memory>
 
 namespace {
-/// Picks `path` in the next file dialog, then acts on the preview when one opens.
-void answerFileDialog(const QString &path) {
-    TestSupport::whenOpen([path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != "portfolioFileDialog")
-            return false;
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-        return true;
-    });
-}
-
 QStringList rowsOf(const QWidget *dialog, const QString &name) {
     QStringList rows;
     const auto *list = TestSupport::named<QListWidget>(dialog, name);
@@ -126,7 +113,7 @@ void TestPortfolioFiles::importPreviewsThenChanges() {
     start();
     QFETCH(bool, ok);
     QStringList added, already, refused;
-    answerFileDialog(path);
+    TestSupport::answerFileDialog("portfolioFileDialog", path);
     TestSupport::whenOpen([&] {
         auto *preview = qobject_cast<ImportTickersDialog *>(QApplication::activeModalWidget());
         if (!preview)
@@ -161,7 +148,7 @@ void TestPortfolioFiles::exportWritesTheCurrentPortfolio() {
     start();
     TickerNotes::replace("MSFT", "=risky, \"maybe\"");
     const QString path = outside.filePath("mine.csv");
-    answerFileDialog(path);
+    TestSupport::answerFileDialog("portfolioFileDialog", path);
     choose("mnuExportPort");
     QCOMPARE(TestSupport::fileBytes(path),
              QByteArray("Portfolio,Ticker,Note\r\nPortfolio #2,AOL,\r\n"

@@ -133,7 +133,7 @@ void tst_SessionRestart::nextStart() {
     server_.clearRequests();
 
     SessionRun next(home.path(), {answer, "stay"});
-    QVERIFY2(next.waitFor("OPEN"), qPrintable(next.output));
+    QVERIFY2(next.waitFor("REPORTED"), qPrintable(next.output));
     const QStringList question =
         asked ? QStringList{"Ferncastle: " + SessionKeeper::Question + " [Yes]"} : QStringList{};
     QCOMPARE(next.lines("ASKED "), question);

@@ -2,7 +2,7 @@
 #include "scriptedprompts.h"
 #include "testfiles.h"
 #include "uitestmain.h"
-#include "whenopen.h"
+#include "filedialoganswer.h"
 
 #include "tools/frmlinkcheck.h"
 #include "tools/linkcheckmodel.h"
@@ -10,7 +10,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -33,21 +32,6 @@ QStringList shownCaptions(const QTableView *table) {
     return captions;
 }
 
-/// Picks `path` in the next report file dialog, or cancels it when `path` is empty.
-void answerReportDialog(const QString &path) {
-    TestSupport::whenOpen([path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != "linkReportDialog")
-            return false;
-        if (path.isEmpty()) {
-            dialog->reject();
-            return true;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-        return true;
-    });
-}
 } // namespace
 
 /// The Link Check window over addresses on the local server: its progress and counts, the
@@ -179,7 +163,8 @@ void TestFrmLinkCheck::reportIsSavedWhereTheUserChooses() {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QTemporaryDir folder;
-    answerReportDialog(chosen.isEmpty() ? QString() : folder.filePath(chosen));
+    TestSupport::answerFileDialog("linkReportDialog",
+                                  chosen.isEmpty() ? QString() : folder.filePath(chosen));
     named<QPushButton>(dialog_.get(), "cmdSave")->click();
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
              written.isEmpty() ? QStringList() : QStringList{written});
