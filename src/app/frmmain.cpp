@@ -165,7 +165,6 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     BrowserCommands *commands = webArea->commands();
     connect(tabs, &WebTabs::hintRequested, this, &frmMain::ShowTip);
     connect(tabs, &WebTabs::tabRowPressed, edges, &ActiveEdges::foldAndStopTimer);
-    connect(webArea->hook(), &NavigationHook::foldRequested, edges, &ActiveEdges::fold);
     connect(commands, &BrowserCommands::linkClickRequested, this, &frmMain::lbllink_Click);
     connect(commands, &BrowserCommands::titleRequested, this, &frmMain::setWindowTitle);
     connect(picNavBar, &NavButtonBar::clicked, commands, &BrowserCommands::picNav_Click);
@@ -181,10 +180,6 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
             [this](int index) { ShowTip(linkTip(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
 
-    connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
-            &MultiLinkRecorder::captureFrame);
-    connect(multiLinks, &MultiLinkRecorder::collectingChanged, webArea->hook(),
-            &NavigationHook::setCollecting);
     connect(multiLinks, &MultiLinkRecorder::collectingChanged, edges, &ActiveEdges::setHeld);
     connect(multiLinks, &MultiLinkRecorder::controlsRestoreRequested, this, [this] {
         ColorConfig();
@@ -192,6 +187,15 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
         EnableLinks();
     });
     connect(customLinks, &CustomLinkPanel::linkClickRequested, this, &frmMain::lbllink_Click);
+
+    // What a navigation of the tabs or the broker meets, in this order: a Multi Link being
+    // collected takes the current tab's page as a frame, the side panels fold, the research
+    // address a ticker link asked for is remembered, and a page asked for in a new window goes
+    // there instead.
+    NavigationHook *hook = webArea->hook();
+    hook->addStep([this](NavigationRequest &request) { multiLinks->takeFrame(request); });
+    hook->addStep([this](const NavigationRequest &) { edges->foldForPage(); });
+    hook->addSwitchSteps();
 
     dispatcher->addAction("reminders", [this](const LinkDispatcher::Click &) { showReminders(); });
     dispatcher->addAction("browserSetup",
@@ -330,7 +334,7 @@ void frmMain::createLinkPanels() {
 }
 
 void frmMain::createWebArea() {
-    webArea = new WebAreaWidget(state, this);
+    webArea = new WebAreaWidget(this);
     TabWeb = webArea->TabWeb();
     TWeb = webArea->TWeb();
     WebB = webArea->WebB();

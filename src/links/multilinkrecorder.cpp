@@ -70,9 +70,11 @@ void MultiLinkRecorder::start(const TickerValues &ticker) {
         blinker_->start();
 }
 
-void MultiLinkRecorder::captureFrame(const QString &address) {
-    if (MultiLinkMode)
-        MultiLinkPage += MultiLinkPage::frameLine(address);
+void MultiLinkRecorder::takeFrame(NavigationRequest &request) {
+    if (!MultiLinkMode || !request.inCurrentTab)
+        return;
+    MultiLinkPage += MultiLinkPage::frameLine(request.address);
+    request.cancelled = true;
 }
 
 void MultiLinkRecorder::prepareStored(int slot) {

@@ -10,6 +10,7 @@ class LinkBlinker;
 class LinkDispatchHost;
 class QWidget;
 struct CustomLink;
+struct NavigationRequest;
 struct TickerValues;
 
 /// Multi Links: link 211 starts collecting the pages that clicks would open and, clicked again,
@@ -28,8 +29,9 @@ public:
 
     /// Link 211, after the common steps of a click: starts or finishes a collection.
     void run(const TickerValues &ticker);
-    /// The current tab was about to open `address` while collecting: it becomes a frame.
-    void captureFrame(const QString &address);
+    /// The navigation step of a collection: while collecting, what the current tab was about
+    /// to open becomes a frame of the page instead.
+    void takeFrame(NavigationRequest &request);
     /// Opens the stored Multi Link of custom slot `slot` for the ticker.
     void playStored(int slot, const CustomLink &link, const TickerValues &ticker);
 

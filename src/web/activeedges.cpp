@@ -40,6 +40,11 @@ void ActiveEdges::showAll() {
     setShown(left_, true);
 }
 
+void ActiveEdges::foldForPage() {
+    if (state.ActiveEdge && !held_)
+        fold();
+}
+
 void ActiveEdges::foldAtStartup() {
     if (state.ActiveEdge)
         fold();

@@ -28,6 +28,9 @@ public:
 
     void fold();
     void showAll();
+    /// A page is about to load: the panels fold, when Active Edges is on and no Multi Link
+    /// holds them.
+    void foldForPage();
     /// The fold at start-up, when Active Edges is on.
     void foldAtStartup();
     /// A mouse press on the tab row: fold and stop the edge timer, when Active Edges is on.

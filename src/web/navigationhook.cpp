@@ -3,49 +3,42 @@
 #include "web/browser.h"
 #include "web/webtabs.h"
 
-NavigationHook::NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent)
+NavigationHook::NavigationHook(WebTabs &tabs, QObject *parent)
     : NavigationPolicy(parent)
-    , tabs(tabs)
-    , state(state) {
+    , tabs(tabs) {
     for (Browser *browser : tabs.browsers())
         browser->setNavigationPolicy(this);
     tabs.broker()->setNavigationPolicy(this);
 }
 
+void NavigationHook::addStep(Step step) {
+    steps_.append(std::move(step));
+}
+
 bool NavigationHook::allowNavigation(Browser &browser, const QString &address) {
-    if (&browser == tabs.broker())
-        return WebB_BeforeNavigate(address);
-    return TWeb_BeforeNavigate(int(tabs.browsers().indexOf(&browser)), address);
+    const qsizetype tab = tabs.browsers().indexOf(&browser);
+    NavigationRequest request{&browser, address, tab >= 0, tab >= 0 && tab == tabs.currentIndex()};
+    for (const Step &step : std::as_const(steps_))
+        step(request);
+    return !request.cancelled;
 }
 
-bool NavigationHook::TWeb_BeforeNavigate(int tab, const QString &address) {
-    bool go = true;
-    if (tab == tabs.currentIndex() && collecting_) {
-        emit multiLinkFrameCaptured(address);
-        go = false;
-    }
-    foldForPage();
-    if (captureNextAddress_) {
-        captureNextAddress_ = false;
-        emit addressCaptured(address);
-    }
-    return !divertToNewWindow(address) && go;
+void NavigationHook::addSwitchSteps() {
+    addStep([this](const NavigationRequest &request) { captureAddress(request); });
+    addStep([this](NavigationRequest &request) { divertToNewWindow(request); });
 }
 
-bool NavigationHook::WebB_BeforeNavigate(const QString &address) {
-    foldForPage();
-    return !divertToNewWindow(address);
+void NavigationHook::captureAddress(const NavigationRequest &request) {
+    if (!request.inTab || !captureNextAddress_)
+        return;
+    captureNextAddress_ = false;
+    emit addressCaptured(request.address);
 }
 
-void NavigationHook::foldForPage() {
-    if (state.ActiveEdge && !collecting_)
-        emit foldRequested();
-}
-
-bool NavigationHook::divertToNewWindow(const QString &address) {
+void NavigationHook::divertToNewWindow(NavigationRequest &request) {
     if (!openInNewWindow_)
-        return false;
-    Browser::openStandaloneWindow(address);
+        return;
+    Browser::openStandaloneWindow(request.address);
     openInNewWindow_ = false;
-    return true;
+    request.cancelled = true;
 }

@@ -1,18 +1,26 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "web/navigationpolicy.h"
+#include "web/navigationrequest.h"
+
+#include <QList>
+#include <functional>
 
 class WebTabs;
 
-/// What happens before a tab browser or the broker browser navigates, in this order: a Multi
-/// Link frame is collected instead (current tab only), the side panels fold, the research
-/// address is remembered (tab browsers only), and the page goes to a standalone window instead.
-/// It is the navigation policy of those six browsers.
+/// The navigation policy of the five tab browsers and the broker browser: before one of them
+/// navigates, every step registered runs, in the order registered, and the navigation goes ahead
+/// unless a step cancelled it. It keeps the two switches that a click sets for the next
+/// navigation, with the steps that act on them.
 class NavigationHook : public NavigationPolicy {
     Q_OBJECT
 public:
-    NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
+    using Step = std::function<void(NavigationRequest &)>;
+
+    explicit NavigationHook(WebTabs &tabs, QObject *parent = nullptr);
+
+    /// Runs `step` after the steps registered before it.
+    void addStep(Step step);
 
     bool allowNavigation(Browser &browser, const QString &address) override;
 
@@ -22,28 +30,22 @@ public:
     /// The next tab navigation is reported by `addressCaptured` as the research address.
     bool CaptureNextAddress() const { return captureNextAddress_; }
     void setCaptureNextAddress(bool capture) { captureNextAddress_ = capture; }
-    /// A Multi Link is being collected: the current tab's navigations become its frames.
-    void setCollecting(bool collecting) { collecting_ = collecting; }
+
+    /// Registers the steps of the two switches, after the steps registered so far: the
+    /// capture (a tab navigation asked for is reported), then the new window (the page goes to
+    /// a standalone window instead). Each switch is off again once it has acted.
+    void addSwitchSteps();
 
 signals:
-    /// A Multi Link is being collected: the address belongs to its page as a frame instead.
-    void multiLinkFrameCaptured(const QString &address);
-    /// Active Edges is on and no Multi Link is being collected: the panels should fold.
-    void foldRequested();
     /// The research address a ticker link asked to remember.
     void addressCaptured(const QString &address);
 
 private:
-    /// Each returns false when the navigation is cancelled.
-    bool TWeb_BeforeNavigate(int tab, const QString &address);
-    bool WebB_BeforeNavigate(const QString &address);
-    void foldForPage();
-    /// True when the address went to a standalone window instead.
-    bool divertToNewWindow(const QString &address);
+    void captureAddress(const NavigationRequest &request);
+    void divertToNewWindow(NavigationRequest &request);
 
     WebTabs &tabs;
-    ProgramState &state;
+    QList<Step> steps_;
     bool openInNewWindow_ = false;
     bool captureNextAddress_ = false;
-    bool collecting_ = false;
 };

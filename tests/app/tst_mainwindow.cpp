@@ -348,7 +348,8 @@ void MainWindowTest::indexQuoteTimerRunsFromTheEndOfLoad() {
     const QList<QTimer *> found = window->findChildren<QTimer *>("Timer1");
     QCOMPARE(found.size(), 1);
     QVERIFY(found.first()->isActive());
-    QCOMPARE(found.first()->interval(), 60000);
+    // The first tab's index page asks the same query, and may be first.
+    QTRY_COMPARE(found.first()->interval(), 60000);
 }
 
 void MainWindowTest::quoteBarHintGoesToTheStatusLine() {

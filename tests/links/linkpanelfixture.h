@@ -30,6 +30,8 @@ public:
         , dispatcher(*this, multiLinks)
         , mouse(dispatcher, *this, multiLinks, state) {
         window.resize(900, 600);
+        // The hook's own steps; the tests that collect Multi Links call the recorder's step.
+        area->hook()->addSwitchSteps();
         column->enableControls();
         area->TabWeb()->setEnabled(true);
         area->setGeometry(0, 40, 900, 560);
@@ -94,7 +96,7 @@ public:
     StockColumnWidget *column = new StockColumnWidget(state, &window);
     QLineEdit *txtStock = TestSupport::named<QLineEdit>(column, "txtStock");
     QListWidget *List1 = TestSupport::named<QListWidget>(column, "List1");
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebAreaWidget *area = new WebAreaWidget(&window);
     WebTabs &tabs = *area->tabs();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QMap<int, ClickLabel *> labels;

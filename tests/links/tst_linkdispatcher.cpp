@@ -558,6 +558,32 @@ private slots:
         QVERIFY(prompts->asked().isEmpty());
     }
 
+    void collectionTakesOnlyTheCurrentTabsPages_data() {
+        QTest::addColumn<bool>("collecting");
+        QTest::addColumn<bool>("inTab");
+        QTest::addColumn<bool>("inCurrentTab");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("CurrentTab") << true << true << true << true;
+        QTest::newRow("OtherTab") << true << true << false << false;
+        QTest::newRow("Broker") << true << false << false << false;
+        QTest::newRow("NotCollecting") << false << true << true << false;
+    }
+    void collectionTakesOnlyTheCurrentTabsPages() {
+        QFETCH(bool, collecting);
+        QFETCH(bool, inTab);
+        QFETCH(bool, inCurrentTab);
+        QFETCH(bool, taken);
+        if (collecting)
+            panel->multiLinks.run({"MSFT", "msft", "m"});
+        const QString before = panel->multiLinks.page();
+        const QString address = "http://quotes.example/q?s=MSFT";
+        NavigationRequest request{tab(), address, inTab, inCurrentTab};
+        panel->multiLinks.takeFrame(request);
+        QCOMPARE(request.cancelled, taken);
+        QCOMPARE(panel->multiLinks.page(),
+                 taken ? before + MultiLinkPage::frameLine(address) : before);
+    }
+
     void storedMultiLinkNeedsNoTicker() {
         panel->multiLinks.prepareStored(120);
         click(3);

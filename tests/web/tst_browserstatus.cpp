@@ -154,35 +154,50 @@ private slots:
         QVERIFY(!fx->area->hook()->CaptureNextAddress());
     }
 
-    void brokerNeitherCapturesNorCollects() {
-        QStringList frames;
-        connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
-                [&](const QString &a) { frames << a; });
+    void stepsSeeWhichBrowserNavigates_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("inTab");
+        QTest::addColumn<bool>("inCurrentTab");
+        QTest::newRow("CurrentTab") << 0 << true << true;
+        QTest::newRow("OtherTab") << 1 << true << false;
+        QTest::newRow("Broker") << -1 << false << false;
+    }
+    void stepsSeeWhichBrowserNavigates() {
+        QFETCH(int, tab);
+        QFETCH(bool, inTab);
+        QFETCH(bool, inCurrentTab);
+        Browser *browser = tab < 0 ? fx->WebB : fx->TWeb[tab];
         fx->area->hook()->setCaptureNextAddress(true);
-        fx->area->hook()->setCollecting(true);
-        QVERIFY(fx->open(fx->WebB, "/a"));
-        QVERIFY(frames.isEmpty());
-        QVERIFY(fx->area->hook()->CaptureNextAddress());
-        QVERIFY(fx->WebB->currentAddress().endsWith("/a"));
+        QVERIFY(fx->open(browser, "/a"));
+        QCOMPARE(fx->seen.size(), 1);
+        QCOMPARE(fx->seen.first().browser, browser);
+        QVERIFY(fx->seen.first().address.endsWith("/a"));
+        QCOMPARE(fx->seen.first().inTab, inTab);
+        QCOMPARE(fx->seen.first().inCurrentTab, inCurrentTab);
+        // Only a tab's page is a research address.
+        QCOMPARE(fx->area->hook()->CaptureNextAddress(), !inTab);
     }
 
-    void multiLinkCollectsCurrentTabOnly() {
-        QStringList frames;
-        connect(fx->area->hook(), &NavigationHook::multiLinkFrameCaptured, this,
-                [&](const QString &a) { frames << a; });
+    void cancelledByAStepThePageStaysAndTheRestStillRun() {
         QVERIFY(fx->open(fx->TWeb[0], "/a"));
-        fx->area->hook()->setCollecting(true);
+        QSignalSpy captured(fx->area->hook(), &NavigationHook::addressCaptured);
+        fx->area->hook()->setCaptureNextAddress(true);
+        fx->cancelFirst = true;
         fx->state.ActiveEdge = true;
         fx->TWeb[0]->navigate(fx->address("/b"));
         QVERIFY(fx->TWeb[0]->waitUntilComplete());
-        QCOMPARE(frames.size(), 1);
-        QVERIFY(frames.first().endsWith("/b"));
         QVERIFY(fx->TWeb[0]->currentAddress().endsWith("/a"));
-        QVERIFY(fx->fraRight->isVisible());
+        QVERIFY(server.requestsFor("/b").isEmpty());
+        QCOMPARE(captured.size(), 1);
+        QVERIFY(!fx->fraRight->isVisible());
+    }
 
-        QVERIFY(fx->open(fx->TWeb[1], "/b"));
-        QCOMPARE(frames.size(), 1);
-        QVERIFY(fx->TWeb[1]->currentAddress().endsWith("/b"));
+    void heldPanelsDoNotFold() {
+        fx->state.ActiveEdge = true;
+        fx->edges().setHeld(true);
+        QVERIFY(fx->open(fx->TWeb[0], "/a"));
+        QVERIFY(fx->fraRight->isVisible());
+        QVERIFY(fx->fraLeft->isVisible());
     }
 
     void navigationFoldsPanels_data() {

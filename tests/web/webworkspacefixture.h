@@ -39,8 +39,15 @@ struct WebWorkspaceFixture {
         activeEdges->watchSurface(&window);
         QObject::connect(&tabs(), &WebTabs::tabRowPressed, activeEdges,
                          &ActiveEdges::foldAndStopTimer);
-        QObject::connect(area->hook(), &NavigationHook::foldRequested, activeEdges,
-                         &ActiveEdges::fold);
+        // The window's steps, with the test's own where the window has the Multi Link's.
+        NavigationHook *hook = area->hook();
+        hook->addStep([this](NavigationRequest &request) {
+            seen << request;
+            if (cancelFirst)
+                request.cancelled = true;
+        });
+        hook->addStep([this](const NavigationRequest &) { activeEdges->foldForPage(); });
+        hook->addSwitchSteps();
         QObject::connect(picNav, &NavButtonBar::clicked, &commands(),
                          &BrowserCommands::picNav_Click);
         // The window's link-click operation ends in the browser command of the button's link.
@@ -82,7 +89,7 @@ struct WebWorkspaceFixture {
     QLabel *txtStock = new QLabel("ticker", &window);
     QFrame *fraRight = new QFrame(&window);
     NavButtonBar *picNav = new NavButtonBar(&window);
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebAreaWidget *area = new WebAreaWidget(&window);
     QTabWidget *TabWeb = TestSupport::named<QTabWidget>(area, "TabWeb");
     QVector<Browser *> TWeb = browsers();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
@@ -92,6 +99,9 @@ struct WebWorkspaceFixture {
     BrowserStatus *status = new BrowserStatus(tabs(), WebStatus, lblStat, padlock, &window);
     ActiveEdges *activeEdges = new ActiveEdges(state, {fraRight}, {fraLeft, txtStock}, &window);
     int relayouts = 0;
+    /// The navigations the first step saw, and whether it cancels them.
+    QList<NavigationRequest> seen;
+    bool cancelFirst = false;
     QStringList tips;
     bool exposed = false;
 };
