@@ -23,7 +23,8 @@ constexpr qsizetype TailSize = 3;
 /// The first `part` in `bytes` at or after `from`, or -1: the C library's search, which is
 /// many times faster on a large file than a hashed search for a few bytes.
 qsizetype find(QByteArrayView bytes, QByteArrayView part, qsizetype from) {
-    if (from < 0 || from > bytes.size())
+    // An empty view may hold no address at all, which memmem must not be given.
+    if (from < 0 || part.size() > bytes.size() - from)
         return -1;
     const void *hit = ::memmem(bytes.data() + from, size_t(bytes.size() - from), part.data(),
                                size_t(part.size()));
