@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/panelarrangement.h"
 #include "base/programstate.h"
+#include "links/panelarrangement.h"
 #include "tools/linkcheckrecord.h"
 
 #include <QMap>

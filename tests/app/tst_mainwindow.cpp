@@ -2,7 +2,6 @@
 
 #include "app/frmmain.h"
 #include "app/indexquotebar.h"
-#include "app/panelarrangement.h"
 #include "app/statuspanelbar.h"
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
@@ -11,6 +10,7 @@
 #include "base/twips.h"
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
+#include "links/panelarrangement.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "scriptedprompts.h"
@@ -388,8 +388,8 @@ void MainWindowTest::quoteBarReadsAnchorsWithBareAmpersands() {
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
-    QTRY_COMPARE_WITH_TIMEOUT(window->StatusPanel->panel(1)->text(),
-                              QString("NYSE : 777.77 +3.21"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->StatusPanel->panel(1)->text(), QString("NYSE : 777.77 +3.21"),
+                              15000);
     QCOMPARE(window->StatusPanel->panel(6)->text(), QString("NAS/NMS : 4,069.31 -15.88"));
     server.removePage("/q");
 }
