@@ -23,10 +23,10 @@ LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &hos
 
 void LinkPanelMouse::attach(const LinkPanelWidget &panel) {
     for (auto it = panel.labels().begin(); it != panel.labels().end(); ++it)
-        attach(it.key(), it.value());
+        attachLabel(it.key(), it.value());
 }
 
-void LinkPanelMouse::attach(int index, ClickLabel *label) {
+void LinkPanelMouse::attachLabel(int index, ClickLabel *label) {
     // Keyboard and screen-reader users press the link as the mouse clicks it.
     label->announceAsLink();
     connect(label, &ClickLabel::mousePressed, this,

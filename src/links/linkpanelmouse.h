@@ -34,7 +34,7 @@ signals:
     void userActive();
 
 private:
-    void attach(int index, ClickLabel *label);
+    void attachLabel(int index, ClickLabel *label);
     void lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button);
     void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,
                            const QPoint &at);
