@@ -165,8 +165,8 @@ void MainWindowTest::linkTipWaitsWhileAPageLoads() {
 }
 
 void MainWindowTest::builtInLinksShowNoToolTip() {
-    for (auto it = window->linkPanel->labels().begin(); it != window->linkPanel->labels().end();
-         ++it)
+    const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+    for (auto it = labels.begin(); it != labels.end(); ++it)
         if (!LinkCatalogue::isCustomSlot(it.key()))
             QVERIFY2(it.value()->toolTip().isEmpty(), qPrintable(it.value()->objectName()));
     QCOMPARE(window->linkPanel->tip(3), LinkCatalogue::instance().entry(3)->tip);
@@ -247,8 +247,8 @@ void MainWindowTest::linkLabelsReadCaptionAndTip() {
 }
 
 void MainWindowTest::screenReaderReadsTheHintUnderThePointer() {
-    for (auto it = window->linkPanel->labels().begin(); it != window->linkPanel->labels().end();
-         ++it)
+    const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+    for (auto it = labels.begin(); it != labels.end(); ++it)
         if (!LinkCatalogue::isCustomSlot(it.key()))
             QCOMPARE(accessibleText(it.value(), QAccessible::Description),
                      window->linkPanel->tip(it.key()));

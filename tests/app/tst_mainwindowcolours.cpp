@@ -88,8 +88,8 @@ private slots:
         start();
         QStringList unreadable;
         int measured = 0;
-        for (auto it = window->linkPanel->labels().cbegin();
-             it != window->linkPanel->labels().cend(); ++it) {
+        const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+        for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
             ClickLabel *label = it.value();
             if (!label->isVisible() || label->text().trimmed().isEmpty())
                 continue;
