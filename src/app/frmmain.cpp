@@ -1,13 +1,9 @@
 #include "app/frmmain.h"
 
-#include "app/captionwidths.h"
 #include "app/indexquotebar.h"
-#include "app/linklabelrow.h"
-#include "app/mainframeaccessible.h"
 #include "app/mainlayout.h"
 #include "app/mainwindowkeys.h"
 #include "app/mainwindowlinkhost.h"
-#include "app/panelarrangement.h"
 #include "app/quickopenlauncher.h"
 #include "app/sessionkeeper.h"
 #include "app/statuspanelbar.h"
@@ -22,13 +18,13 @@
 #include "base/siteconfig.h"
 #include "base/twips.h"
 #include "base/windowposition.h"
-#include "colours/colorvalue.h"
-#include "colours/colourgroups.h"
-#include "colours/colourkeys.h"
+#include "colours/groupcolours.h"
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkpanelmouse.h"
+#include "links/linkpanelwidget.h"
+#include "links/mainframeaccessible.h"
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "pages/portfolioreportcommands.h"
@@ -38,6 +34,7 @@
 #include "portfolio/stocklistmenu.h"
 #include "tools/frmremind.h"
 #include "tools/frmticimport.h"
+#include "tools/linkcheckrecord.h"
 #include "tools/reminders.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
@@ -58,7 +55,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,11 +71,6 @@ constexpr int FirstFrameWaitMs = 100;
 // The status line's own ground: dark enough for its light text ("fWS"; white reads at 6:1),
 // light and grey enough for the dark blue progress bar ("bWS") to stand out over it.
 const QColor StatusLineBackground(0x60, 0x60, 0x60);
-// Top-bar custom slots: nine to a row, 960 twips apart, ending where the window's own three
-// (at 19080, 20040 and 21000) begin.
-constexpr int CustomStep = 960;
-constexpr int CustomWidth = 945;
-constexpr int TopCustomStart = 19080 - 1110 - 9 * CustomStep;
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -131,24 +122,18 @@ void frmMain::createDispatch() {
     QList<QWidget *> webControls = {TabWeb};
     for (QToolButton *button : std::as_const(picNav))
         webControls << button;
-    multiLinks = new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, this);
+    multiLinks = new MultiLinkRecorder(*linkPanel, webControls, multiLinkBlinker, *linkHost, this);
     dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
     auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
-        mouse->attach(it.key(), it.value());
-    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this);
+    mouse->attach(*linkPanel);
+    customLinks = new CustomLinkPanel(*linkPanel, *linkHost, *multiLinks, this);
     quickOpen = new QuickOpenLauncher(*this, *linkHost);
     connectParts(mouse);
 }
 
 void frmMain::connectParts(LinkPanelMouse *mouse) {
     portfolios->lastTickerLinkName = [this] {
-        const int index = dispatcher->LastTickerLink();
-        const QString tip = LinkTips.value(index);
-        if (!tip.trimmed().isEmpty())
-            return tip;
-        const ClickLabel *label = lbllink.value(index);
-        return label ? label->text() : QString();
+        return linkPanel->linkName(dispatcher->LastTickerLink());
     };
     portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
     connect(portfolios, &PortfolioController::lastTickerLinkRequested, this,
@@ -177,7 +162,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     });
 
     connect(mouse, &LinkPanelMouse::tipRequested, this,
-            [this](int index) { ShowTip(linkTip(index)); });
+            [this](int index) { ShowTip(linkPanel->hint(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
 
     connect(multiLinks, &MultiLinkRecorder::collectingChanged, edges, &ActiveEdges::setHeld);
@@ -219,7 +204,7 @@ void frmMain::createWorkspace() {
     edges = new ActiveEdges(state, {fraRight},
                             {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this);
     edges->watchSurface(this);
-    multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
+    multiLinkBlinker = new LinkBlinker(linkPanel->label(LinkCatalogue::MultiLink), this);
     Timer3 = webArea->tabs()->autoRefresh()->timer();
     Timer4 = multiLinkBlinker->timer();
     timAE = edges->edgeTimer();
@@ -235,102 +220,15 @@ void frmMain::createStockColumn() {
     portfolios = stockColumn->portfolios();
 }
 
-ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
-    const LinkEntry *entry = LinkCatalogue::instance().entry(index);
-    const QString caption = entry ? entry->caption : QString();
-    auto *label = new ClickLabel(caption, parent);
-    label->setObjectName(QString("lbllink%1").arg(index));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    // A captioned label is named by its caption, which may change (custom links, brokers).
-    if (caption.isEmpty() && entry)
-        label->setAccessibleName(entry->roleName);
-    if (entry && !LinkCatalogue::isCustomSlot(index))
-        label->setToolTip(entry->tip);
-    label->setEnabled(false);
-    label->setCursor(Qt::PointingHandCursor);
-    lbllink.insert(index, label);
-    return label;
-}
-
-void frmMain::layOutPanel(Panel panel, QWidget *frame, int left, int width, CaptionWidths &widths) {
-    QMap<int, QList<QLabel *>> rows;
-    QMap<int, int> rowHeights;
-    QMap<int, int> customsInRow;
-    for (const LabelPlace &place : PanelLabels(panel)) {
-        ClickLabel *label = lbllink.value(place.index);
-        if (!label)
-            label = createLinkLabel(place.index, frame);
-        const int height = Twips::toPixels(place.height);
-        if (LinkCatalogue::isCustomSlot(place.index) && panel != Panel::Right) {
-            // Custom slots of the top rows stand at fixed steps, so the rule that hides them
-            // from the right as the window narrows sees the same places on every screen.
-            const int slotLeft = place.left >= 0
-                                     ? place.left
-                                     : TopCustomStart + customsInRow[place.top]++ * CustomStep;
-            label->setGeometry(Twips::toPixels(slotLeft), Twips::toPixels(place.top),
-                               Twips::toPixels(CustomWidth), height);
-            continue;
-        }
-        if (place.width > 0 && place.left < 0) {
-            // Caption-less command labels: one row of fixed widths behind the panels.
-            label->setGeometry(Twips::toPixels(place.order * place.width),
-                               Twips::toPixels(place.top), Twips::toPixels(place.width), height);
-            label->lower();
-            // The navigation buttons stand for them on screen and for screen readers.
-            MainFrameAccessible::leaveOut(label);
-            continue;
-        }
-        rows[place.top].append(label);
-        rowHeights[place.top] = qMax(rowHeights.value(place.top), height);
-    }
-    const auto spread = [&] {
-        for (auto row = rows.begin(); row != rows.end(); ++row)
-            SpreadRow(row.value(), widths, Twips::toPixels(left), Twips::toPixels(row.key()),
-                      Twips::toPixels(width), rowHeights.value(row.key()));
-    };
-    spread();
-    // A row that needed smaller type gives it to the whole panel, so its rows read alike.
-    double smallest = font().pointSizeF();
-    for (const QList<QLabel *> &row : std::as_const(rows))
-        for (const QLabel *label : row)
-            smallest = qMin(smallest, label->font().pointSizeF());
-    if (smallest < font().pointSizeF()) {
-        for (const QList<QLabel *> &row : std::as_const(rows))
-            for (QLabel *label : row) {
-                QFont smaller = label->font();
-                smaller.setPointSizeF(smallest);
-                label->setFont(smaller);
-            }
-        spread();
-    }
-}
-
 void frmMain::createLinkPanels() {
-    fraLeft = new QFrame(this);
-    fraLeft->setObjectName("fraLeft");
-    fraRight = new QFrame(this);
-    fraRight->setObjectName("fraRight");
-    fraTop = new QFrame(this);
-    fraTop->setObjectName("fraTop");
-    fraTop->setMouseTracking(true);
+    linkPanel = new LinkPanelWidget(this);
+    fraLeft = linkPanel->fraLeft();
+    fraRight = linkPanel->fraRight();
+    fraTop = linkPanel->fraTop();
     fraTop->installEventFilter(this);
-
-    picNavBar = new NavButtonBar(fraTop);
-    picNavBar->setGeometry(0, 0, picNavBar->sizeHint().width(), Twips::toPixels(405));
-    for (int button = 0; button < NavButtonBar::Count; ++button) {
-        picNavBar->button(button)->setEnabled(false);
+    picNavBar = linkPanel->picNavBar();
+    for (int button = 0; button < NavButtonBar::Count; ++button)
         picNav.append(picNavBar->button(button));
-    }
-
-    CaptionWidths widths;
-    layOutPanel(Panel::Left, fraLeft, 0, 1130, widths);
-    layOutPanel(Panel::Right, fraRight, 0, 1095, widths);
-    const int linksLeft = Twips::fromPixels(picNavBar->geometry().right() + 4);
-    layOutPanel(Panel::Top, fraTop, linksLeft, TopCustomStart - 60 - linksLeft, widths);
-    layOutPanel(Panel::Window, this, 0, 0, widths);
-    fraLeft->resize(Twips::toPixels(1130), fraLeft->childrenRect().bottom() + 1);
-    fraRight->resize(Twips::toPixels(1095), fraRight->childrenRect().bottom() + 1);
 }
 
 void frmMain::createWebArea() {
@@ -360,16 +258,6 @@ void frmMain::createWebArea() {
 void frmMain::createQuoteBar() {
     quoteBar = new IndexQuoteBar(StatusPanel, {}, this);
     Timer1 = quoteBar->timer();
-}
-
-QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
-    QList<QPair<int, QRect>> places;
-    for (Panel panel : {Panel::Top, Panel::Window})
-        for (const LabelPlace &place : PanelLabels(panel))
-            if (const ClickLabel *label = lbllink.value(place.index);
-                label && LinkCatalogue::isCustomSlot(place.index))
-                places.append({place.index, Twips::fromPixels(label->geometry())});
-    return places;
 }
 
 void frmMain::changeEvent(QEvent *event) {
@@ -403,7 +291,7 @@ void frmMain::Form_Resize() {
     input.leftVisible = fraLeft->isVisibleTo(this);
     input.rightVisible = fraRight->isVisibleTo(this);
     input.fraRightWidth = Twips::fromPixels(fraRight->width());
-    input.topBarCustomLinks = customLinkPlaces();
+    input.topBarCustomLinks = linkPanel->topBarCustomLinks();
     const LayoutResult layout = ComputeMainLayout(input);
     // The snapped size may be the pixel size the window has already, so no resize event would
     // follow: the layout below is for the snapped size in any case.
@@ -417,9 +305,7 @@ void frmMain::Form_Resize() {
     fraLeft->move(0, Twips::toPixels(layout.fraLeftTop));
     stockColumn->arrange(QRect(List1Left, List1Top, 1125, layout.list1Height), layout.lblPortTop,
                          layout.selectorsTop);
-    for (auto it = layout.customLinkVisible.begin(); it != layout.customLinkVisible.end(); ++it)
-        if (ClickLabel *label = lbllink.value(it.key()))
-            label->setVisible(it.value());
+    linkPanel->showCustomLinks(layout.customLinkVisible);
     StatusPanel->setGeometry(0, height() - Twips::toPixels(StatusBarHeight), width(),
                              Twips::toPixels(StatusBarHeight));
     StatusPanel->raise();
@@ -431,41 +317,17 @@ void frmMain::SizeWebs() {
 }
 
 void frmMain::EnableLinks() {
-    for (ClickLabel *label : std::as_const(lbllink))
-        label->setEnabled(true);
+    linkPanel->enableLinks();
     stockColumn->enableControls();
     TabWeb->setEnabled(true);
-    for (QToolButton *button : std::as_const(picNav))
-        button->setEnabled(true);
-}
-
-void frmMain::LoadTipz() {
-    LinkTips = QVector<QString>(LinkCatalogue::HighestIndex + 1);
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
-        ClickLabel *label = it.value();
-        if (LinkCatalogue::isCustomSlot(it.key())) {
-            LinkTips[it.key()] = label->text();
-        } else {
-            LinkTips[it.key()] = label->toolTip();
-            label->setToolTip(QString());
-        }
-    }
-    ShowLinkCheckResults();
 }
 
 void frmMain::ShowLinkCheckResults() {
-    lastLinkCheck_ = LinkCheckRecord::read();
-    // The tip leaves the pop-up but stays what a screen reader tells of the link.
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
-        if (!LinkCatalogue::isCustomSlot(it.key()))
-            it.value()->setAccessibleDescription(linkTip(it.key()));
-}
-
-QString frmMain::linkTip(int index) const {
-    const QString tip = LinkTips.value(index);
-    const QString failed = lastLinkCheck_.tipSuffix(
-        (LinkCatalogue::isCustomSlot(index) ? "custom." : "link.") + QString::number(index));
-    return failed.isEmpty() ? tip : tip + ' ' + failed;
+    const LinkCheckRecord lastCheck = LinkCheckRecord::read();
+    linkPanel->setTipSuffix([lastCheck](int index) {
+        return lastCheck.tipSuffix((LinkCatalogue::isCustomSlot(index) ? "custom." : "link.") +
+                                   QString::number(index));
+    });
 }
 
 void frmMain::ShowTip(const QString &text) {
@@ -480,18 +342,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmMain::ColorConfig() {
-    const SettingsStore &store = settings();
-    // Each group's two colours are read once, though two hundred labels take them.
-    QHash<QString, DrawnColours> groups;
-    const auto colours = [&](const QString &code) -> const DrawnColours & {
-        auto known = groups.find(code);
-        if (known == groups.end())
-            known = groups.insert(code, ColoursFromValues(store.number(Setting::ColorFore(code)),
-                                                          store.number(Setting::ColorBack(code))));
-        return *known;
-    };
-    const auto fore = [&](const QString &code) { return colours(code).fore; };
-    const auto back = [&](const QString &code) { return colours(code).back; };
+    GroupColours groups(settings());
+    const auto fore = [&](const QString &code) { return groups.of(code).fore; };
+    const auto back = [&](const QString &code) { return groups.of(code).back; };
     const auto paint = [](QWidget *widget, const QColor &text, const QColor &background,
                           QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
         QPalette colors = widget->palette();
@@ -509,14 +362,7 @@ void frmMain::ColorConfig() {
           QPalette::Window);
     portfolios->showSelectorColours();
     lblPort->setColors(fore("PN"), back("PN"));
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
-        const LinkEntry *entry = LinkCatalogue::instance().entry(it.key());
-        const QString group = ColourGroups::linkGroup(
-            entry ? entry->tag : QString(), LinkCatalogue::isCustomSlot(it.key()),
-            it.value()->text() == Setting::CustomT(it.key()).defaultValue);
-        if (!group.isEmpty())
-            it.value()->setColors(fore(group), back(group));
-    }
+    linkPanel->applyColours(groups);
 }
 
 Browser *frmMain::currentBrowser() const {
@@ -577,7 +423,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     step(600);
     restoreCustomLinks();
     for (int slot : LinkCatalogue::BrokerSlots)
-        lbllink.value(slot)->setText(store.text(Setting::TBroker(slot)));
+        linkPanel->label(slot)->setText(store.text(Setting::TBroker(slot)));
     portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
@@ -599,7 +445,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     linkHost->newSites().GetNewSites(usedFallbackServer_ ? "Local" : "Server");
     EnableLinks();
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
-    LoadTipz();
+    linkPanel->loadTips();
+    ShowLinkCheckResults();
 
     if (firstStart) {
         portfolios->addTickers({"AOL", "YHOO", "MSFT"});

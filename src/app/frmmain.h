@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/panelarrangement.h"
 #include "base/programstate.h"
-#include "tools/linkcheckrecord.h"
 
-#include <QMap>
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -12,7 +9,6 @@
 
 class ActiveEdges;
 class Browser;
-class CaptionWidths;
 class ClickLabel;
 class IndexQuoteBar;
 class QFrame;
@@ -26,6 +22,7 @@ class CustomLinkPanel;
 class LinkBlinker;
 class LinkDispatcher;
 class LinkPanelMouse;
+class LinkPanelWidget;
 class MainWindowLinkHost;
 class MultiLinkRecorder;
 class NavButtonBar;
@@ -61,6 +58,8 @@ public:
     StockColumnWidget *stockColumn = nullptr;
     /// The web area with the tabs; TabWeb, TWeb and WebB below are its.
     WebAreaWidget *webArea = nullptr;
+    /// The link labels; the frames and navigation buttons below are its.
+    LinkPanelWidget *linkPanel = nullptr;
 
     // Controls, by their designed names.
     ClickLabel *Label1 = nullptr;
@@ -73,7 +72,6 @@ public:
     QFrame *fraTop = nullptr;
     NavButtonBar *picNavBar = nullptr;
     QVector<QToolButton *> picNav;
-    QMap<int, ClickLabel *> lbllink;
     QTabWidget *TabWeb = nullptr;
     QVector<Browser *> TWeb;
     Browser *WebB = nullptr;
@@ -104,9 +102,6 @@ public:
     /// The quick-open box of Ctrl+K.
     QuickOpenLauncher *quickOpen = nullptr;
 
-    /// The status-line hint of each link, indexed like lbllink (built by LoadTipz).
-    QVector<QString> LinkTips;
-
     /// Whether the update check had to ask the fallback server, so the new sites come from it.
     bool usedFallbackServer() const { return usedFallbackServer_; }
 
@@ -130,13 +125,8 @@ public:
     void SizeWebs();
     /// Enables the links, selectors, list, entry box, remove label, tabs and buttons.
     void EnableLinks();
-    /// Moves the links' designed tooltips into LinkTips.
-    void LoadTipz();
     /// Reads the last link check again, so that the hints of the links that failed then say so.
     void ShowLinkCheckResults();
-    /// The status-line hint of link `index`: its entry of LinkTips, followed by a word on the
-    /// last link check when it failed then.
-    QString linkTip(int index) const;
     /// The status-line hint; never shown over a load in progress.
     void ShowTip(const QString &text);
     /// Applies the colour groups to the window's controls.
@@ -159,15 +149,12 @@ private:
     void createControls();
     void createStockColumn();
     void createLinkPanels();
-    ClickLabel *createLinkLabel(int index, QWidget *parent);
     void createWebArea();
     void createQuoteBar();
     void createWorkspace();
     void createDispatch();
     void createPages();
     void connectParts(LinkPanelMouse *mouse);
-    void layOutPanel(Panel panel, QWidget *frame, int left, int width, CaptionWidths &widths);
-    QList<QPair<int, QRect>> customLinkPlaces() const;
     void reportStartupProblems();
     void restoreCustomLinks();
     void DailyUpdateCheck(const std::function<void(int)> &progress);
@@ -177,7 +164,6 @@ private:
 
     std::function<void()> processEnder_;
     bool usedFallbackServer_ = false;
-    LinkCheckRecord lastLinkCheck_;
     std::unique_ptr<MainWindowLinkHost> linkHost;
     std::unique_ptr<LinkDispatcher> dispatcher;
     /// Declared after the wizards' owner, so it ends the session while they are still open.

@@ -7,6 +7,7 @@
 #include "links/customlinkpanel.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
+#include "links/linkpanelwidget.h"
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
@@ -27,7 +28,7 @@ MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     , newSites_(*this, &window) {
     QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
                      [&window](int slot, const QString &caption) {
-                         if (ClickLabel *label = window.lbllink.value(slot))
+                         if (ClickLabel *label = window.linkPanel->label(slot))
                              label->setText(caption);
                      });
 }
@@ -65,7 +66,7 @@ void MainWindowLinkHost::sendBrokerBehind() {
 }
 
 QString MainWindowLinkHost::linkCaption(int index) const {
-    const ClickLabel *label = window_.lbllink.value(index);
+    const ClickLabel *label = window_.linkPanel->label(index);
     return label ? label->text() : QString();
 }
 

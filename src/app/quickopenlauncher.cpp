@@ -6,6 +6,7 @@
 #include "base/clicklabel.h"
 #include "base/promptservice.h"
 #include "links/linkcatalogue.h"
+#include "links/linkpanelwidget.h"
 #include "menus/quickopencatalogue.h"
 #include "web/navigationhook.h"
 
@@ -55,7 +56,7 @@ int QuickOpenLauncher::clickedLink(const QuickOpenEntry &entry) const {
 }
 
 bool QuickOpenLauncher::reachable(const QuickOpenEntry &entry) const {
-    const ClickLabel *label = window_.lbllink.value(clickedLink(entry));
+    const ClickLabel *label = window_.linkPanel->label(clickedLink(entry));
     return label && label->isEnabled();
 }
 

@@ -10,6 +10,7 @@
 #include "links/linkaddress.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
+#include "links/linkpanelwidget.h"
 #include "links/multilinkfile.h"
 #include "links/multilinkrecorder.h"
 #include "web/browser.h"
@@ -41,14 +42,14 @@ void wearStoredColours(ClickLabel &label, qint32 fore, qint32 back, const ClickL
 
 } // namespace
 
-CustomLinkPanel::CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
+CustomLinkPanel::CustomLinkPanel(const LinkPanelWidget &panel, LinkDispatchHost &host,
                                  MultiLinkRecorder &multiLinks, QWidget *window)
     : QObject(window)
     , mnuCustom(new QMenu(QStringLiteral("Custom"), window))
     , host(host)
     , multiLinks(multiLinks)
     , window_(window) {
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it) {
+    for (auto it = panel.labels().begin(); it != panel.labels().end(); ++it) {
         if (!LinkCatalogue::isCustomSlot(it.key()))
             continue;
         slots_.insert(it.key(), it.value());

@@ -8,6 +8,7 @@
 
 class ClickLabel;
 class LinkDispatchHost;
+class LinkPanelWidget;
 class MultiLinkRecorder;
 class QAction;
 class QMenu;
@@ -26,7 +27,7 @@ public:
     static constexpr const char *SlotMimeType = "application/x-tallyglass-custom-slot";
 
     /// `window` is the parent of the menu and the dialog.
-    CustomLinkPanel(const QMap<int, ClickLabel *> &lbllink, LinkDispatchHost &host,
+    CustomLinkPanel(const LinkPanelWidget &panel, LinkDispatchHost &host,
                     MultiLinkRecorder &multiLinks, QWidget *window);
 
     /// Each slot's caption and, where stored, its colours, as at start-up.

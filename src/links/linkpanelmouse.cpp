@@ -6,6 +6,7 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
+#include "links/linkpanelwidget.h"
 #include "links/multilinkrecorder.h"
 #include "web/navigationhook.h"
 
@@ -20,7 +21,12 @@ LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &hos
     , multiLinks(multiLinks)
     , state(state) {}
 
-void LinkPanelMouse::attach(int index, ClickLabel *label) {
+void LinkPanelMouse::attach(const LinkPanelWidget &panel) {
+    for (auto it = panel.labels().begin(); it != panel.labels().end(); ++it)
+        attachLabel(it.key(), it.value());
+}
+
+void LinkPanelMouse::attachLabel(int index, ClickLabel *label) {
     // Keyboard and screen-reader users press the link as the mouse clicks it.
     label->announceAsLink();
     connect(label, &ClickLabel::mousePressed, this,

@@ -10,6 +10,7 @@
 class ClickLabel;
 class LinkDispatchHost;
 class LinkDispatcher;
+class LinkPanelWidget;
 class MultiLinkRecorder;
 
 /// The link panel's mouse handling: the pressed look of a label under the left button, the
@@ -22,9 +23,9 @@ public:
                    const MultiLinkRecorder &multiLinks, ProgramState &state,
                    QObject *parent = nullptr);
 
-    /// Routes the mouse of link label `index` here and its clicks, and its presses by the keyboard
-    /// or a screen reader, to the dispatcher.
-    void attach(int index, ClickLabel *label);
+    /// Routes the mouse of every label of `panel` here and its clicks, and its presses by the
+    /// keyboard or a screen reader, to the dispatcher.
+    void attach(const LinkPanelWidget &panel);
 
 signals:
     /// The mouse moved over link `index`: its tip belongs in the status line.
@@ -33,6 +34,7 @@ signals:
     void userActive();
 
 private:
+    void attachLabel(int index, ClickLabel *label);
     void lbllink_MouseDown(int index, ClickLabel *label, Qt::MouseButton button);
     void lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseButtons buttons,
                            const QPoint &at);

@@ -4,12 +4,12 @@
 #include "base/promptservice.h"
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
-#include "colours/colorvalue.h"
-#include "colours/colourkeys.h"
+#include "colours/groupcolours.h"
 #include "links/customlink.h"
 #include "links/linkaddress.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatchhost.h"
+#include "links/linkpanelwidget.h"
 #include "links/multilinkcollection.h"
 #include "links/multilinkfile.h"
 #include "links/multilinkpage.h"
@@ -35,11 +35,11 @@ void writeFile(const QString &path, const QString &text) {
 
 } // namespace
 
-MultiLinkRecorder::MultiLinkRecorder(const QMap<int, ClickLabel *> &lbllink,
+MultiLinkRecorder::MultiLinkRecorder(const LinkPanelWidget &panel,
                                      const QList<QWidget *> &webControls, LinkBlinker *blinker,
                                      LinkDispatchHost &host, QObject *parent)
     : QObject(parent)
-    , lbllink(lbllink)
+    , panel_(panel)
     , blinker_(blinker)
     , host(host) {
     for (QWidget *control : webControls)
@@ -58,7 +58,7 @@ void MultiLinkRecorder::start(const TickerValues &ticker) {
         prompts().message(QStringLiteral("Select a Ticker"), PromptService::Icon::Information);
         return;
     }
-    for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
+    for (auto it = panel_.labels().begin(); it != panel_.labels().end(); ++it)
         it.value()->setEnabled(MultiLinkCollection::linkEnabled(it.key()));
     for (QWidget *control : std::as_const(webControls_))
         if (control)
@@ -90,10 +90,8 @@ void MultiLinkRecorder::finish(const TickerValues &ticker) {
     if (blinker_)
         blinker_->stop();
     emit controlsRestoreRequested();
-    if (ClickLabel *label = lbllink.value(LinkCatalogue::MultiLink)) {
-        const QString group = QStringLiteral("WSR");
-        const DrawnColours drawn = ColoursFromValues(settings().number(Setting::ColorFore(group)),
-                                                     settings().number(Setting::ColorBack(group)));
+    if (ClickLabel *label = panel_.label(LinkCatalogue::MultiLink)) {
+        const DrawnColours drawn = GroupColours(settings()).of(QStringLiteral("WSR"));
         label->setColors(drawn.fore, drawn.back);
     }
     // The page is opened once the collection is over, so its own navigation is not collected.
@@ -101,7 +99,7 @@ void MultiLinkRecorder::finish(const TickerValues &ticker) {
     emit collectingChanged(false);
     if (MultiLinkStoring) {
         MultiLinkStoring = false;
-        const ClickLabel *slot = lbllink.value(MultiLinkSlot);
+        const ClickLabel *slot = panel_.label(MultiLinkSlot);
         const QString path = slot ? MultiLinkFile::templatePath(slot->text()) : QString();
         if (!path.isEmpty())
             writeFile(path, MultiLinkPage::finished(MultiLinkPage) + LineEnd);

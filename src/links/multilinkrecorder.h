@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 
-class ClickLabel;
 class LinkBlinker;
 class LinkDispatchHost;
+class LinkPanelWidget;
 class QWidget;
 struct CustomLink;
 struct NavigationRequest;
@@ -24,7 +23,7 @@ class MultiLinkRecorder : public QObject {
 public:
     /// `webControls` are disabled while collecting: the tab control and the six navigation
     /// buttons.
-    MultiLinkRecorder(const QMap<int, ClickLabel *> &lbllink, const QList<QWidget *> &webControls,
+    MultiLinkRecorder(const LinkPanelWidget &panel, const QList<QWidget *> &webControls,
                       LinkBlinker *blinker, LinkDispatchHost &host, QObject *parent = nullptr);
 
     /// Link 211, after the common steps of a click: starts or finishes a collection.
@@ -60,7 +59,7 @@ private:
     void finish(const TickerValues &ticker);
     void showPage(const QString &text);
 
-    QMap<int, ClickLabel *> lbllink;
+    const LinkPanelWidget &panel_;
     QList<QPointer<QWidget>> webControls_;
     QPointer<LinkBlinker> blinker_;
     LinkDispatchHost &host;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixtureserver.h"
+#include "linklabels.h"
 #include "testmain.h"
 
 #include "app/frmmain.h"
@@ -54,7 +55,7 @@ public:
         window->List1->setCurrentItem(found.first());
     }
 
-    ClickLabel *link(int index) const { return window->lbllink.value(index); }
+    ClickLabel *link(int index) const { return TestSupport::linkLabel(window.get(), index); }
 
     void click(int index) {
         ClickLabel *label = link(index);

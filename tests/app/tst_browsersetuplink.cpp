@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "linklabels.h"
 #include "mainwindowrun.h"
 #include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
@@ -113,7 +114,7 @@ void BrowserSetupLinkTest::start() {
 }
 
 void BrowserSetupLinkTest::clickSetup() {
-    ClickLabel *label = window->lbllink.value(SetupLink);
+    ClickLabel *label = TestSupport::linkLabel(window.get(), SetupLink);
     QVERIFY(label && label->isVisible());
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     QVERIFY(!QApplication::activeModalWidget());
@@ -231,10 +232,10 @@ void BrowserSetupLinkTest::customSlotInUseKeepsItsColours() {
     settings().setNumber(Setting::CustomB(101), 65280);
     start();
     window->ColorConfig();
-    QCOMPARE(window->lbllink[101]->foreColor(), Red);
-    QCOMPARE(window->lbllink[101]->backColor(), QColor(0, 0xFF, 0));
-    QCOMPARE(window->lbllink[102]->backColor(), LightYellow);
-    QCOMPARE(window->lbllink[102]->foreColor(),
+    QCOMPARE(TestSupport::linkLabel(window.get(), 101)->foreColor(), Red);
+    QCOMPARE(TestSupport::linkLabel(window.get(), 101)->backColor(), QColor(0, 0xFF, 0));
+    QCOMPARE(TestSupport::linkLabel(window.get(), 102)->backColor(), LightYellow);
+    QCOMPARE(TestSupport::linkLabel(window.get(), 102)->foreColor(),
              QGuiApplication::palette().color(QPalette::WindowText));
 }
 

@@ -398,11 +398,11 @@ void CustomLinksTest::dropsFromElsewhereDoNothing() {
 
     // A built-in link takes no slot.
     std::unique_ptr<QMimeData> data(CustomLinkPanel::slotMimeData(101));
-    QDropEvent drop(run->window->lbllink.value(3)->rect().center(), Qt::MoveAction, data.get(),
-                    Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(run->window->lbllink.value(3), &drop);
+    QDropEvent drop(run->link(3)->rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(run->link(3), &drop);
     QCOMPARE(CustomLink::load(101).title, "Source");
-    QCOMPARE(run->window->lbllink.value(3)->text(), "Y!");
+    QCOMPARE(run->link(3)->text(), "Y!");
     QVERIFY(prompts->asked().isEmpty());
 }
 

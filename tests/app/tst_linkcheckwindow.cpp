@@ -10,6 +10,7 @@
 #include "base/apppaths.h"
 #include "base/jsonresource.h"
 #include "links/linkcatalogue.h"
+#include "links/linkpanelwidget.h"
 #include "tools/frmlinkcheck.h"
 #include "tools/frmuser.h"
 #include "tools/linkcheckmodel.h"
@@ -192,7 +193,7 @@ void LinkCheckWindowTest::failedLinksTipNamesTheCheck() {
                                            " \u2014 no answer at the last link check, " +
                                            checked.toString("MM/dd/yyyy"));
     QCOMPARE(tipShownFor(WorkingLink), links.entry(WorkingLink)->tip);
-    QCOMPARE(run_->window->LinkTips.value(MissingLink), links.entry(MissingLink)->tip);
+    QCOMPARE(run_->window->linkPanel->tip(MissingLink), links.entry(MissingLink)->tip);
     QCOMPARE(run_->link(MissingLink)->accessibleDescription(), tipShownFor(MissingLink));
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/frmmain.h"
 #include "app/indexquotebar.h"
-#include "app/panelarrangement.h"
 #include "app/statuspanelbar.h"
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
@@ -10,7 +9,10 @@
 #include "base/settingsstore.h"
 #include "base/twips.h"
 #include "fixtureserver.h"
+#include "linklabels.h"
 #include "links/linkcatalogue.h"
+#include "links/linkpanelwidget.h"
+#include "links/panelarrangement.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "scriptedprompts.h"
@@ -120,7 +122,7 @@ void MainWindowTest::everyCaptionedLinkStandsInItsPanel() {
                                                   {Panel::Top, window->fraTop}};
     for (const auto &[panel, frame] : panels) {
         for (const LabelPlace &place : PanelLabels(panel)) {
-            ClickLabel *label = window->lbllink.value(place.index);
+            ClickLabel *label = TestSupport::linkLabel(window.get(), place.index);
             QVERIFY2(label, qPrintable(QString::number(place.index)));
             QCOMPARE(label->parentWidget(), frame);
             const LinkEntry *entry = LinkCatalogue::instance().entry(place.index);
@@ -129,13 +131,13 @@ void MainWindowTest::everyCaptionedLinkStandsInItsPanel() {
                 QCOMPARE(label->text(), entry->caption);
         }
     }
-    QCOMPARE(window->lbllink.value(120)->text(), QString("My Site"));
-    QCOMPARE(window->lbllink.value(121)->text(), QString("< Custom >"));
-    QCOMPARE(window->lbllink.value(87)->text(), QString("< Set Broker >"));
+    QCOMPARE(TestSupport::linkLabel(window.get(), 120)->text(), QString("My Site"));
+    QCOMPARE(TestSupport::linkLabel(window.get(), 121)->text(), QString("< Custom >"));
+    QCOMPARE(TestSupport::linkLabel(window.get(), 87)->text(), QString("< Set Broker >"));
 }
 
 void MainWindowTest::controlsAreEnabledAfterStartUp() {
-    for (ClickLabel *label : std::as_const(window->lbllink))
+    for (ClickLabel *label : window->linkPanel->labels())
         QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));
     for (QWidget *control : std::initializer_list<QWidget *>{window->List1, window->txtStock,
                                                              window->Label1, window->TabWeb})
@@ -147,7 +149,7 @@ void MainWindowTest::controlsAreEnabledAfterStartUp() {
 
 void MainWindowTest::linkTipGoesToTheStatusLine() {
     window->lblStat->resize(0, window->lblStat->height());
-    ClickLabel *screen = window->lbllink.value(5);
+    ClickLabel *screen = TestSupport::linkLabel(window.get(), 5);
     QTest::mouseMove(screen, screen->rect().center());
     QTRY_COMPARE(window->WebStatus->text(), QString("Stock Screening Tools"));
 }
@@ -155,25 +157,26 @@ void MainWindowTest::linkTipGoesToTheStatusLine() {
 void MainWindowTest::linkTipWaitsWhileAPageLoads() {
     window->WebStatus->setText("Loading");
     window->lblStat->resize(Twips::toPixels(300), window->lblStat->height());
-    emit window->lbllink.value(5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
+    emit TestSupport::linkLabel(window.get(), 5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
     QCOMPARE(window->WebStatus->text(), QString("Loading"));
     window->lblStat->resize(1, window->lblStat->height());
-    emit window->lbllink.value(5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
+    emit TestSupport::linkLabel(window.get(), 5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
     QCOMPARE(window->WebStatus->text(), QString("Stock Screening Tools"));
 }
 
 void MainWindowTest::builtInLinksShowNoToolTip() {
-    for (auto it = window->lbllink.begin(); it != window->lbllink.end(); ++it)
+    const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+    for (auto it = labels.begin(); it != labels.end(); ++it)
         if (!LinkCatalogue::isCustomSlot(it.key()))
             QVERIFY2(it.value()->toolTip().isEmpty(), qPrintable(it.value()->objectName()));
-    QCOMPARE(window->LinkTips.value(3), LinkCatalogue::instance().entry(3)->tip);
+    QCOMPARE(window->linkPanel->tip(3), LinkCatalogue::instance().entry(3)->tip);
 }
 
 void MainWindowTest::customSlotTipIsItsStartUpCaption() {
-    QCOMPARE(window->LinkTips.value(120), QString("My Site"));
-    window->lbllink.value(121)->setText("Renamed");
+    QCOMPARE(window->linkPanel->tip(120), QString("My Site"));
+    TestSupport::linkLabel(window.get(), 121)->setText("Renamed");
     window->lblStat->resize(0, window->lblStat->height());
-    emit window->lbllink.value(121)->mouseMoved(Qt::NoButton, QPoint(2, 2));
+    emit TestSupport::linkLabel(window.get(), 121)->mouseMoved(Qt::NoButton, QPoint(2, 2));
     QCOMPARE(window->WebStatus->text(), QString("< Custom >"));
 }
 
@@ -188,7 +191,7 @@ void MainWindowTest::topFrameClearsTheHint() {
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName() {
-    for (ClickLabel *label : std::as_const(window->lbllink))
+    for (ClickLabel *label : window->linkPanel->labels())
         QVERIFY2(!accessibleName(label).isEmpty(), qPrintable(label->objectName()));
     for (QToolButton *button : std::as_const(window->picNav))
         QVERIFY(!accessibleName(button).isEmpty());
@@ -212,10 +215,10 @@ void MainWindowTest::changingLabelsReadTheirText() {
     QCOMPARE(accessibleName(window->WebStatus), window->WebStatus->text());
 
     QCOMPARE(accessibleName(window->lblPort), window->lblPort->text());
-    ClickLabel *broker = window->lbllink.value(90);
+    ClickLabel *broker = TestSupport::linkLabel(window.get(), 90);
     broker->setText("My Broker");
     QCOMPARE(accessibleName(broker), QString("My Broker"));
-    QCOMPARE(accessibleName(window->lbllink.value(120)), QString("My Site"));
+    QCOMPARE(accessibleName(TestSupport::linkLabel(window.get(), 120)), QString("My Site"));
 }
 
 void MainWindowTest::linkLabelsReadCaptionAndTip_data() {
@@ -236,7 +239,7 @@ void MainWindowTest::linkLabelsReadCaptionAndTip() {
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    ClickLabel *label = window->lbllink.value(index);
+    ClickLabel *label = TestSupport::linkLabel(window.get(), index);
     QCOMPARE(accessibleText(label, QAccessible::Name), name);
     QCOMPARE(accessibleText(label, QAccessible::Description), description);
     // The pop-up tip is gone; what a screen reader tells of the link stays.
@@ -244,14 +247,15 @@ void MainWindowTest::linkLabelsReadCaptionAndTip() {
 }
 
 void MainWindowTest::screenReaderReadsTheHintUnderThePointer() {
-    for (auto it = window->lbllink.begin(); it != window->lbllink.end(); ++it)
+    const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+    for (auto it = labels.begin(); it != labels.end(); ++it)
         if (!LinkCatalogue::isCustomSlot(it.key()))
             QCOMPARE(accessibleText(it.value(), QAccessible::Description),
-                     window->LinkTips.value(it.key()));
+                     window->linkPanel->tip(it.key()));
 
     // The status line reads the hint of the link under the pointer.
     window->lblStat->resize(0, window->lblStat->height());
-    ClickLabel *screen = window->lbllink.value(5);
+    ClickLabel *screen = TestSupport::linkLabel(window.get(), 5);
     // Not the centre, where another test may have left the pointer (no move would be seen).
     QTest::mouseMove(screen, QPoint(screen->width() / 3, screen->height() / 2));
     QTRY_COMPARE(accessibleText(window->WebStatus), QString("Stock Screening Tools"));
@@ -389,8 +393,8 @@ void MainWindowTest::quoteBarReadsAnchorsWithBareAmpersands() {
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
-    QTRY_COMPARE_WITH_TIMEOUT(window->StatusPanel->panel(1)->text(),
-                              QString("NYSE : 777.77 +3.21"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->StatusPanel->panel(1)->text(), QString("NYSE : 777.77 +3.21"),
+                              15000);
     QCOMPARE(window->StatusPanel->panel(6)->text(), QString("NAS/NMS : 4,069.31 -15.88"));
     server.removePage("/q");
 }
@@ -399,7 +403,7 @@ void MainWindowTest::quoteBarHidesThePanelsUnderIt() {
     // The link panels run down under the bar; none of their colours may show through it.
     StatusPanelBar *bar = window->StatusPanel;
     QList<ClickLabel *> under;
-    for (ClickLabel *label : std::as_const(window->lbllink)) {
+    for (ClickLabel *label : window->linkPanel->labels()) {
         const QRect place(label->mapTo(window.get(), QPoint(0, 0)), label->size());
         if (label->isVisible() && place.intersects(bar->geometry()))
             under << label;

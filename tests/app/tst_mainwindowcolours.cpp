@@ -7,6 +7,7 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "colours/contrast.h"
+#include "links/linkpanelwidget.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -87,7 +88,8 @@ private slots:
         start();
         QStringList unreadable;
         int measured = 0;
-        for (auto it = window->lbllink.cbegin(); it != window->lbllink.cend(); ++it) {
+        const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+        for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
             ClickLabel *label = it.value();
             if (!label->isVisible() || label->text().trimmed().isEmpty())
                 continue;
@@ -95,8 +97,10 @@ private slots:
             const QImage drawn = drawnLarge(label);
             const double ratio = drawnContrast(drawn, drawn.rect());
             if (ratio < Contrast::Readable)
-                unreadable << QString("%1 \"%2\" %3:1").arg(it.key()).arg(label->text()).arg(
-                                  ratio, 0, 'f', 2);
+                unreadable << QString("%1 \"%2\" %3:1")
+                                  .arg(it.key())
+                                  .arg(label->text())
+                                  .arg(ratio, 0, 'f', 2);
         }
         QVERIFY(measured > 100);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
@@ -133,13 +137,11 @@ private slots:
             }
             const QImage drawn = drawnLarge(list->viewport());
             const QRect item = list->visualItemRect(list->item(1));
-            const QRect row =
-                QRect(item.topLeft() * Scale, item.size() * Scale) & drawn.rect();
+            const QRect row = QRect(item.topLeft() * Scale, item.size() * Scale) & drawn.rect();
             const double ratio = drawnContrast(drawn, row);
-            QVERIFY2(ratio >= Contrast::Readable,
-                     qPrintable(QString("%1 focus: %2:1")
-                                    .arg(focused ? "with" : "without")
-                                    .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(ratio >= Contrast::Readable, qPrintable(QString("%1 focus: %2:1")
+                                                                 .arg(focused ? "with" : "without")
+                                                                 .arg(ratio, 0, 'f', 2)));
         }
     }
 

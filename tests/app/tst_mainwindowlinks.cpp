@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "linklabels.h"
 #include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
@@ -107,7 +108,7 @@ void MainWindowLinksTest::selectRow(const QString &ticker) {
 }
 
 void MainWindowLinksTest::click(int index, Qt::MouseButton button) {
-    ClickLabel *label = window->lbllink.value(index);
+    ClickLabel *label = TestSupport::linkLabel(window.get(), index);
     QVERIFY(label);
     QTest::mouseClick(label, button, Qt::NoModifier, label->rect().center());
 }

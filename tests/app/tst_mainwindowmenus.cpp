@@ -1,5 +1,6 @@
 #include "desktopcatcher.h"
 #include "fixtureserver.h"
+#include "linklabels.h"
 #include "mainwindowrun.h"
 #include "popupchooser.h"
 #include "scriptedprompts.h"
@@ -61,7 +62,7 @@ private:
     /// Clicks link `index` and works the menu it pops up along `path`.
     void choose(int index, const QStringList &path, Qt::MouseButton button = Qt::LeftButton);
     void fillSlot(int slot, const QString &broker);
-    ClickLabel *link(int index) { return window->lbllink.value(index); }
+    ClickLabel *link(int index) { return TestSupport::linkLabel(window.get(), index); }
     QStringList newSitesEntries() const;
     /// The paths asked for, less the icon a browser asks for after a page.
     QStringList pagesRequested() const;

@@ -1,4 +1,5 @@
 #include "fixtureserver.h"
+#include "linklabels.h"
 #include "mainwindowrun.h"
 #include "scriptedprompts.h"
 #include "uitestmain.h"
@@ -83,7 +84,7 @@ void MainWindowPagesTest::queryPortfolio(const std::function<void(PortfolioQuery
         inMenu(*menu);
         menu->menu()->close();
     });
-    ClickLabel *label = window->lbllink.value(QueryPortfolio);
+    ClickLabel *label = TestSupport::linkLabel(window.get(), QueryPortfolio);
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
 }
 

@@ -216,7 +216,7 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     click(101);
     QVERIFY(run->window->multiLinks->isCollecting());
     QVERIFY(run->window->multiLinks->isStoring());
-    QCOMPARE(run->window->lbllink.value(101)->text(), "Tech");
+    QCOMPARE(run->link(101)->text(), "Tech");
     collect(3, "/q?s=LCASETICK");
     // An empty slot still opens its properties; closing them goes on recording.
     TestSupport::whenOpen([] {
@@ -290,7 +290,7 @@ void MultiLinksTest::storedRecordingWaitsForTheCollection() {
     QCOMPARE(prompts->asked().first().title, "Custom Link");
     QVERIFY(!run->window->multiLinks->isStoring());
     QVERIFY(CustomLink::load(101).isEmpty());
-    QCOMPARE(run->window->lbllink.value(101)->text(), "< Custom >");
+    QCOMPARE(run->link(101)->text(), "< Custom >");
 
     collect(47, "/p/m/msft.html");
     click(MultiLink);
@@ -357,21 +357,19 @@ void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
     plain.store(101);
     start();
     selectRow("MSFT");
-    ClickLabel *multiLink = run->window->lbllink.value(MultiLink);
+    ClickLabel *multiLink = run->link(MultiLink);
     const QColor fore = multiLink->foreColor();
     const QColor back = multiLink->backColor();
     click(MultiLink);
 
     for (int index : {87, 90, 27, 28, 45, 61, 66, 80, 92, 0, 19, 20, 102})
-        QVERIFY2(!run->window->lbllink.value(index)->isEnabled(),
-                 qPrintable(QString::number(index)));
+        QVERIFY2(!run->link(index)->isEnabled(), qPrintable(QString::number(index)));
     // A coloured link that cannot be clicked shows it.
     const ClickLabel *broker87 = run->link(87);
     QVERIFY(broker87->palette().color(QPalette::Disabled, QPalette::WindowText) !=
             broker87->foreColor());
     for (int index : {1, 3, 30, 59, 190, 211, 218, 101})
-        QVERIFY2(run->window->lbllink.value(index)->isEnabled(),
-                 qPrintable(QString::number(index)));
+        QVERIFY2(run->link(index)->isEnabled(), qPrintable(QString::number(index)));
     QVERIFY(!run->window->TabWeb->isEnabled());
     for (QToolButton *button : std::as_const(run->window->picNav))
         QVERIFY(!button->isEnabled());
@@ -401,11 +399,11 @@ void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
     QCOMPARE(multiLink->backColor(), ColorFromValue(8454016));
     QCOMPARE(multiLink->backColor(), back);
     for (int index : {87, 27, 45, 102})
-        QVERIFY(run->window->lbllink.value(index)->isEnabled());
+        QVERIFY(run->link(index)->isEnabled());
     QVERIFY(run->window->TabWeb->isEnabled());
     for (QToolButton *button : std::as_const(run->window->picNav))
         QVERIFY(button->isEnabled());
-    QCOMPARE(run->window->lbllink.value(102)->text(), "Broker");
+    QCOMPARE(run->link(102)->text(), "Broker");
     QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
 }
 

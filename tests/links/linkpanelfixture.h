@@ -9,6 +9,7 @@
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
 #include "links/linkpanelmouse.h"
+#include "links/linkpanelwidget.h"
 #include "links/multilinkrecorder.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/stockcolumnwidget.h"
@@ -21,12 +22,12 @@
 #include <QListWidget>
 #include <QMap>
 
-/// The link panel as the main window holds it: the real stock column and web area, and a
-/// label per link. The menus and dialogs that later work provides are recorded in `calls`.
+/// The link panel as the main window holds it: the real stock column, web area and link
+/// labels. The menus and dialogs that later work provides are recorded in `calls`.
 class LinkPanelFixture : public LinkDispatchHost {
 public:
     LinkPanelFixture()
-        : multiLinks(labels, {}, nullptr, *this)
+        : multiLinks(*links, {}, nullptr, *this)
         , dispatcher(*this, multiLinks)
         , mouse(dispatcher, *this, multiLinks, state) {
         window.resize(900, 600);
@@ -45,13 +46,13 @@ public:
                                            {"multiLink", "runMultiLink"}})
             dispatcher.addAction(action, [this, call = QString(call)](
                                              const LinkDispatcher::Click &) { calls << call; });
-        for (const LinkEntry *entry : LinkCatalogue::instance().entries())
-            addLabel(entry->index, entry->caption);
         for (int slot : {87, 90})
-            addLabel(slot, settings().text(Setting::TBroker(slot)));
+            labels[slot]->setText(settings().text(Setting::TBroker(slot)));
         for (int slot = LinkCatalogue::FirstCustomSlot; slot <= LinkCatalogue::LastCustomSlot;
              ++slot)
-            addLabel(slot, settings().text(Setting::CustomT(slot)));
+            labels[slot]->setText(settings().text(Setting::CustomT(slot)));
+        links->enableLinks();
+        mouse.attach(*links);
         window.show();
     }
 
@@ -99,7 +100,8 @@ public:
     WebAreaWidget *area = new WebAreaWidget(&window);
     WebTabs &tabs = *area->tabs();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
-    QMap<int, ClickLabel *> labels;
+    LinkPanelWidget *links = new LinkPanelWidget(&window);
+    const QMap<int, ClickLabel *> &labels = links->labels();
     MultiLinkRecorder multiLinks;
     LinkDispatcher dispatcher;
     LinkPanelMouse mouse;
@@ -107,12 +109,4 @@ public:
     QStringList calls;
     QList<int> tips;
     int edgeRestarts = 0;
-
-private:
-    void addLabel(int index, const QString &caption) {
-        auto *label = new ClickLabel(caption, &window);
-        label->setObjectName(QString("lbllink%1").arg(index));
-        labels.insert(index, label);
-        mouse.attach(index, label);
-    }
 };

@@ -727,7 +727,8 @@ private slots:
         QFETCH(bool, collecting);
         QFETCH(bool, moveFirst);
         QFETCH(bool, restored);
-        ClickLabel *label = panel->labels[45];
+        // The Multi Link label, as it stays enabled while links are collected.
+        ClickLabel *label = panel->labels[LinkCatalogue::MultiLink];
         label->setColors(Qt::red, Qt::white);
         if (collecting)
             panel->multiLinks.run({"MSFT", "msft", "m"});

@@ -1,4 +1,4 @@
-#include "app/panelarrangement.h"
+#include "links/panelarrangement.h"
 
 #include "base/jsonresource.h"
 #include "links/linkcatalogue.h"
@@ -52,11 +52,11 @@ struct LoadedArrangement {
 const LoadedArrangement &bundled() {
     static const LoadedArrangement loaded = [] {
         LoadedArrangement result;
-        const QJsonObject table = loadJsonResource(":/app/panels.json", &result.error);
+        const QJsonObject table = loadJsonResource(":/links/panels.json", &result.error);
         if (result.error.isEmpty()) {
             result.panels = ParsePanelArrangement(table, &result.error);
             if (!result.error.isEmpty())
-                qWarning("Bundled table :/app/panels.json: %s", qPrintable(result.error));
+                qWarning("Bundled table :/links/panels.json: %s", qPrintable(result.error));
         }
         return result;
     }();

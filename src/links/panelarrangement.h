@@ -6,7 +6,7 @@
 #include <QString>
 
 /// Where each research-link label stands: the panel that holds it, its row and its place in the
-/// row, in twips. The table is bundled data (":/app/panels.json"). Lefts and widths are given
+/// row, in twips. The table is bundled data (":/links/panels.json"). Lefts and widths are given
 /// only where they are fixed; the widget spreads the other labels of a row by their captions'
 /// widths, in `order`.
 struct LabelPlace {

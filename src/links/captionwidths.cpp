@@ -1,4 +1,4 @@
-#include "app/captionwidths.h"
+#include "links/captionwidths.h"
 
 #include <QLabel>
 

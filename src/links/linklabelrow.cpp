@@ -1,6 +1,6 @@
-#include "app/linklabelrow.h"
+#include "links/linklabelrow.h"
 
-#include "app/captionwidths.h"
+#include "links/captionwidths.h"
 
 #include <QLabel>
 

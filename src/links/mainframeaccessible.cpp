@@ -1,4 +1,4 @@
-#include "app/mainframeaccessible.h"
+#include "links/mainframeaccessible.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/panelarrangement.h"
+#include "links/panelarrangement.h"
 
 #include "base/jsonresource.h"
 

@@ -1,7 +1,7 @@
 #include "uitestmain.h"
 
-#include "app/captionwidths.h"
 #include "base/clicklabel.h"
+#include "links/captionwidths.h"
 
 /// The caption widths the link panels are spread by.
 class tst_CaptionWidths : public QObject {
