@@ -40,6 +40,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 
 constexpr int ClearedRows = 500;
 /// Every tenth listed ticker has a short note; the rest of the file is notes on tickers no
@@ -78,14 +79,15 @@ QByteArray notesFile(const Options &options, double megabytes) {
     QList<QByteArray> listed;
     for (int portfolio = 1; portfolio <= PortfolioStore::Count; ++portfolio)
         for (int n = 0; n < options.tickers; n += NotedEvery)
-            listed.append(record(ticker(portfolio, n), noteText(ticker(portfolio, n),
-                                                                 ListedNoteLength)));
+            listed.append(
+                record(ticker(portfolio, n), noteText(ticker(portfolio, n), ListedNoteLength)));
     qsizetype listedBytes = 0;
     for (const QByteArray &line : std::as_const(listed))
         listedBytes += line.size();
     const qsizetype target = qsizetype(megabytes * 1024 * 1024);
     const qsizetype rest = std::max<qsizetype>(0, target - listedBytes);
-    const int oldPerListed = rest > 0 ? int(std::max<qsizetype>(1, rest / listed.size() / 1024)) : 0;
+    const int oldPerListed =
+        rest > 0 ? int(std::max<qsizetype>(1, rest / listed.size() / 1024)) : 0;
     const int oldLength = oldPerListed > 0 ? int(rest / listed.size() / oldPerListed) - 30 : 0;
     QByteArray file;
     file.reserve(std::max(target, listedBytes) + 4096);
@@ -107,7 +109,8 @@ double median(QList<double> values) {
 class ScaleBench {
 public:
     ScaleBench(FixtureServer &server, const Options &options)
-        : server_(server), options_(options) {}
+        : server_(server)
+        , options_(options) {}
 
     void runSize(double megabytes);
     void runCondensed();
@@ -122,8 +125,8 @@ private:
     void measure(const QString &name, const std::function<void(int run)> &action);
     double timed(const std::function<void()> &step);
 
-    QListWidget *list() const { return window_->List1; }
-    QWidget *viewport() const { return window_->List1->viewport(); }
+    QListWidget *list() const { return named<QListWidget>(window_.get(), "List1"); }
+    QWidget *viewport() const { return named<QListWidget>(window_.get(), "List1")->viewport(); }
     int rowHeight() const { return list()->sizeHintForRow(0) > 0 ? list()->sizeHintForRow(0) : 14; }
     void selectTicker(const QString &text) {
         const QList<QListWidgetItem *> found = list()->findItems(text, Qt::MatchExactly);
@@ -152,8 +155,8 @@ void ScaleBench::sendMouse(QWidget *to, QEvent::Type type, Qt::MouseButton butto
 }
 
 void ScaleBench::clickSelector(int portfolio) {
-    ClickLabel *selector = window_->stockColumn->findChild<ClickLabel *>(
-        QString("lblListNum%1").arg(portfolio - 1));
+    ClickLabel *selector =
+        named<ClickLabel>(window_.get(), QString("lblListNum%1").arg(portfolio - 1));
     const QPoint centre = selector->rect().center();
     sendMouse(selector, QEvent::MouseButtonPress, Qt::LeftButton, centre);
     sendMouse(selector, QEvent::MouseButtonRelease, Qt::LeftButton, centre);
@@ -253,7 +256,7 @@ void ScaleBench::runSize(double megabytes) {
             [&] { sendMouse(viewport(), QEvent::MouseMove, Qt::NoButton, at + QPoint(3, 1)); });
     });
 
-    QMenu *menu = window_->portfolios->stockListMenu()->menu();
+    QMenu *menu = window_->stockColumn().portfolios()->stockListMenu()->menu();
     measure("right_click_menu_ms", [&](int run) {
         settle();
         selectTicker(notedTicker(run));
@@ -276,7 +279,7 @@ void ScaleBench::runSize(double megabytes) {
         lastMs_ = timed([&] { noteItem->trigger(); });
     });
 
-    QWidget *label1 = window_->Label1;
+    QWidget *label1 = named<ClickLabel>(window_.get(), "Label1");
     measure("remove_one_ticker_ms", [&](int run) {
         settle();
         selectTicker(notedTicker(run));
@@ -286,7 +289,7 @@ void ScaleBench::runSize(double megabytes) {
         });
     });
 
-    QLineEdit *entry = window_->txtStock;
+    QLineEdit *entry = named<QLineEdit>(window_.get(), "txtStock");
     measure("enter_ticker_5000_rows_ms", [&](int run) {
         settle();
         entry->setText("NEW" + QString::number(run));
@@ -326,9 +329,8 @@ void ScaleBench::runSize(double megabytes) {
         list()->setCurrentRow(-1);
         settle();
         prompts.answerYesNo(true);
-        lastMs_ = timed([&] {
-            sendMouse(label1, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(3, 3));
-        });
+        lastMs_ = timed(
+            [&] { sendMouse(label1, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(3, 3)); });
     });
     window_.reset();
 }

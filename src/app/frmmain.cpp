@@ -48,7 +48,6 @@
 #include "web/navbuttonbar.h"
 #include "web/navigationhook.h"
 #include "web/pagefetcher.h"
-#include "web/tabautorefresh.h"
 #include "web/webareawidget.h"
 #include "web/webprofile.h"
 #include "web/webtabs.h"
@@ -80,6 +79,12 @@ const QColor StatusLineBackground(0x60, 0x60, 0x60);
 constexpr int CustomStep = 960;
 constexpr int CustomWidth = 945;
 constexpr int TopCustomStart = 19080 - 1110 - 9 * CustomStep;
+
+/// A part of the window under the name tests find it by.
+template <typename Part> Part *withName(Part *part, const char *name) {
+    part->setObjectName(name);
+    return part;
+}
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -114,11 +119,11 @@ void frmMain::createControls() {
 }
 
 void frmMain::createPages() {
-    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), this);
+    portfolioQuery = withName(new PortfolioQueryMenu(*webArea_->tabs(), this), "portfolioQuery");
     connect(portfolioQuery, &PortfolioQueryMenu::titleRequested, this, &QWidget::setWindowTitle);
     connect(portfolios, &PortfolioController::portViewRepeatRequested, portfolioQuery,
             &PortfolioQueryMenu::repeatLastView);
-    reports = new PortfolioReportCommands(*webArea->tabs(), this);
+    auto *reports = new PortfolioReportCommands(*webArea_->tabs(), this);
     StockListMenu *listMenu = portfolios->stockListMenu();
     connect(listMenu, &StockListMenu::viewReportChosen, reports,
             &PortfolioReportCommands::mnuViewPort_Click);
@@ -131,13 +136,16 @@ void frmMain::createDispatch() {
     QList<QWidget *> webControls = {TabWeb};
     for (QToolButton *button : std::as_const(picNav))
         webControls << button;
-    multiLinks = new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, this);
+    multiLinks =
+        withName(new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, this),
+                 "multiLinks");
     dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
     auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
         mouse->attach(it.key(), it.value());
-    customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this);
-    quickOpen = new QuickOpenLauncher(*this, *linkHost);
+    customLinks =
+        withName(new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this), "customLinks");
+    new QuickOpenLauncher(*this, *linkHost);
     connectParts(mouse);
 }
 
@@ -161,11 +169,11 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(new PortfolioFileCommands(portfolios, state, this),
             &PortfolioFileCommands::hintRequested, this, &frmMain::ShowTip);
 
-    WebTabs *tabs = webArea->tabs();
-    BrowserCommands *commands = webArea->commands();
+    WebTabs *tabs = webArea_->tabs();
+    BrowserCommands *commands = webArea_->commands();
     connect(tabs, &WebTabs::hintRequested, this, &frmMain::ShowTip);
     connect(tabs, &WebTabs::tabRowPressed, edges, &ActiveEdges::foldAndStopTimer);
-    connect(webArea->hook(), &NavigationHook::foldRequested, edges, &ActiveEdges::fold);
+    connect(webArea_->hook(), &NavigationHook::foldRequested, edges, &ActiveEdges::fold);
     connect(commands, &BrowserCommands::linkClickRequested, this, &frmMain::lbllink_Click);
     connect(commands, &BrowserCommands::titleRequested, this, &frmMain::setWindowTitle);
     connect(picNavBar, &NavButtonBar::clicked, commands, &BrowserCommands::picNav_Click);
@@ -181,9 +189,9 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
             [this](int index) { ShowTip(linkTip(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
 
-    connect(webArea->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
+    connect(webArea_->hook(), &NavigationHook::multiLinkFrameCaptured, multiLinks,
             &MultiLinkRecorder::captureFrame);
-    connect(multiLinks, &MultiLinkRecorder::collectingChanged, webArea->hook(),
+    connect(multiLinks, &MultiLinkRecorder::collectingChanged, webArea_->hook(),
             &NavigationHook::setCollecting);
     connect(multiLinks, &MultiLinkRecorder::collectingChanged, edges, &ActiveEdges::setHeld);
     connect(multiLinks, &MultiLinkRecorder::controlsRestoreRequested, this, [this] {
@@ -211,24 +219,23 @@ void frmMain::lbllink_Click(int index) {
 }
 
 void frmMain::createWorkspace() {
-    new BrowserStatus(*webArea->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
-    edges = new ActiveEdges(state, {fraRight},
-                            {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this);
+    new BrowserStatus(*webArea_->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
+    edges =
+        withName(new ActiveEdges(state, {fraRight},
+                                 {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this),
+                 "edges");
     edges->watchSurface(this);
     multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
-    Timer3 = webArea->tabs()->autoRefresh()->timer();
-    Timer4 = multiLinkBlinker->timer();
-    timAE = edges->edgeTimer();
 }
 
 void frmMain::createStockColumn() {
-    stockColumn = new StockColumnWidget(state, this);
-    Label1 = stockColumn->Label1();
-    txtStock = stockColumn->txtStock();
-    List1 = stockColumn->List1();
-    lblPort = stockColumn->lblPort();
-    lblListNum = stockColumn->lblListNum();
-    portfolios = stockColumn->portfolios();
+    stockColumn_ = new StockColumnWidget(state, this);
+    Label1 = stockColumn_->Label1();
+    txtStock = stockColumn_->txtStock();
+    List1 = stockColumn_->List1();
+    lblPort = stockColumn_->lblPort();
+    lblListNum = stockColumn_->lblListNum();
+    portfolios = stockColumn_->portfolios();
 }
 
 ClickLabel *frmMain::createLinkLabel(int index, QWidget *parent) {
@@ -313,6 +320,7 @@ void frmMain::createLinkPanels() {
     fraTop->installEventFilter(this);
 
     picNavBar = new NavButtonBar(fraTop);
+    picNavBar->setObjectName("picNavBar");
     picNavBar->setGeometry(0, 0, picNavBar->sizeHint().width(), Twips::toPixels(405));
     for (int button = 0; button < NavButtonBar::Count; ++button) {
         picNavBar->button(button)->setEnabled(false);
@@ -330,10 +338,9 @@ void frmMain::createLinkPanels() {
 }
 
 void frmMain::createWebArea() {
-    webArea = new WebAreaWidget(state, this);
-    TabWeb = webArea->TabWeb();
-    TWeb = webArea->TWeb();
-    WebB = webArea->WebB();
+    webArea_ = new WebAreaWidget(state, this);
+    TabWeb = webArea_->TabWeb();
+    TWeb = webArea_->TWeb();
 
     lblStat = new QLabel(this);
     lblStat->setObjectName("lblStat");
@@ -354,8 +361,7 @@ void frmMain::createWebArea() {
 }
 
 void frmMain::createQuoteBar() {
-    quoteBar = new IndexQuoteBar(StatusPanel, {}, this);
-    Timer1 = quoteBar->timer();
+    quoteBar = withName(new IndexQuoteBar(StatusPanel, {}, this), "quoteBar");
 }
 
 QList<QPair<int, QRect>> frmMain::customLinkPlaces() const {
@@ -383,7 +389,7 @@ void frmMain::resizeEvent(QResizeEvent *event) {
 }
 
 void frmMain::Form_Resize() {
-    if (isMinimized() || !webArea)
+    if (isMinimized() || !webArea_)
         return;
     // The arithmetic counts the window's outer size with the frame it was designed with, so
     // the panels fit the same on every window manager.
@@ -405,14 +411,14 @@ void frmMain::Form_Resize() {
     // follow: the layout below is for the snapped size in any case.
     if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight)
         SetOuterSize(this, QSizeF(layout.outerWidth, layout.outerHeight));
-    webArea->setGeometry(Twips::toPixels(layout.tabWeb));
+    webArea_->setGeometry(Twips::toPixels(layout.tabWeb));
     fraTop->setGeometry(Twips::toPixels(layout.fraTop));
     WebStatus->setGeometry(Twips::toPixels(layout.webStatus));
     lblStat->move(Twips::toPixels(layout.lblStatLeft), Twips::toPixels(layout.lblStatTop));
     fraRight->move(Twips::toPixels(layout.fraRightLeft), 0);
     fraLeft->move(0, Twips::toPixels(layout.fraLeftTop));
-    stockColumn->arrange(QRect(List1Left, List1Top, 1125, layout.list1Height), layout.lblPortTop,
-                         layout.selectorsTop);
+    stockColumn_->arrange(QRect(List1Left, List1Top, 1125, layout.list1Height), layout.lblPortTop,
+                          layout.selectorsTop);
     for (auto it = layout.customLinkVisible.begin(); it != layout.customLinkVisible.end(); ++it)
         if (ClickLabel *label = lbllink.value(it.key()))
             label->setVisible(it.value());
@@ -423,13 +429,13 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::SizeWebs() {
-    webArea->SizeWebs();
+    webArea_->SizeWebs();
 }
 
 void frmMain::EnableLinks() {
     for (ClickLabel *label : std::as_const(lbllink))
         label->setEnabled(true);
-    stockColumn->enableControls();
+    stockColumn_->enableControls();
     TabWeb->setEnabled(true);
     for (QToolButton *button : std::as_const(picNav))
         button->setEnabled(true);
@@ -516,11 +522,11 @@ void frmMain::ColorConfig() {
 }
 
 Browser *frmMain::currentBrowser() const {
-    return webArea->tabs()->currentBrowser();
+    return webArea_->tabs()->currentBrowser();
 }
 
 void frmMain::sendBrokerBehind() {
-    webArea->tabs()->sendBrokerBehind();
+    webArea_->tabs()->sendBrokerBehind();
 }
 
 void frmMain::reportStartupProblems() {
@@ -584,8 +590,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     DailyUpdateCheck(step);
 
     step(2100);
-    webArea->tabs()->restore();
-    session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), firstStart);
+    webArea_->tabs()->restore();
+    session_ = std::make_unique<SessionKeeper>(*webArea_->tabs(), linkHost->wizards(), firstStart);
     session_->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
@@ -630,7 +636,7 @@ void frmMain::showReminders() {
 }
 
 void frmMain::mnuImptTick_Click() {
-    frmTicImport dialog(webArea->tabs()->frontBrowser(), portfolios->currentPortfolio(), this);
+    frmTicImport dialog(webArea_->tabs()->frontBrowser(), portfolios->currentPortfolio(), this);
     connect(&dialog, &frmTicImport::tickersSent, portfolios, &PortfolioController::addTickers);
     dialog.exec();
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);

@@ -49,9 +49,11 @@ public:
     }
 
     void selectRow(const QString &ticker) {
-        const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found =
+            TestSupport::named<QListWidget>(window.get(), "List1")
+                ->findItems(ticker, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
-        window->List1->setCurrentItem(found.first());
+        TestSupport::named<QListWidget>(window.get(), "List1")->setCurrentItem(found.first());
     }
 
     ClickLabel *link(int index) const { return window->lbllink.value(index); }

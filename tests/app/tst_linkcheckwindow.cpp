@@ -132,12 +132,12 @@ void LinkCheckWindowTest::checkLinks(const std::function<void(frmLinkCheck *)> &
 
 QString LinkCheckWindowTest::tipShownFor(int index) {
     frmMain &window = *run_->window;
-    window.lblStat->resize(0, window.lblStat->height());
-    window.WebStatus->clear();
+    named<QLabel>(&window, "lblStat")->resize(0, named<QLabel>(&window, "lblStat")->height());
+    named<QLabel>(&window, "WebStatus")->clear();
     ClickLabel *label = run_->link(index);
     QTest::mouseMove(label, label->rect().center() + QPoint(1, 0));
     QTest::mouseMove(label, label->rect().center());
-    return window.WebStatus->text();
+    return named<QLabel>(&window, "WebStatus")->text();
 }
 
 void LinkCheckWindowTest::repointedLinkOpensTheNewAddressForAnyTicker() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 /// A desktop theme with light text on dark grounds.
 QPalette darkPalette() {
     QPalette dark;
@@ -95,8 +96,10 @@ private slots:
             const QImage drawn = drawnLarge(label);
             const double ratio = drawnContrast(drawn, drawn.rect());
             if (ratio < Contrast::Readable)
-                unreadable << QString("%1 \"%2\" %3:1").arg(it.key()).arg(label->text()).arg(
-                                  ratio, 0, 'f', 2);
+                unreadable << QString("%1 \"%2\" %3:1")
+                                  .arg(it.key())
+                                  .arg(label->text())
+                                  .arg(ratio, 0, 'f', 2);
         }
         QVERIFY(measured > 100);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
@@ -106,8 +109,8 @@ private slots:
         settings().setNumber(Setting::TickerList(), 3);
         start();
         window->ColorConfig();
-        const ClickLabel *current = window->lblListNum[2];
-        const ClickLabel *other = window->lblListNum[0];
+        const ClickLabel *current = named<ClickLabel>(window.get(), "lblListNum2");
+        const ClickLabel *other = named<ClickLabel>(window.get(), "lblListNum0");
         QCOMPARE(current->foreColor(), other->backColor());
         QCOMPARE(current->backColor(), other->foreColor());
         QVERIFY(current->foreColor() != current->backColor());
@@ -124,7 +127,7 @@ private slots:
             QApplication::setPalette(darkPalette());
         settings().setText(Setting::Stocks(1), "AOL|MSFT|WWWW|");
         start();
-        QListWidget *list = window->List1;
+        QListWidget *list = named<QListWidget>(window.get(), "List1");
         list->setCurrentRow(1);
         for (const bool focused : {false, true}) {
             if (focused) {
@@ -133,13 +136,11 @@ private slots:
             }
             const QImage drawn = drawnLarge(list->viewport());
             const QRect item = list->visualItemRect(list->item(1));
-            const QRect row =
-                QRect(item.topLeft() * Scale, item.size() * Scale) & drawn.rect();
+            const QRect row = QRect(item.topLeft() * Scale, item.size() * Scale) & drawn.rect();
             const double ratio = drawnContrast(drawn, row);
-            QVERIFY2(ratio >= Contrast::Readable,
-                     qPrintable(QString("%1 focus: %2:1")
-                                    .arg(focused ? "with" : "without")
-                                    .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(ratio >= Contrast::Readable, qPrintable(QString("%1 focus: %2:1")
+                                                                 .arg(focused ? "with" : "without")
+                                                                 .arg(ratio, 0, 'f', 2)));
         }
     }
 
