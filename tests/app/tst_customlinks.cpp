@@ -257,10 +257,10 @@ void CustomLinksTest::blackIsStoredAndShownAfterRestart() {
         if (!dialog)
             return false;
         shown = true;
-        dialog->txtTitle->setText("Dark");
-        dialog->txtURL->setText("x.test/news");
-        dialog->Command5->click();
-        dialog->Command2->click();
+        named<QLineEdit>(dialog, "txtTitle")->setText("Dark");
+        named<QLineEdit>(dialog, "txtURL")->setText("x.test/news");
+        named<QPushButton>(dialog, "Command5")->click();
+        named<QPushButton>(dialog, "Command2")->click();
         return true;
     });
     // The right button on an empty slot opens its properties at once.

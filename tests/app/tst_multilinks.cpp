@@ -212,8 +212,8 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     TestSupport::whenOpen([] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog) {
-            dialog->txtTitle->setText("Tech");
-            dialog->cmdMulti->click();
+            named<QLineEdit>(dialog, "txtTitle")->setText("Tech");
+            named<QPushButton>(dialog, "cmdMulti")->click();
         }
         return dialog != nullptr;
     });
@@ -228,7 +228,7 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     TestSupport::whenOpen([] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog)
-            dialog->Command3->click();
+            named<QPushButton>(dialog, "Command3")->click();
         return dialog != nullptr;
     });
     click(110);
@@ -257,10 +257,10 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     TestSupport::whenOpen([&refusal, this] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog) {
-            dialog->txtTitle->setText("Tech");
-            dialog->cmdMulti->click();
+            named<QLineEdit>(dialog, "txtTitle")->setText("Tech");
+            named<QPushButton>(dialog, "cmdMulti")->click();
             refusal = prompts->messages().value(0);
-            dialog->Command3->click();
+            named<QPushButton>(dialog, "Command3")->click();
         }
         return dialog != nullptr;
     });
@@ -282,10 +282,10 @@ void MultiLinksTest::storedRecordingWaitsForTheCollection() {
     TestSupport::whenOpen([&stayed] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog) {
-            dialog->txtTitle->setText("Mix");
-            dialog->cmdMulti->click();
+            named<QLineEdit>(dialog, "txtTitle")->setText("Mix");
+            named<QPushButton>(dialog, "cmdMulti")->click();
             stayed = dialog->isVisible();
-            dialog->Command3->click();
+            named<QPushButton>(dialog, "Command3")->click();
         }
         return dialog != nullptr;
     });
