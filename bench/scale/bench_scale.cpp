@@ -79,15 +79,14 @@ QByteArray notesFile(const Options &options, double megabytes) {
     QList<QByteArray> listed;
     for (int portfolio = 1; portfolio <= PortfolioStore::Count; ++portfolio)
         for (int n = 0; n < options.tickers; n += NotedEvery)
-            listed.append(
-                record(ticker(portfolio, n), noteText(ticker(portfolio, n), ListedNoteLength)));
+            listed.append(record(ticker(portfolio, n), noteText(ticker(portfolio, n),
+                                                                 ListedNoteLength)));
     qsizetype listedBytes = 0;
     for (const QByteArray &line : std::as_const(listed))
         listedBytes += line.size();
     const qsizetype target = qsizetype(megabytes * 1024 * 1024);
     const qsizetype rest = std::max<qsizetype>(0, target - listedBytes);
-    const int oldPerListed =
-        rest > 0 ? int(std::max<qsizetype>(1, rest / listed.size() / 1024)) : 0;
+    const int oldPerListed = rest > 0 ? int(std::max<qsizetype>(1, rest / listed.size() / 1024)) : 0;
     const int oldLength = oldPerListed > 0 ? int(rest / listed.size() / oldPerListed) - 30 : 0;
     QByteArray file;
     file.reserve(std::max(target, listedBytes) + 4096);
@@ -109,8 +108,7 @@ double median(QList<double> values) {
 class ScaleBench {
 public:
     ScaleBench(FixtureServer &server, const Options &options)
-        : server_(server)
-        , options_(options) {}
+        : server_(server), options_(options) {}
 
     void runSize(double megabytes);
     void runCondensed();
@@ -329,8 +327,9 @@ void ScaleBench::runSize(double megabytes) {
         list()->setCurrentRow(-1);
         settle();
         prompts.answerYesNo(true);
-        lastMs_ = timed(
-            [&] { sendMouse(label1, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(3, 3)); });
+        lastMs_ = timed([&] {
+            sendMouse(label1, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(3, 3));
+        });
     });
     window_.reset();
 }

@@ -63,8 +63,7 @@ bool settled(const frmMain &window) {
 void report(frmMain &window, const ScriptedPrompts &prompts) {
     for (const ScriptedPrompts::Asked &asked : prompts.asked())
         if (asked.kind == ScriptedPrompts::Kind::YesNo)
-            say("ASKED " + asked.title + ": " + asked.text +
-                (asked.defaultButton == PromptService::Default::Yes ? " [Yes]" : " [No]"));
+            say("ASKED " + asked.title + ": " + asked.text + (asked.defaultButton == PromptService::Default::Yes ? " [Yes]" : " [No]"));
     if (!QTest::qWaitFor([&window] { return settled(window); }, WaitMs))
         say("UNSETTLED");
     say("OPEN");

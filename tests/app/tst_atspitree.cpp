@@ -88,8 +88,8 @@ private:
     std::unique_ptr<QDBusConnection> screenReaders_;
 };
 
-QString tst_AtSpiTree::firstLine(QProcess &process, const QString &program, const QStringList &args,
-                                 const QProcessEnvironment &environment) {
+QString tst_AtSpiTree::firstLine(QProcess &process, const QString &program,
+                                 const QStringList &args, const QProcessEnvironment &environment) {
     process.setProcessEnvironment(environment);
     process.start(program, args);
     if (!process.waitForStarted())
@@ -113,8 +113,9 @@ void tst_AtSpiTree::initTestCase() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime_.path());
     // The X server names the display it found free.
-    const QString display = firstLine(
-        display_, "Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24"}, environment);
+    const QString display =
+        firstLine(display_, "Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24"},
+                  environment);
     QVERIFY2(!display.isEmpty(), "Xvfb did not start");
     environment.insert("DISPLAY", ":" + display);
     const QString sessionAddress = firstLine(
@@ -207,7 +208,8 @@ void tst_AtSpiTree::frameNamedByTheTitleHoldsPressableLinks() {
     for (const char *caption : {"Y!", "Search"}) {
         QVERIFY2(links.contains(caption), caption);
         AtSpiActions actions;
-        call(links.value(caption), "org.a11y.atspi.Action", "GetActions").value<QDBusArgument>() >>
+        call(links.value(caption), "org.a11y.atspi.Action", "GetActions")
+                .value<QDBusArgument>() >>
             actions;
         QStringList names;
         for (const AtSpiAction &action : std::as_const(actions))

@@ -51,8 +51,8 @@ private slots:
             << A::Run << "/srv/tg";
         QTest::newRow("CheckLinks") << QStringList{"--check-links"} << A::CheckLinks << QString();
         QTest::newRow("CheckLinksTickerCsv")
-            << QStringList{"--check-links", "--ticker", "ibm", "--csv", "out.csv"} << A::CheckLinks
-            << QString();
+            << QStringList{"--check-links", "--ticker", "ibm", "--csv", "out.csv"}
+            << A::CheckLinks << QString();
         QTest::newRow("UnknownBeforeWebEngineArguments")
             << QStringList{"--bogus", "--webEngineArgs", "--disable-gpu"} << A::UsageError
             << QString();
@@ -87,8 +87,7 @@ private slots:
                                      << "--ticker needs a ticker without blanks.";
         QTest::newRow("TickerWithBlank") << QStringList{"--check-links", "--ticker", "a b"}
                                          << "--ticker needs a ticker without blanks.";
-        QTest::newRow("EmptyCsv") << QStringList{"--check-links", "--csv="}
-                                  << "--csv needs a file.";
+        QTest::newRow("EmptyCsv") << QStringList{"--check-links", "--csv="} << "--csv needs a file.";
         QTest::newRow("WithExport") << QStringList{"--check-links", "--export", "p.txt"}
                                     << "--check-links goes with no portfolio file.";
     }

@@ -15,7 +15,8 @@ private slots:
         QTest::addColumn<bool>("lacking");
 
         QTest::newRow("NothingSet") << QString() << QString() << QStringList() << true;
-        QTest::newRow("X11Display") << QString() << QString() << QStringList{"DISPLAY=:0"} << false;
+        QTest::newRow("X11Display") << QString() << QString() << QStringList{"DISPLAY=:0"}
+                                    << false;
         QTest::newRow("DisplayOption") << QString() << ":1" << QStringList() << false;
         QTest::newRow("OffscreenVariable")
             << QString() << QString() << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;

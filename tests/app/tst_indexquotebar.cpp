@@ -187,8 +187,8 @@ void tst_IndexQuoteBar::panelsShareTheWidthByTheirTexts() {
         return panels->panel(number)->fontMetrics().horizontalAdvance(Quotes[number - 1]);
     };
     for (int number = 2; number <= StatusPanelBar::TextPanels; ++number) {
-        const double expected =
-            double(textWidth(number)) / textWidth(1) * panels->panel(1)->width();
+        const double expected = double(textWidth(number)) / textWidth(1) *
+                                panels->panel(1)->width();
         QVERIFY2(qAbs(panels->panel(number)->width() - expected) <= 4,
                  qPrintable(QString("panel %1: %2 wide, %3 expected")
                                 .arg(number)

@@ -132,12 +132,14 @@ void LinkCheckWindowTest::checkLinks(const std::function<void(frmLinkCheck *)> &
 
 QString LinkCheckWindowTest::tipShownFor(int index) {
     frmMain &window = *run_->window;
-    named<QLabel>(&window, "lblStat")->resize(0, named<QLabel>(&window, "lblStat")->height());
-    named<QLabel>(&window, "WebStatus")->clear();
+    QLabel *lblStat = named<QLabel>(&window, "lblStat");
+    lblStat->resize(0, lblStat->height());
+    QLabel *WebStatus = named<QLabel>(&window, "WebStatus");
+    WebStatus->clear();
     ClickLabel *label = run_->link(index);
     QTest::mouseMove(label, label->rect().center() + QPoint(1, 0));
     QTest::mouseMove(label, label->rect().center());
-    return named<QLabel>(&window, "WebStatus")->text();
+    return WebStatus->text();
 }
 
 void LinkCheckWindowTest::repointedLinkOpensTheNewAddressForAnyTicker() {

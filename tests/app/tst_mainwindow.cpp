@@ -140,10 +140,8 @@ void MainWindowTest::everyCaptionedLinkStandsInItsPanel() {
 void MainWindowTest::controlsAreEnabledAfterStartUp() {
     for (ClickLabel *label : std::as_const(window->lbllink))
         QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             named<QListWidget>(window.get(), "List1"), named<QLineEdit>(window.get(), "txtStock"),
-             named<ClickLabel>(window.get(), "Label1"), named<QTabWidget>(window.get(), "TabWeb")})
-        QVERIFY(control->isEnabled());
+    for (const char *name : {"List1", "txtStock", "Label1", "TabWeb"})
+        QVERIFY2(named<QWidget>(window.get(), name)->isEnabled(), name);
     const QList<QToolButton *> buttons = numbered<QToolButton>(window.get(), "picNav");
     QCOMPARE(buttons.size(), 6);
     for (QToolButton *button : buttons)

@@ -96,10 +96,8 @@ private slots:
             const QImage drawn = drawnLarge(label);
             const double ratio = drawnContrast(drawn, drawn.rect());
             if (ratio < Contrast::Readable)
-                unreadable << QString("%1 \"%2\" %3:1")
-                                  .arg(it.key())
-                                  .arg(label->text())
-                                  .arg(ratio, 0, 'f', 2);
+                unreadable << QString("%1 \"%2\" %3:1").arg(it.key()).arg(label->text()).arg(
+                                  ratio, 0, 'f', 2);
         }
         QVERIFY(measured > 100);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
@@ -136,11 +134,13 @@ private slots:
             }
             const QImage drawn = drawnLarge(list->viewport());
             const QRect item = list->visualItemRect(list->item(1));
-            const QRect row = QRect(item.topLeft() * Scale, item.size() * Scale) & drawn.rect();
+            const QRect row =
+                QRect(item.topLeft() * Scale, item.size() * Scale) & drawn.rect();
             const double ratio = drawnContrast(drawn, row);
-            QVERIFY2(ratio >= Contrast::Readable, qPrintable(QString("%1 focus: %2:1")
-                                                                 .arg(focused ? "with" : "without")
-                                                                 .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(ratio >= Contrast::Readable,
+                     qPrintable(QString("%1 focus: %2:1")
+                                    .arg(focused ? "with" : "without")
+                                    .arg(ratio, 0, 'f', 2)));
         }
     }
 

@@ -145,8 +145,8 @@ void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios_data() {
     QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "" << false << 1 << 1;
     QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << "" << false << 1 << 1;
     QTest::newRow("Ctrl+PgUpFromFirst") << int(Qt::Key_PageUp) << ctrl << "" << false << 4 << 1;
-    QTest::newRow("Ctrl+Shift+Backtab")
-        << int(Qt::Key_Backtab) << ctrlShift << "" << false << 4 << 1;
+    QTest::newRow("Ctrl+Shift+Backtab") << int(Qt::Key_Backtab) << ctrlShift << "" << false << 4
+                                        << 1;
     QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Tab) << ctrlShift << "" << false << 4 << 1;
     QTest::newRow("Alt+3") << int(Qt::Key_3) << alt << "" << false << 2 << 1;
     QTest::newRow("Alt+5") << int(Qt::Key_5) << alt << "" << false << 4 << 1;

@@ -32,7 +32,7 @@
 namespace {
 using TestSupport::named;
 constexpr int WaitMs = 20000;
-} // namespace
+}
 
 /// Links clicked in the real main window, as a user does: the ticker from the list or the box,
 /// the page in the current tab, the title, the desktop's browser after a right click, the list's

@@ -1,8 +1,8 @@
-#include "filedialoganswer.h"
 #include "fixtureserver.h"
 #include "scriptedprompts.h"
 #include "testfiles.h"
 #include "uitestmain.h"
+#include "filedialoganswer.h"
 
 #include "app/frmmain.h"
 #include "base/settingkey.h"

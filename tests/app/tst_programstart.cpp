@@ -31,9 +31,8 @@ struct Home {
 /// The real program started on a home, offscreen, its terminal output kept.
 class ProgramRun {
 public:
-    explicit ProgramRun(
-        const QString &home, const QStringList &arguments = {},
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+    explicit ProgramRun(const QString &home, const QStringList &arguments = {},
+                        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
         environment.insert("TALLYGLASS_HOME", home);
         environment.insert("XDG_CACHE_HOME", cache.path());
         if (!environment.contains("QT_LOGGING_RULES"))

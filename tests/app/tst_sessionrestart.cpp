@@ -137,9 +137,8 @@ void tst_SessionRestart::nextStart() {
     const QStringList question =
         asked ? QStringList{"Ferncastle: " + SessionKeeper::Question + " [Yes]"} : QStringList{};
     QCOMPARE(next.lines("ASKED "), question);
-    QCOMPARE(
-        SessionKeeper::Question,
-        QString("Ferncastle did not close properly last time. Reopen the pages you had open?"));
+    QCOMPARE(SessionKeeper::Question,
+             QString("Ferncastle did not close properly last time. Reopen the pages you had open?"));
     if (restored) {
         QCOMPARE(pagesAsked(), (QStringList{"/page0", "/page1", "/page2", "/page3", "/page4",
                                             "/wizard0", "/wizard1"}));

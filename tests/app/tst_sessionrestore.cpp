@@ -64,8 +64,7 @@ void tst_SessionRestore::storedPage_data() {
     QTest::newRow("WebPage") << "@server/stored" << false << "@server/stored";
     QTest::newRow("GeneratedPageThere") << "@home/multiweb.html" << true << "@home/multiweb.html";
     QTest::newRow("GeneratedPageGone") << "@home/multiweb.html" << false << "@server/default1";
-    QTest::newRow("ScriptRefused")
-        << "javascript:document.title='x'" << false << "@server/default1";
+    QTest::newRow("ScriptRefused") << "javascript:document.title='x'" << false << "@server/default1";
     QTest::newRow("OtherFileRefused") << "file:///etc/hostname" << false << "@server/default1";
     QTest::newRow("DataRefused") << "data:text/html,<b>x</b>" << false << "@server/default1";
 }

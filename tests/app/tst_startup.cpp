@@ -313,16 +313,10 @@ void tst_Startup::storedValuesOutOfRange() {
     QVERIFY(screen.contains(window->geometry().topLeft()));
     QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
     QListWidget *List1 = named<QListWidget>(window.get(), "List1");
-    QList<QWidget *> controls = {named<QLineEdit>(window.get(), "txtStock"),
-                                 named<ClickLabel>(window.get(), "Label1"),
-                                 List1,
-                                 named<ClickLabel>(window.get(), "lblPort"),
-                                 named<QTabWidget>(window.get(), "TabWeb"),
-                                 named<QFrame>(window.get(), "fraTop"),
-                                 named<QLabel>(window.get(), "WebStatus"),
-                                 named<StatusPanelBar>(window.get(), "StatusPanel")};
-    for (QWidget *selector : numbered<QWidget>(window.get(), "lblListNum"))
-        controls << selector;
+    QList<QWidget *> controls = numbered<QWidget>(window.get(), "lblListNum");
+    for (const char *name :
+         {"txtStock", "Label1", "List1", "lblPort", "TabWeb", "fraTop", "WebStatus", "StatusPanel"})
+        controls << named<QWidget>(window.get(), name);
     // The remove label and the list stand a pixel or two left of the window's edge by design.
     const QRect room = window->rect().adjusted(-2, 0, 0, 0);
     for (QWidget *control : controls)
