@@ -118,9 +118,9 @@ private:
     // Multi Links, custom links, portfolio query) are built around it, so it reads them here.
     friend class MainWindowLinkHost;
 
-    /// The controls below named like its own are the stock column's.
+    /// The stock column; Label1 to lblListNum and portfolios below are its.
     StockColumnWidget *stockColumn_ = nullptr;
-    /// TabWeb, TWeb and WebB below are the web area's.
+    /// The web area; TabWeb and TWeb below are its.
     WebAreaWidget *webArea_ = nullptr;
 
     // Controls, by their designed names.
