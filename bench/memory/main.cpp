@@ -68,8 +68,8 @@ int runProgram(const QString &page) {
     {
         frmMain window;
         window.setProcessEnder([] {});
-        QObject::connect(window.TWeb.first(), &Browser::loadEnded, qApp, measureAndQuit,
-                         Qt::SingleShotConnection);
+        QObject::connect(window.findChild<Browser *>("TWeb0"), &Browser::loadEnded, qApp,
+                         measureAndQuit, Qt::SingleShotConnection);
         window.Form_Load();
         code = runUntilMeasured();
     }

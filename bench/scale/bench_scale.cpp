@@ -40,6 +40,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 
 constexpr int ClearedRows = 500;
 /// Every tenth listed ticker has a short note; the rest of the file is notes on tickers no
@@ -122,8 +123,8 @@ private:
     void measure(const QString &name, const std::function<void(int run)> &action);
     double timed(const std::function<void()> &step);
 
-    QListWidget *list() const { return window_->List1; }
-    QWidget *viewport() const { return window_->List1->viewport(); }
+    QListWidget *list() const { return named<QListWidget>(window_.get(), "List1"); }
+    QWidget *viewport() const { return named<QListWidget>(window_.get(), "List1")->viewport(); }
     int rowHeight() const { return list()->sizeHintForRow(0) > 0 ? list()->sizeHintForRow(0) : 14; }
     void selectTicker(const QString &text) {
         const QList<QListWidgetItem *> found = list()->findItems(text, Qt::MatchExactly);
@@ -152,8 +153,8 @@ void ScaleBench::sendMouse(QWidget *to, QEvent::Type type, Qt::MouseButton butto
 }
 
 void ScaleBench::clickSelector(int portfolio) {
-    ClickLabel *selector = window_->stockColumn->findChild<ClickLabel *>(
-        QString("lblListNum%1").arg(portfolio - 1));
+    ClickLabel *selector =
+        named<ClickLabel>(window_.get(), QString("lblListNum%1").arg(portfolio - 1));
     const QPoint centre = selector->rect().center();
     sendMouse(selector, QEvent::MouseButtonPress, Qt::LeftButton, centre);
     sendMouse(selector, QEvent::MouseButtonRelease, Qt::LeftButton, centre);
@@ -253,7 +254,7 @@ void ScaleBench::runSize(double megabytes) {
             [&] { sendMouse(viewport(), QEvent::MouseMove, Qt::NoButton, at + QPoint(3, 1)); });
     });
 
-    QMenu *menu = window_->portfolios->stockListMenu()->menu();
+    QMenu *menu = window_->stockColumn().portfolios()->stockListMenu()->menu();
     measure("right_click_menu_ms", [&](int run) {
         settle();
         selectTicker(notedTicker(run));
@@ -276,7 +277,7 @@ void ScaleBench::runSize(double megabytes) {
         lastMs_ = timed([&] { noteItem->trigger(); });
     });
 
-    QWidget *label1 = window_->Label1;
+    QWidget *label1 = named<ClickLabel>(window_.get(), "Label1");
     measure("remove_one_ticker_ms", [&](int run) {
         settle();
         selectTicker(notedTicker(run));
@@ -286,7 +287,7 @@ void ScaleBench::runSize(double megabytes) {
         });
     });
 
-    QLineEdit *entry = window_->txtStock;
+    QLineEdit *entry = named<QLineEdit>(window_.get(), "txtStock");
     measure("enter_ticker_5000_rows_ms", [&](int run) {
         settle();
         entry->setText("NEW" + QString::number(run));

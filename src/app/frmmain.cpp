@@ -45,7 +45,6 @@
 #include "web/navbuttonbar.h"
 #include "web/navigationhook.h"
 #include "web/pagefetcher.h"
-#include "web/tabautorefresh.h"
 #include "web/webareawidget.h"
 #include "web/webprofile.h"
 #include "web/webtabs.h"
@@ -71,6 +70,11 @@ constexpr int FirstFrameWaitMs = 100;
 // The status line's own ground: dark enough for its light text ("fWS"; white reads at 6:1),
 // light and grey enough for the dark blue progress bar ("bWS") to stand out over it.
 const QColor StatusLineBackground(0x60, 0x60, 0x60);
+/// A part of the window under the name tests find it by.
+template <typename Part> Part *withName(Part *part, const char *name) {
+    part->setObjectName(name);
+    return part;
+}
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -105,11 +109,11 @@ void frmMain::createControls() {
 }
 
 void frmMain::createPages() {
-    portfolioQuery = new PortfolioQueryMenu(*webArea->tabs(), this);
+    portfolioQuery = withName(new PortfolioQueryMenu(*webArea_->tabs(), this), "portfolioQuery");
     connect(portfolioQuery, &PortfolioQueryMenu::titleRequested, this, &QWidget::setWindowTitle);
     connect(portfolios, &PortfolioController::portViewRepeatRequested, portfolioQuery,
             &PortfolioQueryMenu::repeatLastView);
-    reports = new PortfolioReportCommands(*webArea->tabs(), this);
+    auto *reports = new PortfolioReportCommands(*webArea_->tabs(), this);
     StockListMenu *listMenu = portfolios->stockListMenu();
     connect(listMenu, &StockListMenu::viewReportChosen, reports,
             &PortfolioReportCommands::mnuViewPort_Click);
@@ -122,18 +126,21 @@ void frmMain::createDispatch() {
     QList<QWidget *> webControls = {TabWeb};
     for (QToolButton *button : std::as_const(picNav))
         webControls << button;
-    multiLinks = new MultiLinkRecorder(*linkPanel, webControls, multiLinkBlinker, *linkHost, this);
+    multiLinks = withName(
+        new MultiLinkRecorder(*linkPanel_, webControls, multiLinkBlinker, *linkHost, this),
+        "multiLinks");
     dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
     auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
-    mouse->attach(*linkPanel);
-    customLinks = new CustomLinkPanel(*linkPanel, *linkHost, *multiLinks, this);
-    quickOpen = new QuickOpenLauncher(*this, *linkHost);
+    mouse->attach(*linkPanel_);
+    customLinks =
+        withName(new CustomLinkPanel(*linkPanel_, *linkHost, *multiLinks, this), "customLinks");
+    new QuickOpenLauncher(*this, *linkHost);
     connectParts(mouse);
 }
 
 void frmMain::connectParts(LinkPanelMouse *mouse) {
     portfolios->lastTickerLinkName = [this] {
-        return linkPanel->linkName(dispatcher->LastTickerLink());
+        return linkPanel_->linkName(dispatcher->LastTickerLink());
     };
     portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
     connect(portfolios, &PortfolioController::lastTickerLinkRequested, this,
@@ -146,8 +153,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(new PortfolioFileCommands(portfolios, state, this),
             &PortfolioFileCommands::hintRequested, this, &frmMain::ShowTip);
 
-    WebTabs *tabs = webArea->tabs();
-    BrowserCommands *commands = webArea->commands();
+    WebTabs *tabs = webArea_->tabs();
+    BrowserCommands *commands = webArea_->commands();
     connect(tabs, &WebTabs::hintRequested, this, &frmMain::ShowTip);
     connect(tabs, &WebTabs::tabRowPressed, edges, &ActiveEdges::foldAndStopTimer);
     connect(commands, &BrowserCommands::linkClickRequested, this, &frmMain::lbllink_Click);
@@ -162,7 +169,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     });
 
     connect(mouse, &LinkPanelMouse::tipRequested, this,
-            [this](int index) { ShowTip(linkPanel->hint(index)); });
+            [this](int index) { ShowTip(linkPanel_->hint(index)); });
     connect(mouse, &LinkPanelMouse::userActive, edges, &ActiveEdges::restartEdgeTimer);
 
     connect(multiLinks, &MultiLinkRecorder::collectingChanged, edges, &ActiveEdges::setHeld);
@@ -177,7 +184,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     // collected takes the current tab's page as a frame, the side panels fold, the research
     // address a ticker link asked for is remembered, and a page asked for in a new window goes
     // there instead.
-    NavigationHook *hook = webArea->hook();
+    NavigationHook *hook = webArea_->hook();
     hook->addStep([this](NavigationRequest &request) { multiLinks->takeFrame(request); });
     hook->addStep([this](const NavigationRequest &) { edges->foldForPage(); });
     hook->addSwitchSteps();
@@ -200,42 +207,40 @@ void frmMain::lbllink_Click(int index) {
 }
 
 void frmMain::createWorkspace() {
-    new BrowserStatus(*webArea->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
-    edges = new ActiveEdges(state, {fraRight},
-                            {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this);
+    new BrowserStatus(*webArea_->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
+    edges =
+        withName(new ActiveEdges(state, {fraRight},
+                                 {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this),
+                 "edges");
     edges->watchSurface(this);
-    multiLinkBlinker = new LinkBlinker(linkPanel->label(LinkCatalogue::MultiLink), this);
-    Timer3 = webArea->tabs()->autoRefresh()->timer();
-    Timer4 = multiLinkBlinker->timer();
-    timAE = edges->edgeTimer();
+    multiLinkBlinker = new LinkBlinker(linkPanel_->label(LinkCatalogue::MultiLink), this);
 }
 
 void frmMain::createStockColumn() {
-    stockColumn = new StockColumnWidget(state, this);
-    Label1 = stockColumn->Label1();
-    txtStock = stockColumn->txtStock();
-    List1 = stockColumn->List1();
-    lblPort = stockColumn->lblPort();
-    lblListNum = stockColumn->lblListNum();
-    portfolios = stockColumn->portfolios();
+    stockColumn_ = new StockColumnWidget(state, this);
+    Label1 = stockColumn_->Label1();
+    txtStock = stockColumn_->txtStock();
+    List1 = stockColumn_->List1();
+    lblPort = stockColumn_->lblPort();
+    lblListNum = stockColumn_->lblListNum();
+    portfolios = stockColumn_->portfolios();
 }
 
 void frmMain::createLinkPanels() {
-    linkPanel = new LinkPanelWidget(this);
-    fraLeft = linkPanel->fraLeft();
-    fraRight = linkPanel->fraRight();
-    fraTop = linkPanel->fraTop();
+    linkPanel_ = new LinkPanelWidget(this);
+    fraLeft = linkPanel_->fraLeft();
+    fraRight = linkPanel_->fraRight();
+    fraTop = linkPanel_->fraTop();
     fraTop->installEventFilter(this);
-    picNavBar = linkPanel->picNavBar();
+    picNavBar = linkPanel_->picNavBar();
     for (int button = 0; button < NavButtonBar::Count; ++button)
         picNav.append(picNavBar->button(button));
 }
 
 void frmMain::createWebArea() {
-    webArea = new WebAreaWidget(this);
-    TabWeb = webArea->TabWeb();
-    TWeb = webArea->TWeb();
-    WebB = webArea->WebB();
+    webArea_ = new WebAreaWidget(this);
+    TabWeb = webArea_->TabWeb();
+    TWeb = webArea_->TWeb();
 
     lblStat = new QLabel(this);
     lblStat->setObjectName("lblStat");
@@ -256,8 +261,7 @@ void frmMain::createWebArea() {
 }
 
 void frmMain::createQuoteBar() {
-    quoteBar = new IndexQuoteBar(StatusPanel, {}, this);
-    Timer1 = quoteBar->timer();
+    quoteBar = withName(new IndexQuoteBar(StatusPanel, {}, this), "quoteBar");
 }
 
 void frmMain::changeEvent(QEvent *event) {
@@ -275,7 +279,7 @@ void frmMain::resizeEvent(QResizeEvent *event) {
 }
 
 void frmMain::Form_Resize() {
-    if (isMinimized() || !webArea)
+    if (isMinimized() || !webArea_)
         return;
     // The arithmetic counts the window's outer size with the frame it was designed with, so
     // the panels fit the same on every window manager.
@@ -291,21 +295,21 @@ void frmMain::Form_Resize() {
     input.leftVisible = fraLeft->isVisibleTo(this);
     input.rightVisible = fraRight->isVisibleTo(this);
     input.fraRightWidth = Twips::fromPixels(fraRight->width());
-    input.topBarCustomLinks = linkPanel->topBarCustomLinks();
+    input.topBarCustomLinks = linkPanel_->topBarCustomLinks();
     const LayoutResult layout = ComputeMainLayout(input);
     // The snapped size may be the pixel size the window has already, so no resize event would
     // follow: the layout below is for the snapped size in any case.
     if (layout.outerWidth != input.outerWidth || layout.outerHeight != input.outerHeight)
         SetOuterSize(this, QSizeF(layout.outerWidth, layout.outerHeight));
-    webArea->setGeometry(Twips::toPixels(layout.tabWeb));
+    webArea_->setGeometry(Twips::toPixels(layout.tabWeb));
     fraTop->setGeometry(Twips::toPixels(layout.fraTop));
     WebStatus->setGeometry(Twips::toPixels(layout.webStatus));
     lblStat->move(Twips::toPixels(layout.lblStatLeft), Twips::toPixels(layout.lblStatTop));
     fraRight->move(Twips::toPixels(layout.fraRightLeft), 0);
     fraLeft->move(0, Twips::toPixels(layout.fraLeftTop));
-    stockColumn->arrange(QRect(List1Left, List1Top, 1125, layout.list1Height), layout.lblPortTop,
-                         layout.selectorsTop);
-    linkPanel->showCustomLinks(layout.customLinkVisible);
+    stockColumn_->arrange(QRect(List1Left, List1Top, 1125, layout.list1Height), layout.lblPortTop,
+                          layout.selectorsTop);
+    linkPanel_->showCustomLinks(layout.customLinkVisible);
     StatusPanel->setGeometry(0, height() - Twips::toPixels(StatusBarHeight), width(),
                              Twips::toPixels(StatusBarHeight));
     StatusPanel->raise();
@@ -313,18 +317,18 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::SizeWebs() {
-    webArea->SizeWebs();
+    webArea_->SizeWebs();
 }
 
 void frmMain::EnableLinks() {
-    linkPanel->enableLinks();
-    stockColumn->enableControls();
+    linkPanel_->enableLinks();
+    stockColumn_->enableControls();
     TabWeb->setEnabled(true);
 }
 
 void frmMain::ShowLinkCheckResults() {
     const LinkCheckRecord lastCheck = LinkCheckRecord::read();
-    linkPanel->setTipSuffix([lastCheck](int index) {
+    linkPanel_->setTipSuffix([lastCheck](int index) {
         return lastCheck.tipSuffix((LinkCatalogue::isCustomSlot(index) ? "custom." : "link.") +
                                    QString::number(index));
     });
@@ -362,15 +366,15 @@ void frmMain::ColorConfig() {
           QPalette::Window);
     portfolios->showSelectorColours();
     lblPort->setColors(fore("PN"), back("PN"));
-    linkPanel->applyColours(groups);
+    linkPanel_->applyColours(groups);
 }
 
 Browser *frmMain::currentBrowser() const {
-    return webArea->tabs()->currentBrowser();
+    return webArea_->tabs()->currentBrowser();
 }
 
 void frmMain::sendBrokerBehind() {
-    webArea->tabs()->sendBrokerBehind();
+    webArea_->tabs()->sendBrokerBehind();
 }
 
 void frmMain::reportStartupProblems() {
@@ -423,7 +427,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     step(600);
     restoreCustomLinks();
     for (int slot : LinkCatalogue::BrokerSlots)
-        linkPanel->label(slot)->setText(store.text(Setting::TBroker(slot)));
+        linkPanel_->label(slot)->setText(store.text(Setting::TBroker(slot)));
     portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
 
     state.StampTickDate = store.number(Setting::TickDate()) == 1;
@@ -434,8 +438,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     DailyUpdateCheck(step);
 
     step(2100);
-    webArea->tabs()->restore();
-    session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), firstStart);
+    webArea_->tabs()->restore();
+    session_ = std::make_unique<SessionKeeper>(*webArea_->tabs(), linkHost->wizards(), firstStart);
     session_->openFirstPages();
 
     state.ActiveEdge = store.flag(Setting::ActiveEdge());
@@ -445,7 +449,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     linkHost->newSites().GetNewSites(usedFallbackServer_ ? "Local" : "Server");
     EnableLinks();
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
-    linkPanel->loadTips();
+    linkPanel_->loadTips();
     ShowLinkCheckResults();
 
     if (firstStart) {
@@ -481,7 +485,7 @@ void frmMain::showReminders() {
 }
 
 void frmMain::mnuImptTick_Click() {
-    frmTicImport dialog(webArea->tabs()->frontBrowser(), portfolios->currentPortfolio(), this);
+    frmTicImport dialog(webArea_->tabs()->frontBrowser(), portfolios->currentPortfolio(), this);
     connect(&dialog, &frmTicImport::tickersSent, portfolios, &PortfolioController::addTickers);
     dialog.exec();
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);

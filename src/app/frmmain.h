@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
-class QTimer;
 class QToolButton;
 class CustomLinkPanel;
 class LinkBlinker;
@@ -28,8 +27,6 @@ class MultiLinkRecorder;
 class NavButtonBar;
 class PortfolioController;
 class PortfolioQueryMenu;
-class PortfolioReportCommands;
-class QuickOpenLauncher;
 class SessionKeeper;
 class StatusPanelBar;
 class StockColumnWidget;
@@ -54,54 +51,6 @@ public:
     /// What ends the process when the window closes (tests replace it).
     void setProcessEnder(std::function<void()> ender) { processEnder_ = std::move(ender); }
 
-    /// The stock column with the portfolios; the controls below named like its own are its.
-    StockColumnWidget *stockColumn = nullptr;
-    /// The web area with the tabs; TabWeb, TWeb and WebB below are its.
-    WebAreaWidget *webArea = nullptr;
-    /// The link labels; the frames and navigation buttons below are its.
-    LinkPanelWidget *linkPanel = nullptr;
-
-    // Controls, by their designed names.
-    ClickLabel *Label1 = nullptr;
-    QLineEdit *txtStock = nullptr;
-    QListWidget *List1 = nullptr;
-    ClickLabel *lblPort = nullptr;
-    QVector<ClickLabel *> lblListNum;
-    QFrame *fraLeft = nullptr;
-    QFrame *fraRight = nullptr;
-    QFrame *fraTop = nullptr;
-    NavButtonBar *picNavBar = nullptr;
-    QVector<QToolButton *> picNav;
-    QTabWidget *TabWeb = nullptr;
-    QVector<Browser *> TWeb;
-    Browser *WebB = nullptr;
-    QLabel *WebStatus = nullptr;
-    QLabel *lblStat = nullptr;
-    StatusPanelBar *StatusPanel = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer3 = nullptr;
-    QTimer *Timer4 = nullptr;
-    QTimer *timAE = nullptr;
-
-    /// The stock column's portfolios.
-    PortfolioController *portfolios = nullptr;
-    /// Folds the side panels away and brings one back at the window's edge.
-    ActiveEdges *edges = nullptr;
-    /// Blinks the "MultiLink" link while a Multi Link is collected.
-    LinkBlinker *multiLinkBlinker = nullptr;
-    /// The custom link slots 101 to 170, their menu and properties dialog.
-    CustomLinkPanel *customLinks = nullptr;
-    /// Collects, stores and shows Multi Links.
-    MultiLinkRecorder *multiLinks = nullptr;
-    /// The six index quotes on the status bar, fetched by Timer1.
-    IndexQuoteBar *quoteBar = nullptr;
-    /// The Query Portfolio menu and the portfolio view repeat.
-    PortfolioQueryMenu *portfolioQuery = nullptr;
-    /// The stock list's report commands.
-    PortfolioReportCommands *reports = nullptr;
-    /// The quick-open box of Ctrl+K.
-    QuickOpenLauncher *quickOpen = nullptr;
-
     /// Whether the update check had to ask the fallback server, so the new sites come from it.
     bool usedFallbackServer() const { return usedFallbackServer_; }
 
@@ -114,6 +63,14 @@ public:
     LinkDispatcher &linkDispatcher() const { return *dispatcher; }
     /// The window's link host, with the menus a link opens.
     const MainWindowLinkHost &links() const { return *linkHost; }
+    /// The stock column: the entry box, the stock list, the selectors and the portfolios.
+    StockColumnWidget &stockColumn() const { return *stockColumn_; }
+    /// The web area: the tabs, the broker browser and the commands on them.
+    WebAreaWidget &webArea() const { return *webArea_; }
+    /// The link panel: the link labels in their frames, their tips, enabling and colours.
+    LinkPanelWidget &linkPanel() const { return *linkPanel_; }
+    /// The navigation buttons of the top bar.
+    NavButtonBar &navButtons() const { return *picNavBar; }
     /// The one operation that opens every link of the panel.
     void lbllink_Click(int index);
     /// Sends the broker browser behind the tabs and clears BrokerInFront.
@@ -146,6 +103,49 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The link host is the window's own side of the links: the parts it answers with (the edges,
+    // Multi Links, custom links, portfolio query) are built around it, so it reads them here.
+    friend class MainWindowLinkHost;
+
+    /// The stock column; Label1 to lblListNum and portfolios below are its.
+    StockColumnWidget *stockColumn_ = nullptr;
+    /// The web area; TabWeb and TWeb below are its.
+    WebAreaWidget *webArea_ = nullptr;
+    /// The link panel; the frames and navigation buttons below are its.
+    LinkPanelWidget *linkPanel_ = nullptr;
+
+    // Controls, by their designed names.
+    ClickLabel *Label1 = nullptr;
+    QLineEdit *txtStock = nullptr;
+    QListWidget *List1 = nullptr;
+    ClickLabel *lblPort = nullptr;
+    QVector<ClickLabel *> lblListNum;
+    QFrame *fraLeft = nullptr;
+    QFrame *fraRight = nullptr;
+    QFrame *fraTop = nullptr;
+    NavButtonBar *picNavBar = nullptr;
+    QVector<QToolButton *> picNav;
+    QTabWidget *TabWeb = nullptr;
+    QVector<Browser *> TWeb;
+    QLabel *WebStatus = nullptr;
+    QLabel *lblStat = nullptr;
+    StatusPanelBar *StatusPanel = nullptr;
+
+    /// The stock column's portfolios.
+    PortfolioController *portfolios = nullptr;
+    /// Folds the side panels away and brings one back at the window's edge.
+    ActiveEdges *edges = nullptr;
+    /// Blinks the "MultiLink" link while a Multi Link is collected.
+    LinkBlinker *multiLinkBlinker = nullptr;
+    /// The custom link slots 101 to 170, their menu and properties dialog.
+    CustomLinkPanel *customLinks = nullptr;
+    /// Collects, stores and shows Multi Links.
+    MultiLinkRecorder *multiLinks = nullptr;
+    /// The six index quotes on the status bar, fetched by Timer1.
+    IndexQuoteBar *quoteBar = nullptr;
+    /// The Query Portfolio menu and the portfolio view repeat.
+    PortfolioQueryMenu *portfolioQuery = nullptr;
+
     void createControls();
     void createStockColumn();
     void createLinkPanels();

@@ -3,7 +3,9 @@
 #include "app/frmmain.h"
 #include "base/clicklabel.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/browsercommands.h"
+#include "web/navbuttonbar.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
 
@@ -40,14 +42,15 @@ MainWindowKeys::MainWindowKeys(frmMain &window)
 
 QList<MainWindowKeys::Binding> MainWindowKeys::bindings() {
     const auto button = [this](const QString &name, const QKeySequence &keys, int index) {
-        return Binding{name, {keys}, window.picNav.value(index),
-                       [this, index] { window.webArea->commands()->picNav_Click(index); }};
+        return Binding{name, {keys}, window.navButtons().button(index), [this, index] {
+                           window.webArea().commands()->picNav_Click(index);
+                       }};
     };
-    QWidget *tabs = window.TabWeb;
+    QWidget *tabs = window.webArea().TabWeb();
     QList<Binding> table = {
         {"entryBox",
          {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)},
-         window.txtStock,
+         window.stockColumn().txtStock(),
          [this] { focusEntryBox(); }},
         {"nextTab",
          {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
@@ -62,7 +65,7 @@ QList<MainWindowKeys::Binding> MainWindowKeys::bindings() {
          [this] { stepTab(-1); }},
         {"stockListMenu",
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-         window.List1,
+         window.stockColumn().List1(),
          [this] { popupStockListMenu(); }},
         button("refresh", QKeySequence(Qt::Key_F5), RefreshButton),
         button("back", QKeySequence(Qt::ALT | Qt::Key_Left), BackButton),
@@ -73,18 +76,19 @@ QList<MainWindowKeys::Binding> MainWindowKeys::bindings() {
         table.append({QString("tab%1").arg(tab + 1),
                       {QKeySequence(Qt::ALT | (Qt::Key_1 + tab))},
                       tabs,
-                      [this, tab] { window.webArea->tabs()->showTab(tab); }});
+                      [this, tab] { window.webArea().tabs()->showTab(tab); }});
     // Ctrl+1 to Ctrl+9, and Ctrl+0 for the tenth, as the selectors read.
     for (int index = 0; index < Portfolios; ++index)
-        table.append({QString("portfolio%1").arg(index + 1),
-                      {QKeySequence(Qt::CTRL | (Qt::Key_0 + (index + 1) % Portfolios))},
-                      window.lblListNum.value(index),
-                      [this, index] { window.portfolios->lblListNum_Click(index); }});
+        table.append(
+            {QString("portfolio%1").arg(index + 1),
+             {QKeySequence(Qt::CTRL | (Qt::Key_0 + (index + 1) % Portfolios))},
+             window.stockColumn().lblListNum().value(index),
+             [this, index] { window.stockColumn().portfolios()->lblListNum_Click(index); }});
     return table;
 }
 
 void MainWindowKeys::focusEntryBox() {
-    QLineEdit *entry = window.txtStock;
+    QLineEdit *entry = window.stockColumn().txtStock();
     // Folded away by Active Edges, it cannot take the keys.
     if (!entry->isVisible())
         return;
@@ -93,16 +97,16 @@ void MainWindowKeys::focusEntryBox() {
 }
 
 void MainWindowKeys::stepTab(int step) {
-    WebTabs *tabs = window.webArea->tabs();
+    WebTabs *tabs = window.webArea().tabs();
     tabs->showTab((tabs->currentIndex() + step + WebTabs::Count) % WebTabs::Count);
 }
 
 void MainWindowKeys::popupStockListMenu() {
     // Under the selected row, else at the list's top, where the keyboard's user looks.
-    QListWidget *list = window.List1;
+    QListWidget *list = window.stockColumn().List1();
     const QListWidgetItem *selected = list->currentItem();
     const QRect row = selected && selected->isSelected() ? list->visualItemRect(selected) : QRect();
     const QPoint at = row.isValid() ? list->viewport()->mapToGlobal(row.bottomLeft())
                                     : list->mapToGlobal(QPoint(0, 0));
-    window.portfolios->popupStockListMenu(at);
+    window.stockColumn().portfolios()->popupStockListMenu(at);
 }

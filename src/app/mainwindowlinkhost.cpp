@@ -11,6 +11,7 @@
 #include "links/multilinkrecorder.h"
 #include "pages/portfolioquerymenu.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "tools/frmlinkcheck.h"
 #include "tools/frmuser.h"
 #include "web/browser.h"
@@ -28,21 +29,21 @@ MainWindowLinkHost::MainWindowLinkHost(frmMain &window)
     , newSites_(*this, &window) {
     QObject::connect(&brokers_, &OnlineBrokerMenu::slotCaptionChanged, &window,
                      [&window](int slot, const QString &caption) {
-                         if (ClickLabel *label = window.linkPanel->label(slot))
+                         if (ClickLabel *label = window.linkPanel().label(slot))
                              label->setText(caption);
                      });
 }
 
 QString MainWindowLinkHost::entryText() const {
-    return window_.txtStock->text();
+    return window_.stockColumn().txtStock()->text();
 }
 
 int MainWindowLinkHost::selectedRow() const {
-    return window_.portfolios->selectedRow();
+    return window_.stockColumn().portfolios()->selectedRow();
 }
 
 QStringList MainWindowLinkHost::listRows() const {
-    return window_.portfolios->rows();
+    return window_.stockColumn().portfolios()->rows();
 }
 
 Browser *MainWindowLinkHost::currentBrowser() {
@@ -50,15 +51,15 @@ Browser *MainWindowLinkHost::currentBrowser() {
 }
 
 Browser *MainWindowLinkHost::brokerBrowser() {
-    return window_.WebB;
+    return window_.webArea().WebB();
 }
 
 NavigationHook &MainWindowLinkHost::navigationHook() {
-    return *window_.webArea->hook();
+    return *window_.webArea().hook();
 }
 
 void MainWindowLinkHost::showBroker(const QString &caption, const QString &address) {
-    window_.webArea->tabs()->showBroker(caption, address);
+    window_.webArea().tabs()->showBroker(caption, address);
 }
 
 void MainWindowLinkHost::sendBrokerBehind() {
@@ -66,7 +67,7 @@ void MainWindowLinkHost::sendBrokerBehind() {
 }
 
 QString MainWindowLinkHost::linkCaption(int index) const {
-    const ClickLabel *label = window_.linkPanel->label(index);
+    const ClickLabel *label = window_.linkPanel().label(index);
     return label ? label->text() : QString();
 }
 
@@ -79,7 +80,7 @@ void MainWindowLinkHost::repaintWindow() {
 }
 
 void MainWindowLinkHost::runBrowserCommand(int index) {
-    BrowserCommands *commands = window_.webArea->commands();
+    BrowserCommands *commands = window_.webArea().commands();
     if (index == LinkCatalogue::Navigate)
         commands->navigateLink();
     else

@@ -56,7 +56,7 @@ int QuickOpenLauncher::clickedLink(const QuickOpenEntry &entry) const {
 }
 
 bool QuickOpenLauncher::reachable(const QuickOpenEntry &entry) const {
-    const ClickLabel *label = window_.linkPanel->label(clickedLink(entry));
+    const ClickLabel *label = window_.linkPanel().label(clickedLink(entry));
     return label && label->isEnabled();
 }
 

@@ -25,7 +25,10 @@ public:
 
     /// Multi Link closed the dialog: the slot's template is to be collected next.
     bool multiLinkPrepared() const { return multiLinkPrepared_; }
+    /// The template Save deletes: a Multi Link slot's own, once Reset has cleared the slot.
+    const QString &pendingMultiLinkFile() const { return PendingMultiLinkFile; }
 
+private:
     QLineEdit *txtTitle;
     QLineEdit *txtURL;
     ClickLabel *lblExamp;
@@ -40,10 +43,8 @@ public:
     QPushButton *Command6; ///< Background Color
     QPushButton *cmdMulti;
 
-    /// The template to delete when the dialog saves (set by Reset on a Multi Link slot).
     QString PendingMultiLinkFile;
 
-private:
     void buildControls();
     void Form_Load();
     void chkBox_Click(QCheckBox *box, bool checked);

@@ -40,6 +40,7 @@ LinkPanelWidget::LinkPanelWidget(QWidget *host)
     , picNavBar_(new NavButtonBar(fraTop_)) {
     setObjectName("linkPanel");
     fraTop_->setMouseTracking(true);
+    picNavBar_->setObjectName("picNavBar");
     picNavBar_->setGeometry(0, 0, picNavBar_->sizeHint().width(), Twips::toPixels(405));
     for (int button = 0; button < NavButtonBar::Count; ++button)
         picNavBar_->button(button)->setEnabled(false);

@@ -50,9 +50,10 @@ public:
     }
 
     void selectRow(const QString &ticker) {
-        const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+        QListWidget *list = TestSupport::named<QListWidget>(window.get(), "List1");
+        const QList<QListWidgetItem *> found = list->findItems(ticker, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
-        window->List1->setCurrentItem(found.first());
+        list->setCurrentItem(found.first());
     }
 
     ClickLabel *link(int index) const { return TestSupport::linkLabel(window.get(), index); }

@@ -13,6 +13,7 @@
 #include "base/apppaths.h"
 #include "base/promptservice.h"
 #include "scriptedprompts.h"
+#include "testmain.h"
 #include "web/browser.h"
 #include "web/navigationhook.h"
 #include "web/sessionfile.h"
@@ -29,6 +30,8 @@
 #include <cstdio>
 
 namespace {
+using TestSupport::named;
+using TestSupport::numbered;
 constexpr int WaitMs = 30000;
 constexpr int WizardLink = 61;
 
@@ -48,13 +51,13 @@ QList<frmWiz *> wizards() {
 }
 
 bool settled(const frmMain &window) {
-    for (const Browser *browser : window.TWeb)
+    for (const Browser *browser : numbered<Browser>(&window, "TWeb"))
         if (browser->busy())
             return false;
     for (const frmWiz *wizard : wizards())
         if (wizard->Web->busy())
             return false;
-    return !window.WebB->busy();
+    return !named<Browser>(&window, "WebB")->busy();
 }
 
 void report(frmMain &window, const ScriptedPrompts &prompts) {
@@ -64,7 +67,9 @@ void report(frmMain &window, const ScriptedPrompts &prompts) {
     if (!QTest::qWaitFor([&window] { return settled(window); }, WaitMs))
         say("UNSETTLED");
     say("OPEN");
-    say(QString("FRONT %1 %2").arg(window.TabWeb->currentIndex()).arg(window.webArea->tabs()->brokerInFront()));
+    say(QString("FRONT %1 %2")
+            .arg(named<QTabWidget>(&window, "TabWeb")->currentIndex())
+            .arg(window.webArea().tabs()->brokerInFront()));
     for (const frmWiz *wizard : wizards())
         say(QString("WIZARD %1|%2|%3|%4,%5")
                 .arg(wizard->windowTitle(), wizard->Text1->text(), wizard->txtsecs->text())
@@ -92,14 +97,15 @@ bool sessionHoldsSetup(const QString &base) {
 
 void setUp(frmMain &window, const QString &base) {
     for (int tab = 0; tab < WebTabs::Count; ++tab) {
-        window.TWeb[tab]->navigate(QString("%1/page%2").arg(base).arg(tab));
-        window.TWeb[tab]->waitUntilComplete(WaitMs);
+        Browser *browser = named<Browser>(&window, QString("TWeb%1").arg(tab));
+        browser->navigate(QString("%1/page%2").arg(base).arg(tab));
+        browser->waitUntilComplete(WaitMs);
     }
-    window.TabWeb->setCurrentIndex(3);
-    window.txtStock->setText("MSFT");
+    named<QTabWidget>(&window, "TabWeb")->setCurrentIndex(3);
+    named<QLineEdit>(&window, "txtStock")->setText("MSFT");
     for (int wizard = 0; wizard < 2; ++wizard) {
         // As the research page of a ticker link, which the wizard watches.
-        emit window.webArea->hook()->addressCaptured(QString("%1/wizard%2").arg(base).arg(wizard));
+        emit window.webArea().hook()->addressCaptured(QString("%1/wizard%2").arg(base).arg(wizard));
         window.lbllink_Click(WizardLink);
     }
     const QList<frmWiz *> open = wizards();

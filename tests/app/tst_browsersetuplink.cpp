@@ -35,6 +35,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 constexpr int SetupLink = 66;
 const QColor Red(255, 0, 0);
@@ -122,7 +123,7 @@ void BrowserSetupLinkTest::clickSetup() {
 
 void BrowserSetupLinkTest::helpOpensInTheCurrentTabBehindTheBroker() {
     start();
-    WebTabs *tabs = window->webArea->tabs();
+    WebTabs *tabs = window->webArea().tabs();
     tabs->bringBrokerToFront();
     onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[2]->click(); });
     clickSetup();
@@ -172,32 +173,36 @@ void BrowserSetupLinkTest::changedColoursShowAtOnce() {
     });
     clickSetup();
     QCOMPARE(settings().read("Colors", "bTL", QString()), QString("255"));
-    QCOMPARE(window->List1->palette().color(QPalette::Base), Red);
-    QCOMPARE(window->List1->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(named<QListWidget>(window.get(), "List1")->palette().color(QPalette::Base), Red);
+    QCOMPARE(named<QListWidget>(window.get(), "List1")->palette().color(QPalette::Text),
+             QColor(Qt::white));
 }
 
 void BrowserSetupLinkTest::switchingActiveEdgesOffBringsThePanelsBack() {
     settings().setFlag(Setting::ActiveEdge(), true);
     start();
-    QVERIFY(!window->fraRight->isVisible());
-    QVERIFY(!window->List1->isVisible());
-    const auto tabsLeft = [this] { return window->TabWeb->mapTo(window.get(), QPoint()).x(); };
+    QFrame *fraRight = named<QFrame>(window.get(), "fraRight");
+    QVERIFY(!fraRight->isVisible());
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    QVERIFY(!List1->isVisible());
+    QTabWidget *TabWeb = named<QTabWidget>(window.get(), "TabWeb");
+    const auto tabsLeft = [this, TabWeb] { return TabWeb->mapTo(window.get(), QPoint()).x(); };
     const int foldedLeft = tabsLeft();
     // The right edge brings the panel with the link back.
     const int width = Twips::fromPixels(window->frameGeometry().width());
-    window->edges->Form_MouseMove(width - 10, width, Qt::NoButton);
-    QVERIFY(window->fraRight->isVisible());
+    named<ActiveEdges>(window.get(), "edges")->Form_MouseMove(width - 10, width, Qt::NoButton);
+    QVERIFY(fraRight->isVisible());
     onModal<frmUser>([](frmUser *dialog) {
         dialog->chkActive->click();
         dialog->cmdOK[0]->click();
     });
     clickSetup();
     QVERIFY(!window->state.ActiveEdge);
-    QVERIFY(window->fraRight->isVisible());
-    QVERIFY(window->List1->isVisible() && window->txtStock->isVisible());
+    QVERIFY(fraRight->isVisible());
+    QVERIFY(List1->isVisible() && named<QLineEdit>(window.get(), "txtStock")->isVisible());
     // Laid out again: the tabs make room for the stock column.
     QVERIFY(tabsLeft() > foldedLeft);
-    QVERIFY(tabsLeft() + window->TabWeb->width() <= window->fraRight->x());
+    QVERIFY(tabsLeft() + TabWeb->width() <= fraRight->x());
 }
 
 void BrowserSetupLinkTest::importedRowsAndModeHoldOnceTheDialogCloses() {
@@ -217,13 +222,14 @@ void BrowserSetupLinkTest::importedRowsAndModeHoldOnceTheDialogCloses() {
 
 void BrowserSetupLinkTest::emptyStoreColours() {
     start();
-    const QPalette entry = window->txtStock->palette();
+    const QPalette entry = named<QLineEdit>(window.get(), "txtStock")->palette();
     QCOMPARE(entry.color(QPalette::Text), QGuiApplication::palette().color(QPalette::WindowText));
     QCOMPARE(entry.color(QPalette::Base), LightGreen);
-    const QPalette list = window->List1->palette();
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    const QPalette list = List1->palette();
     QCOMPARE(list.color(QPalette::Text), QColor(Qt::white));
     QCOMPARE(list.color(QPalette::Base), Navy);
-    QCOMPARE(window->List1->viewport()->grab().toImage().pixelColor(1, 1), Navy);
+    QCOMPARE(List1->viewport()->grab().toImage().pixelColor(1, 1), Navy);
 }
 
 void BrowserSetupLinkTest::customSlotInUseKeepsItsColours() {

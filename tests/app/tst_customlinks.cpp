@@ -34,6 +34,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = MainWindowRun::WaitMs;
 const qint32 WindowText = qint32(0x80000008u);
 const qint32 UnusedBack = 12648447;
@@ -116,7 +117,7 @@ void CustomLinksTest::cleanup() {
 
 void CustomLinksTest::rightPress(int index) {
     QTest::mousePress(slot(index), Qt::RightButton, Qt::NoModifier, slot(index)->rect().center());
-    QTest::mouseRelease(run->window->WebStatus, Qt::RightButton);
+    QTest::mouseRelease(named<QLabel>(run->window.get(), "WebStatus"), Qt::RightButton);
 }
 
 void CustomLinksTest::chooseFromMenu(int index, const QString &item) {
@@ -128,7 +129,7 @@ void CustomLinksTest::chooseFromMenu(int index, const QString &item) {
 }
 
 QAction *CustomLinksTest::menuItem(const QString &text) const {
-    for (QAction *action : run->window->customLinks->mnuCustLnk)
+    for (QAction *action : named<CustomLinkPanel>(run->window.get(), "customLinks")->mnuCustLnk)
         if (action->text() == text)
             return action;
     return nullptr;
@@ -161,12 +162,12 @@ void CustomLinksTest::placeholderAddress() {
     if (ticker)
         selectRow("MSFT");
     else
-        run->window->List1->clearSelection();
+        named<QListWidget>(run->window.get(), "List1")->clearSelection();
     click(101);
     if (!ticker) {
         QCOMPARE(prompts->messages(), QStringList{"Select a Ticker..."});
         QCOMPARE(prompts->asked().first().icon, PromptService::Icon::Information);
-        QVERIFY(!run->window->webArea->hook()->OpenInNewWindow());
+        QVERIFY(!run->window->webArea().hook()->OpenInNewWindow());
         QVERIFY(!run->window->currentBrowser()->busy());
         QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
         QVERIFY(server.requestsFor("/custom").isEmpty());
@@ -191,26 +192,27 @@ void CustomLinksTest::brokerLinksShareTheBrokerBrowser() {
     selectRow("MSFT");
     click(101);
     QVERIFY(server.waitForRequest("/brokerA", WaitMs));
-    QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
-    QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QVERIFY(run->window->WebB->isVisible());
+    Browser *WebB = named<Browser>(run->window.get(), "WebB");
+    QVERIFY(WebB->waitUntilComplete(WaitMs));
+    QVERIFY(run->window->webArea().tabs()->brokerInFront());
+    QVERIFY(WebB->isVisible());
 
     // A research link sends the broker behind; the same broker link only brings it back.
     click(3);
     QVERIFY(server.waitForRequest("/q", WaitMs));
-    QVERIFY(!run->window->webArea->tabs()->brokerInFront());
+    QVERIFY(!run->window->webArea().tabs()->brokerInFront());
     click(101);
-    QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QVERIFY(run->window->WebB->isVisible());
-    QVERIFY(!run->window->WebB->busy());
+    QVERIFY(run->window->webArea().tabs()->brokerInFront());
+    QVERIFY(WebB->isVisible());
+    QVERIFY(!WebB->busy());
     QCOMPARE(server.requestsFor("/brokerA").size(), 1);
 
     click(102);
     QVERIFY(server.waitForRequest("/brokerB", WaitMs));
-    QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QCOMPARE(run->window->webArea->tabs()->brokerCaption(), "BrokerB");
-    QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
-    QCOMPARE(run->window->WebB->currentAddress(), server.base() + "/brokerB");
+    QVERIFY(run->window->webArea().tabs()->brokerInFront());
+    QCOMPARE(run->window->webArea().tabs()->brokerCaption(), "BrokerB");
+    QVERIFY(WebB->waitUntilComplete(WaitMs));
+    QCOMPARE(WebB->currentAddress(), server.base() + "/brokerB");
 }
 
 void CustomLinksTest::executableStartsWithoutShell() {
@@ -243,7 +245,7 @@ void CustomLinksTest::newWindowFromTheMenu() {
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/custom?q=msft");
     QCOMPARE(run->window->currentBrowser()->currentAddress(), before);
     QVERIFY(server.requestsFor("/custom").isEmpty());
-    QCOMPARE(run->window->customLinks->customSlot(), 101);
+    QCOMPARE(named<CustomLinkPanel>(run->window.get(), "customLinks")->customSlot(), 101);
 }
 
 void CustomLinksTest::blackIsStoredAndShownAfterRestart() {
@@ -255,10 +257,10 @@ void CustomLinksTest::blackIsStoredAndShownAfterRestart() {
         if (!dialog)
             return false;
         shown = true;
-        dialog->txtTitle->setText("Dark");
-        dialog->txtURL->setText("x.test/news");
-        dialog->Command5->click();
-        dialog->Command2->click();
+        named<QLineEdit>(dialog, "txtTitle")->setText("Dark");
+        named<QLineEdit>(dialog, "txtURL")->setText("x.test/news");
+        named<QPushButton>(dialog, "Command5")->click();
+        named<QPushButton>(dialog, "Command2")->click();
         return true;
     });
     // The right button on an empty slot opens its properties at once.
@@ -284,7 +286,7 @@ void CustomLinksTest::pasteColorsNeedsCopyFirst() {
     start();
     chooseFromMenu(102, "");
     QVERIFY(!menuItem("Paste Colors")->isEnabled());
-    QCOMPARE(run->window->customLinks->customSlot(), 102);
+    QCOMPARE(named<CustomLinkPanel>(run->window.get(), "customLinks")->customSlot(), 102);
 
     chooseFromMenu(101, "Copy Colors");
     QVERIFY(menuItem("Paste Colors")->isEnabled());

@@ -133,12 +133,14 @@ void LinkCheckWindowTest::checkLinks(const std::function<void(frmLinkCheck *)> &
 
 QString LinkCheckWindowTest::tipShownFor(int index) {
     frmMain &window = *run_->window;
-    window.lblStat->resize(0, window.lblStat->height());
-    window.WebStatus->clear();
+    QLabel *lblStat = named<QLabel>(&window, "lblStat");
+    lblStat->resize(0, lblStat->height());
+    QLabel *WebStatus = named<QLabel>(&window, "WebStatus");
+    WebStatus->clear();
     ClickLabel *label = run_->link(index);
     QTest::mouseMove(label, label->rect().center() + QPoint(1, 0));
     QTest::mouseMove(label, label->rect().center());
-    return window.WebStatus->text();
+    return WebStatus->text();
 }
 
 void LinkCheckWindowTest::repointedLinkOpensTheNewAddressForAnyTicker() {
@@ -193,7 +195,7 @@ void LinkCheckWindowTest::failedLinksTipNamesTheCheck() {
                                            " \u2014 no answer at the last link check, " +
                                            checked.toString("MM/dd/yyyy"));
     QCOMPARE(tipShownFor(WorkingLink), links.entry(WorkingLink)->tip);
-    QCOMPARE(run_->window->linkPanel->tip(MissingLink), links.entry(MissingLink)->tip);
+    QCOMPARE(run_->window->linkPanel().tip(MissingLink), links.entry(MissingLink)->tip);
     QCOMPARE(run_->link(MissingLink)->accessibleDescription(), tipShownFor(MissingLink));
 }
 

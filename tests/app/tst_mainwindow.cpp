@@ -34,6 +34,8 @@
 #include <QToolButton>
 
 namespace {
+using TestSupport::named;
+using TestSupport::numbered;
 /// What a screen reader reads of the control: its name, description or value.
 QString accessibleText(QObject *control, QAccessible::Text text = QAccessible::Name) {
     return QAccessible::queryAccessibleInterface(control)->text(text);
@@ -117,9 +119,10 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::everyCaptionedLinkStandsInItsPanel() {
-    const QList<QPair<Panel, QFrame *>> panels = {{Panel::Left, window->fraLeft},
-                                                  {Panel::Right, window->fraRight},
-                                                  {Panel::Top, window->fraTop}};
+    const QList<QPair<Panel, QFrame *>> panels = {
+        {Panel::Left, named<QFrame>(window.get(), "fraLeft")},
+        {Panel::Right, named<QFrame>(window.get(), "fraRight")},
+        {Panel::Top, named<QFrame>(window.get(), "fraTop")}};
     for (const auto &[panel, frame] : panels) {
         for (const LabelPlace &place : PanelLabels(panel)) {
             ClickLabel *label = TestSupport::linkLabel(window.get(), place.index);
@@ -137,84 +140,94 @@ void MainWindowTest::everyCaptionedLinkStandsInItsPanel() {
 }
 
 void MainWindowTest::controlsAreEnabledAfterStartUp() {
-    for (ClickLabel *label : window->linkPanel->labels())
+    for (ClickLabel *label : window->linkPanel().labels())
         QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));
-    for (QWidget *control : std::initializer_list<QWidget *>{window->List1, window->txtStock,
-                                                             window->Label1, window->TabWeb})
-        QVERIFY(control->isEnabled());
-    QCOMPARE(window->picNav.size(), 6);
-    for (QToolButton *button : std::as_const(window->picNav))
+    for (const char *name : {"List1", "txtStock", "Label1", "TabWeb"})
+        QVERIFY2(named<QWidget>(window.get(), name)->isEnabled(), name);
+    const QList<QToolButton *> buttons = numbered<QToolButton>(window.get(), "picNav");
+    QCOMPARE(buttons.size(), 6);
+    for (QToolButton *button : buttons)
         QVERIFY(button->isEnabled());
 }
 
 void MainWindowTest::linkTipGoesToTheStatusLine() {
-    window->lblStat->resize(0, window->lblStat->height());
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(0, lblStat->height());
     ClickLabel *screen = TestSupport::linkLabel(window.get(), 5);
     QTest::mouseMove(screen, screen->rect().center());
-    QTRY_COMPARE(window->WebStatus->text(), QString("Stock Screening Tools"));
+    QTRY_COMPARE(named<QLabel>(window.get(), "WebStatus")->text(),
+                 QString("Stock Screening Tools"));
 }
 
 void MainWindowTest::linkTipWaitsWhileAPageLoads() {
-    window->WebStatus->setText("Loading");
-    window->lblStat->resize(Twips::toPixels(300), window->lblStat->height());
+    QLabel *WebStatus = named<QLabel>(window.get(), "WebStatus");
+    WebStatus->setText("Loading");
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(Twips::toPixels(300), lblStat->height());
     emit TestSupport::linkLabel(window.get(), 5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
-    QCOMPARE(window->WebStatus->text(), QString("Loading"));
-    window->lblStat->resize(1, window->lblStat->height());
+    QCOMPARE(WebStatus->text(), QString("Loading"));
+    lblStat->resize(1, lblStat->height());
     emit TestSupport::linkLabel(window.get(), 5)->mouseMoved(Qt::NoButton, QPoint(2, 2));
-    QCOMPARE(window->WebStatus->text(), QString("Stock Screening Tools"));
+    QCOMPARE(WebStatus->text(), QString("Stock Screening Tools"));
 }
 
 void MainWindowTest::builtInLinksShowNoToolTip() {
-    const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+    const QMap<int, ClickLabel *> &labels = window->linkPanel().labels();
     for (auto it = labels.begin(); it != labels.end(); ++it)
         if (!LinkCatalogue::isCustomSlot(it.key()))
             QVERIFY2(it.value()->toolTip().isEmpty(), qPrintable(it.value()->objectName()));
-    QCOMPARE(window->linkPanel->tip(3), LinkCatalogue::instance().entry(3)->tip);
+    QCOMPARE(window->linkPanel().tip(3), LinkCatalogue::instance().entry(3)->tip);
 }
 
 void MainWindowTest::customSlotTipIsItsStartUpCaption() {
-    QCOMPARE(window->linkPanel->tip(120), QString("My Site"));
+    QCOMPARE(window->linkPanel().tip(120), QString("My Site"));
     TestSupport::linkLabel(window.get(), 121)->setText("Renamed");
-    window->lblStat->resize(0, window->lblStat->height());
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(0, lblStat->height());
     emit TestSupport::linkLabel(window.get(), 121)->mouseMoved(Qt::NoButton, QPoint(2, 2));
-    QCOMPARE(window->WebStatus->text(), QString("< Custom >"));
+    QCOMPARE(named<QLabel>(window.get(), "WebStatus")->text(), QString("< Custom >"));
 }
 
 void MainWindowTest::topFrameClearsTheHint() {
-    window->lblStat->resize(0, window->lblStat->height());
-    window->WebStatus->setText("something");
-    QMouseEvent move(QEvent::MouseMove, QPointF(window->fraTop->width() - 3, 2),
-                     window->fraTop->mapToGlobal(QPointF(window->fraTop->width() - 3, 2)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window->fraTop, &move);
-    QCOMPARE(window->WebStatus->text(), QString());
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(0, lblStat->height());
+    QLabel *WebStatus = named<QLabel>(window.get(), "WebStatus");
+    WebStatus->setText("something");
+    QFrame *fraTop = named<QFrame>(window.get(), "fraTop");
+    QMouseEvent move(QEvent::MouseMove, QPointF(fraTop->width() - 3, 2),
+                     fraTop->mapToGlobal(QPointF(fraTop->width() - 3, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(fraTop, &move);
+    QCOMPARE(WebStatus->text(), QString());
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName() {
-    for (ClickLabel *label : window->linkPanel->labels())
+    for (ClickLabel *label : window->linkPanel().labels())
         QVERIFY2(!accessibleName(label).isEmpty(), qPrintable(label->objectName()));
-    for (QToolButton *button : std::as_const(window->picNav))
+    for (QToolButton *button : numbered<QToolButton>(window.get(), "picNav"))
         QVERIFY(!accessibleName(button).isEmpty());
-    for (ClickLabel *selector : std::as_const(window->lblListNum))
+    for (ClickLabel *selector : numbered<ClickLabel>(window.get(), "lblListNum"))
         QVERIFY(!accessibleName(selector).isEmpty());
 }
 
 void MainWindowTest::changingLabelsReadTheirText() {
-    window->lblStat->resize(0, window->lblStat->height());
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(0, lblStat->height());
     window->ShowTip("Enter your stock symbols here.");
-    QCOMPARE(accessibleName(window->WebStatus), QString("Enter your stock symbols here."));
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(window->WebStatus)->text(QAccessible::Description),
-        QString("Status line"));
+    QLabel *WebStatus = named<QLabel>(window.get(), "WebStatus");
+    QCOMPARE(accessibleName(WebStatus), QString("Enter your stock symbols here."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(WebStatus)->text(QAccessible::Description),
+             QString("Status line"));
 
     // The stock list's hover text goes to the status line too.
-    window->List1->setCurrentRow(-1);
-    window->portfolios->addTickers({"MSFT"});
-    window->portfolios->List1_MouseMove(1);
-    QVERIFY(window->WebStatus->text().endsWith("MSFT"));
-    QCOMPARE(accessibleName(window->WebStatus), window->WebStatus->text());
+    named<QListWidget>(window.get(), "List1")->setCurrentRow(-1);
+    window->stockColumn().portfolios()->addTickers({"MSFT"});
+    window->stockColumn().portfolios()->List1_MouseMove(1);
+    QVERIFY(WebStatus->text().endsWith("MSFT"));
+    QCOMPARE(accessibleName(WebStatus), WebStatus->text());
 
-    QCOMPARE(accessibleName(window->lblPort), window->lblPort->text());
+    ClickLabel *lblPort = named<ClickLabel>(window.get(), "lblPort");
+    QCOMPARE(accessibleName(lblPort), lblPort->text());
     ClickLabel *broker = TestSupport::linkLabel(window.get(), 90);
     broker->setText("My Broker");
     QCOMPARE(accessibleName(broker), QString("My Broker"));
@@ -247,37 +260,40 @@ void MainWindowTest::linkLabelsReadCaptionAndTip() {
 }
 
 void MainWindowTest::screenReaderReadsTheHintUnderThePointer() {
-    const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+    const QMap<int, ClickLabel *> &labels = window->linkPanel().labels();
     for (auto it = labels.begin(); it != labels.end(); ++it)
         if (!LinkCatalogue::isCustomSlot(it.key()))
             QCOMPARE(accessibleText(it.value(), QAccessible::Description),
-                     window->linkPanel->tip(it.key()));
+                     window->linkPanel().tip(it.key()));
 
     // The status line reads the hint of the link under the pointer.
-    window->lblStat->resize(0, window->lblStat->height());
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(0, lblStat->height());
     ClickLabel *screen = TestSupport::linkLabel(window.get(), 5);
     // Not the centre, where another test may have left the pointer (no move would be seen).
     QTest::mouseMove(screen, QPoint(screen->width() / 3, screen->height() / 2));
-    QTRY_COMPARE(accessibleText(window->WebStatus), QString("Stock Screening Tools"));
-    QCOMPARE(accessibleText(window->WebStatus, QAccessible::Description), QString("Status line"));
+    QLabel *WebStatus = named<QLabel>(window.get(), "WebStatus");
+    QTRY_COMPARE(accessibleText(WebStatus), QString("Stock Screening Tools"));
+    QCOMPARE(accessibleText(WebStatus, QAccessible::Description), QString("Status line"));
 
     // Over the stock list, the row under the pointer carries the hover text, and only that row.
     for (const char *ticker : {"IBM", "MSFT"})
-        window->portfolios->addTickers({ticker});
+        window->stockColumn().portfolios()->addTickers({ticker});
     RecordFile("\\TickNotes.txt", "SET", "MSFT", "buy more");
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->List1);
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(List1);
     const auto hoverRow = [&](int row) {
-        const QRect place = window->List1->visualItemRect(window->List1->item(row));
-        QTest::mouseMove(window->List1->viewport(), place.center());
+        const QRect place = List1->visualItemRect(List1->item(row));
+        QTest::mouseMove(List1->viewport(), place.center());
     };
     hoverRow(1);
-    QTRY_VERIFY(window->WebStatus->text().endsWith("MSFT : buy more"));
+    QTRY_VERIFY(WebStatus->text().endsWith("MSFT : buy more"));
     QCOMPARE(list->child(1)->text(QAccessible::Name), QString("MSFT"));
-    QCOMPARE(list->child(1)->text(QAccessible::Description), window->WebStatus->text());
-    QCOMPARE(accessibleText(window->WebStatus), window->WebStatus->text());
+    QCOMPARE(list->child(1)->text(QAccessible::Description), WebStatus->text());
+    QCOMPARE(accessibleText(WebStatus), WebStatus->text());
     hoverRow(0);
-    QTRY_VERIFY(window->WebStatus->text().endsWith("IBM"));
-    QCOMPARE(list->child(0)->text(QAccessible::Description), window->WebStatus->text());
+    QTRY_VERIFY(WebStatus->text().endsWith("IBM"));
+    QCOMPARE(list->child(0)->text(QAccessible::Description), WebStatus->text());
     QCOMPARE(list->child(1)->text(QAccessible::Description), QString());
 
     // The window reads its title with the update notice's suffix.
@@ -286,23 +302,25 @@ void MainWindowTest::screenReaderReadsTheHintUnderThePointer() {
 }
 
 void MainWindowTest::statusLineReadsOverItsOwnGround() {
-    const QPalette colours = window->WebStatus->palette();
-    QVERIFY(window->WebStatus->autoFillBackground());
+    QLabel *WebStatus = named<QLabel>(window.get(), "WebStatus");
+    const QPalette colours = WebStatus->palette();
+    QVERIFY(WebStatus->autoFillBackground());
     const QColor text = colours.color(QPalette::WindowText);
     const QColor ground = colours.color(QPalette::Window);
     QCOMPARE(text, QColor(Qt::white));
     QVERIFY2(Contrast(text, ground) >= 4.5, qPrintable(QString::number(Contrast(text, ground))));
-    window->WebStatus->setText("Done");
-    QCOMPARE(window->WebStatus->grab().toImage().pixelColor(1, 1), ground);
+    WebStatus->setText("Done");
+    QCOMPARE(WebStatus->grab().toImage().pixelColor(1, 1), ground);
 
     // The progress bar keeps its own colour and lies over the status line while it grows.
-    const QColor bar = window->lblStat->palette().color(QPalette::Window);
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    const QColor bar = lblStat->palette().color(QPalette::Window);
     QCOMPARE(bar, QColor(0, 0, 0xC0));
     QVERIFY(Contrast(bar, ground) > 1.5);
-    window->lblStat->resize(Twips::toPixels(3000), window->lblStat->height());
-    const QPoint onBoth = window->WebStatus->geometry().topLeft() + QPoint(4, 4);
-    QVERIFY(window->lblStat->geometry().contains(onBoth));
-    QCOMPARE(window->childAt(onBoth), window->lblStat);
+    lblStat->resize(Twips::toPixels(3000), lblStat->height());
+    const QPoint onBoth = WebStatus->geometry().topLeft() + QPoint(4, 4);
+    QVERIFY(lblStat->geometry().contains(onBoth));
+    QCOMPARE(window->childAt(onBoth), lblStat);
 }
 
 void MainWindowTest::timersWaitForTheirWork() {
@@ -317,17 +335,19 @@ void MainWindowTest::timersWaitForTheirWork() {
 }
 
 void MainWindowTest::removingATickerKeepsNotesThatNameIt() {
-    QTest::keyClicks(window->txtStock, "aol|ibm msft");
-    QTest::keyClick(window->txtStock, Qt::Key_Return);
+    QLineEdit *txtStock = named<QLineEdit>(window.get(), "txtStock");
+    QTest::keyClicks(txtStock, "aol|ibm msft");
+    QTest::keyClick(txtStock, Qt::Key_Return);
     QCOMPARE(settings().text(Setting::Stocks(1)), QString("AOL|IBM|MSFT|"));
     const QString notes = QStringLiteral("\\TickNotes.txt");
     RecordFile(notes, "SET", "AOL", "MSFT");
     RecordFile(notes, "SET", "MSFT", "buy more");
     RecordFile(notes, "SET", "IBM", "long term");
 
-    window->List1->setCurrentRow(2);
-    QCOMPARE(window->List1->currentItem()->text(), QString("MSFT"));
-    QTest::mouseClick(window->Label1, Qt::LeftButton);
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    List1->setCurrentRow(2);
+    QCOMPARE(List1->currentItem()->text(), QString("MSFT"));
+    QTest::mouseClick(named<ClickLabel>(window.get(), "Label1"), Qt::LeftButton);
 
     QCOMPARE(settings().text(Setting::Stocks(1)), QString("AOL|IBM|"));
     QFile file(AppPaths::programFile(notes));
@@ -357,24 +377,27 @@ void MainWindowTest::indexQuoteTimerRunsFromTheEndOfLoad() {
 }
 
 void MainWindowTest::quoteBarHintGoesToTheStatusLine() {
-    window->lblStat->resize(0, window->lblStat->height());
-    QTest::mouseMove(window->StatusPanel, window->StatusPanel->panel(2)->geometry().center());
-    QTRY_COMPARE(window->WebStatus->text(),
+    QLabel *lblStat = named<QLabel>(window.get(), "lblStat");
+    lblStat->resize(0, lblStat->height());
+    StatusPanelBar *StatusPanel = named<StatusPanelBar>(window.get(), "StatusPanel");
+    QTest::mouseMove(StatusPanel, StatusPanel->panel(2)->geometry().center());
+    QTRY_COMPARE(named<QLabel>(window.get(), "WebStatus")->text(),
                  QString("Index Quote Bar : Click for full quote & charts"));
 }
 
 void MainWindowTest::quoteBarClickOpensTheFullPageInFront() {
     server.setPage("/q", "<html><body>Indices</body></html>");
     QVERIFY(window->currentBrowser()->waitUntilComplete());
-    QTRY_VERIFY(!window->quoteBar->fetching());
-    window->webArea->tabs()->bringBrokerToFront();
-    QVERIFY(window->webArea->tabs()->brokerInFront());
+    QTRY_VERIFY(!named<IndexQuoteBar>(window.get(), "quoteBar")->fetching());
+    window->webArea().tabs()->bringBrokerToFront();
+    QVERIFY(window->webArea().tabs()->brokerInFront());
     server.clearRequests();
 
-    QTest::mouseClick(window->StatusPanel, Qt::LeftButton, Qt::NoModifier,
-                      window->StatusPanel->panel(5)->geometry().center());
-    QVERIFY(!window->webArea->tabs()->brokerInFront());
-    QVERIFY(!window->WebB->isVisible());
+    StatusPanelBar *StatusPanel = named<StatusPanelBar>(window.get(), "StatusPanel");
+    QTest::mouseClick(StatusPanel, Qt::LeftButton, Qt::NoModifier,
+                      StatusPanel->panel(5)->geometry().center());
+    QVERIFY(!window->webArea().tabs()->brokerInFront());
+    QVERIFY(!named<Browser>(window.get(), "WebB")->isVisible());
     QVERIFY(server.waitForRequest("/q"));
     QCOMPARE(server.requestsFor("/q").first().query,
              QString("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic&d=t"));
@@ -393,17 +416,17 @@ void MainWindowTest::quoteBarReadsAnchorsWithBareAmpersands() {
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
-    QTRY_COMPARE_WITH_TIMEOUT(window->StatusPanel->panel(1)->text(), QString("NYSE : 777.77 +3.21"),
-                              15000);
-    QCOMPARE(window->StatusPanel->panel(6)->text(), QString("NAS/NMS : 4,069.31 -15.88"));
+    StatusPanelBar *StatusPanel = named<StatusPanelBar>(window.get(), "StatusPanel");
+    QTRY_COMPARE_WITH_TIMEOUT(StatusPanel->panel(1)->text(), QString("NYSE : 777.77 +3.21"), 15000);
+    QCOMPARE(StatusPanel->panel(6)->text(), QString("NAS/NMS : 4,069.31 -15.88"));
     server.removePage("/q");
 }
 
 void MainWindowTest::quoteBarHidesThePanelsUnderIt() {
     // The link panels run down under the bar; none of their colours may show through it.
-    StatusPanelBar *bar = window->StatusPanel;
+    StatusPanelBar *bar = named<StatusPanelBar>(window.get(), "StatusPanel");
     QList<ClickLabel *> under;
-    for (ClickLabel *label : window->linkPanel->labels()) {
+    for (ClickLabel *label : window->linkPanel().labels()) {
         const QRect place(label->mapTo(window.get(), QPoint(0, 0)), label->size());
         if (label->isVisible() && place.intersects(bar->geometry()))
             under << label;
@@ -436,21 +459,22 @@ void MainWindowTest::browserLeavesTheTabRowUncovered_data() {
 void MainWindowTest::browserLeavesTheTabRowUncovered() {
     QFETCH(QString, item);
     QFETCH(int, captionPoints);
-    QTabBar *row = window->TabWeb->tabBar();
+    QTabWidget *TabWeb = named<QTabWidget>(window.get(), "TabWeb");
+    QTabBar *row = TabWeb->tabBar();
     if (captionPoints > 0) {
         QFont large = row->font();
         large.setPointSize(captionPoints);
         row->setFont(large);
     }
-    window->TabWeb->findChild<QAction *>(item)->trigger();
+    TabWeb->findChild<QAction *>(item)->trigger();
     for (int tab : {0, 3}) {
-        window->TabWeb->setCurrentIndex(tab);
+        TabWeb->setCurrentIndex(tab);
         Browser *browser = window->currentBrowser();
         QTRY_VERIFY(!browser->geometry().intersects(row->geometry()));
-        QVERIFY(window->TabWeb->rect().contains(browser->geometry()));
+        QVERIFY(TabWeb->rect().contains(browser->geometry()));
         QVERIFY(browser->isVisible());
-        QCOMPARE(window->WebB->geometry(),
-                 browser->geometry().translated(window->TabWeb->geometry().topLeft()));
+        QCOMPARE(named<Browser>(window.get(), "WebB")->geometry(),
+                 browser->geometry().translated(TabWeb->geometry().topLeft()));
     }
 }
 
@@ -482,25 +506,27 @@ void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
     QFETCH(int, topBarWidth);
     window->resize(resizedTo);
     QCOMPARE(window->size(), snapped);
-    QCOMPARE(window->fraRight->x(), rightPanelLeft);
-    QCOMPARE(window->TabWeb->width(), tabWidth);
-    QCOMPARE(window->TabWeb->height(), tabHeight);
-    QCOMPARE(window->fraTop->width(), topBarWidth);
+    QCOMPARE(named<QFrame>(window.get(), "fraRight")->x(), rightPanelLeft);
+    QTabWidget *TabWeb = named<QTabWidget>(window.get(), "TabWeb");
+    QCOMPARE(TabWeb->width(), tabWidth);
+    QCOMPARE(TabWeb->height(), tabHeight);
+    QCOMPARE(named<QFrame>(window.get(), "fraTop")->width(), topBarWidth);
 }
 
 void MainWindowTest::leftEdgeOverTheFoldedStockColumnBringsItBack() {
     window->state.ActiveEdge = true;
-    window->edges->fold();
-    QVERIFY(!window->List1->isVisible());
+    named<ActiveEdges>(window.get(), "edges")->fold();
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    QVERIFY(!List1->isVisible());
     // The window's left edge, where the folded list was: the column's bare surface lies there.
-    const QPoint edge(2, window->List1->geometry().center().y());
-    QCOMPARE(window->childAt(edge), window->stockColumn);
+    const QPoint edge(2, List1->geometry().center().y());
+    QCOMPARE(window->childAt(edge), &window->stockColumn());
 
     QTest::mouseMove(window.get(), edge);
 
-    QTRY_VERIFY(window->List1->isVisible());
-    QVERIFY(window->fraLeft->isVisible());
-    QVERIFY(window->timAE->isActive());
+    QTRY_VERIFY(List1->isVisible());
+    QVERIFY(named<QFrame>(window.get(), "fraLeft")->isVisible());
+    QVERIFY(named<QTimer>(window.get(), "timAE")->isActive());
 }
 
 TALLYGLASS_UI_TEST_MAIN(MainWindowTest)

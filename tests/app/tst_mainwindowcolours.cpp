@@ -15,6 +15,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 /// A desktop theme with light text on dark grounds.
 QPalette darkPalette() {
     QPalette dark;
@@ -88,7 +89,7 @@ private slots:
         start();
         QStringList unreadable;
         int measured = 0;
-        const QMap<int, ClickLabel *> &labels = window->linkPanel->labels();
+        const QMap<int, ClickLabel *> &labels = window->linkPanel().labels();
         for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
             ClickLabel *label = it.value();
             if (!label->isVisible() || label->text().trimmed().isEmpty())
@@ -110,8 +111,8 @@ private slots:
         settings().setNumber(Setting::TickerList(), 3);
         start();
         window->ColorConfig();
-        const ClickLabel *current = window->lblListNum[2];
-        const ClickLabel *other = window->lblListNum[0];
+        const ClickLabel *current = named<ClickLabel>(window.get(), "lblListNum2");
+        const ClickLabel *other = named<ClickLabel>(window.get(), "lblListNum0");
         QCOMPARE(current->foreColor(), other->backColor());
         QCOMPARE(current->backColor(), other->foreColor());
         QVERIFY(current->foreColor() != current->backColor());
@@ -128,7 +129,7 @@ private slots:
             QApplication::setPalette(darkPalette());
         settings().setText(Setting::Stocks(1), "AOL|MSFT|WWWW|");
         start();
-        QListWidget *list = window->List1;
+        QListWidget *list = named<QListWidget>(window.get(), "List1");
         list->setCurrentRow(1);
         for (const bool focused : {false, true}) {
             if (focused) {

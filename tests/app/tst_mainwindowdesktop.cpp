@@ -15,6 +15,8 @@
 
 /// How the main window meets the desktop: the state it keeps across starts, and what screen
 /// readers see of it.
+using TestSupport::named;
+
 class tst_MainWindowDesktop : public QObject {
     Q_OBJECT
 private slots:
@@ -91,7 +93,9 @@ void tst_MainWindowDesktop::screenReadersSeeAFrameNamedByTheTitle() {
     QVERIFY(!window->windowTitle().isEmpty());
     QCOMPARE(frame->text(QAccessible::Name), window->windowTitle());
     // Its controls are still found under it.
-    QVERIFY(TestSupport::accessibleTree(window.get()).contains(QAccessible::queryAccessibleInterface(window->txtStock)));
+    QVERIFY(TestSupport::accessibleTree(window.get())
+                .contains(QAccessible::queryAccessibleInterface(
+                    named<QLineEdit>(window.get(), "txtStock"))));
 }
 
 void tst_MainWindowDesktop::navigationCommandsAreReadOnce_data() {

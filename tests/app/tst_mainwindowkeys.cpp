@@ -8,6 +8,7 @@
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = MainWindowRun::WaitMs;
 constexpr int ResearchLink = 3; // "Y!"
 constexpr int SearchMenuLink = 81;
@@ -90,19 +92,20 @@ bool tst_MainWindowKeys::lastResearchQuery(const QString &query) const {
 
 void tst_MainWindowKeys::keyboardWalk() {
     frmMain &window = start();
-    QTRY_COMPARE(QApplication::focusWidget(), window.txtStock);
+    QLineEdit *txtStock = named<QLineEdit>(&window, "txtStock");
+    QTRY_COMPARE(QApplication::focusWidget(), txtStock);
 
     // Away and back to the entry box; a ticker typed and entered.
     press(Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != window.txtStock);
+    QVERIFY(QApplication::focusWidget() != txtStock);
     press(Qt::Key_L, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), window.txtStock);
-    QTest::keyClicks(window.txtStock, "ibm");
+    QCOMPARE(QApplication::focusWidget(), txtStock);
+    QTest::keyClicks(txtStock, "ibm");
     press(Qt::Key_Return);
     QCOMPARE(settings().text(Setting::Stocks(1)), "AOL|IBM|MSFT|YHOO|");
 
     // A research link reached by Tab and pressed with Enter, for the ticker in the entry box.
-    QTest::keyClicks(window.txtStock, "msft");
+    QTest::keyClicks(txtStock, "msft");
     ClickLabel *yahoo = run->link(ResearchLink);
     for (int step = 0; step < 500 && QApplication::focusWidget() != yahoo; ++step)
         press(Qt::Key_Tab);
@@ -112,11 +115,11 @@ void tst_MainWindowKeys::keyboardWalk() {
     QCOMPARE(window.windowTitle(), "MSFT - Y!");
 
     press(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(window.webArea->tabs()->currentIndex(), 1);
+    QCOMPARE(window.webArea().tabs()->currentIndex(), 1);
 
     press(Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(window.portfolios->currentPortfolio(), 2);
-    QCOMPARE(window.List1->count(), 0);
+    QCOMPARE(window.stockColumn().portfolios()->currentPortfolio(), 2);
+    QCOMPARE(named<QListWidget>(&window, "List1")->count(), 0);
 
     // The popup runs inside the key press; the chooser works it meanwhile.
     QApplication::clipboard()->clear();
@@ -165,7 +168,8 @@ void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios() {
     QFETCH(int, tab);
     QFETCH(int, portfolio);
     frmMain &window = start();
-    QTRY_COMPARE(QApplication::focusWidget(), window.txtStock);
+    QLineEdit *txtStock = named<QLineEdit>(&window, "txtStock");
+    QTRY_COMPARE(QApplication::focusWidget(), txtStock);
     press(Qt::Key_Tab);
     QWidget *focused = QApplication::focusWidget();
     if (!lockedFirst.isEmpty()) {
@@ -173,16 +177,16 @@ void tst_MainWindowKeys::keysReachEntryTabsAndPortfolios() {
         QVERIFY(locked);
         locked->setEnabled(false);
         press(key, modifiers);
-        QCOMPARE(window.webArea->tabs()->currentIndex(), 0);
-        QCOMPARE(window.portfolios->currentPortfolio(), 1);
+        QCOMPARE(window.webArea().tabs()->currentIndex(), 0);
+        QCOMPARE(window.stockColumn().portfolios()->currentPortfolio(), 1);
         QCOMPARE(QApplication::focusWidget(), focused);
         locked->setEnabled(true);
     }
     press(key, modifiers);
-    QCOMPARE(QApplication::focusWidget() == window.txtStock, entryFocused);
-    QCOMPARE(window.webArea->tabs()->currentIndex(), tab);
-    QCOMPARE(window.TabWeb->currentIndex(), tab);
-    QCOMPARE(window.portfolios->currentPortfolio(), portfolio);
+    QCOMPARE(QApplication::focusWidget() == txtStock, entryFocused);
+    QCOMPARE(window.webArea().tabs()->currentIndex(), tab);
+    QCOMPARE(named<QTabWidget>(&window, "TabWeb")->currentIndex(), tab);
+    QCOMPARE(window.stockColumn().portfolios()->currentPortfolio(), portfolio);
 }
 
 void tst_MainWindowKeys::keysOpenTheStockListPopup_data() {
@@ -202,7 +206,7 @@ void tst_MainWindowKeys::keysOpenTheStockListPopup() {
     QTRY_VERIFY2(chooser.done(), qPrintable(chooser.failure()));
     // Prepared for the selected row, as the right button prepares it.
     QVERIFY(chooser.firstMenu().contains("Delete MSFT"));
-    QCOMPARE(window.List1->count(), 3);
+    QCOMPARE(named<QListWidget>(&window, "List1")->count(), 3);
 }
 
 void tst_MainWindowKeys::keysRunTheBrowserCommands() {
@@ -234,7 +238,7 @@ void tst_MainWindowKeys::keysRunTheBrowserCommands() {
 
 void tst_MainWindowKeys::screenReadersPressResearchLinks() {
     frmMain &window = start();
-    QTest::keyClicks(window.txtStock, "msft");
+    QTest::keyClicks(named<QLineEdit>(&window, "txtStock"), "msft");
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(run->link(ResearchLink));
     QVERIFY(link);
     QCOMPARE(link->role(), QAccessible::Link);
@@ -260,7 +264,8 @@ void tst_MainWindowKeys::screenReadersPressMenuOpeners() {
 
 void tst_MainWindowKeys::onlyTheEntryBoxClaimsTheFocusAtStart() {
     frmMain &window = start();
-    QTRY_COMPARE(QApplication::focusWidget(), window.txtStock);
+    QLineEdit *txtStock = named<QLineEdit>(&window, "txtStock");
+    QTRY_COMPARE(QApplication::focusWidget(), txtStock);
     // The engine marks a page's document focused whenever nothing inside it is, the view's
     // own focus aside (a tab never shown does too): its tree is the engine's, left as it is.
     QList<QAccessibleInterface *> focused;
@@ -268,19 +273,20 @@ void tst_MainWindowKeys::onlyTheEntryBoxClaimsTheFocusAtStart() {
         if (node->state().focused && node->role() != QAccessible::WebDocument)
             focused << node;
     const QList<QAccessibleInterface *> entryOnly = {
-        QAccessible::queryAccessibleInterface(window.txtStock)};
+        QAccessible::queryAccessibleInterface(txtStock)};
     QCOMPARE(focused, entryOnly);
 
     // The tab row still tells which tab is current, and claims the focus once it has it.
-    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(window.TabWeb->tabBar());
+    QTabWidget *TabWeb = named<QTabWidget>(&window, "TabWeb");
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(TabWeb->tabBar());
     QCOMPARE(row->childCount(), WebTabs::Count);
     QVERIFY(row->child(0)->state().selected);
     QVERIFY(!row->child(1)->state().selected);
-    window.TabWeb->tabBar()->setFocus();
+    TabWeb->tabBar()->setFocus();
     QVERIFY(row->child(0)->state().focused);
     QCOMPARE(row->focusChild(), row->child(0));
     row->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(window.TabWeb->currentIndex(), 2);
+    QCOMPARE(TabWeb->currentIndex(), 2);
 }
 
 TALLYGLASS_UI_TEST_MAIN(tst_MainWindowKeys)

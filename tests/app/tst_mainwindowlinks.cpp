@@ -12,6 +12,7 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
 #include "wizard/frmwiz.h"
@@ -30,6 +31,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 }
 
@@ -97,14 +99,15 @@ void MainWindowLinksTest::start() {
     MainWindowRun::load(window);
     // The index quote bar fetches once at start-up; the tests count what the links ask.
     QVERIFY(server.waitForRequest("/q", WaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->quoteBar->fetching(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!named<IndexQuoteBar>(window.get(), "quoteBar")->fetching(), WaitMs);
     server.clearRequests();
 }
 
 void MainWindowLinksTest::selectRow(const QString &ticker) {
-    const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    const QList<QListWidgetItem *> found = List1->findItems(ticker, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    window->List1->setCurrentItem(found.first());
+    List1->setCurrentItem(found.first());
 }
 
 void MainWindowLinksTest::click(int index, Qt::MouseButton button) {
@@ -134,7 +137,7 @@ void MainWindowLinksTest::quoteLinkOpensInTheCurrentTab() {
 void MainWindowLinksTest::entryBoxTickerWinsOverTheRow() {
     start();
     selectRow("AOL");
-    QTest::keyClicks(window->txtStock, "dell ");
+    QTest::keyClicks(named<QLineEdit>(window.get(), "txtStock"), "dell ");
     click(3);
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QCOMPARE(quoteQueries(), QStringList{"s=dell&d=2b"});
@@ -143,7 +146,7 @@ void MainWindowLinksTest::entryBoxTickerWinsOverTheRow() {
 
 void MainWindowLinksTest::noTickerAsksForOne() {
     start();
-    window->List1->clearSelection();
+    named<QListWidget>(window.get(), "List1")->clearSelection();
     click(3);
     QCOMPARE(prompts->messages(), QStringList{"Select a Ticker"});
     QCOMPARE(window->windowTitle(), QString("Y!"));
@@ -172,9 +175,9 @@ void MainWindowLinksTest::listDoubleClickRepeatsTheLastLink() {
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
     // The box holds a ticker too, but the list's own repeat takes its row.
-    QTest::keyClicks(window->txtStock, "DELL");
+    QTest::keyClicks(named<QLineEdit>(window.get(), "txtStock"), "DELL");
     selectRow("AOL");
-    QListWidget *list = window->List1;
+    QListWidget *list = named<QListWidget>(window.get(), "List1");
     const QRect row = list->visualItemRect(list->currentItem());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
@@ -190,15 +193,15 @@ void MainWindowLinksTest::navigationButtonsActOnThePageInFront() {
     QVERIFY(server.waitForRequest("/q", WaitMs));
     QVERIFY(tab->waitUntilComplete(WaitMs));
 
-    QTest::mouseClick(window->picNav[4], Qt::LeftButton);
+    QTest::mouseClick(named<QToolButton>(window.get(), "picNav4"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), server.base() + "/q?s=msft&d=2b");
     const QString title = window->windowTitle();
 
-    QTest::mouseClick(window->picNav[1], Qt::LeftButton);
+    QTest::mouseClick(named<QToolButton>(window.get(), "picNav1"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(tab->currentAddress(), first, WaitMs);
     QCOMPARE(window->windowTitle(), title);
 
-    QTest::mouseClick(window->picNav[5], Qt::LeftButton);
+    QTest::mouseClick(named<QToolButton>(window.get(), "picNav5"), Qt::LeftButton);
     QVERIFY(server.waitForRequest("/help.html", WaitMs));
     QCOMPARE(window->windowTitle(), QString("Ferncastle Help"));
 }
@@ -245,13 +248,15 @@ void MainWindowLinksTest::storedPortfolioIsShownAtStartUp() {
     settings().setText(Setting::Stocks(7), "IBM|DELL|");
     settings().setText(Setting::PortName(7), "Tech");
     start();
-    QCOMPARE(window->portfolios->currentPortfolio(), 7);
-    QCOMPARE(window->List1->count(), 2);
-    QCOMPARE(window->List1->item(0)->text(), QString("DELL"));
-    QVERIFY(window->List1->selectedItems().isEmpty());
-    QCOMPARE(window->lblPort->text(), QString("Tech"));
+    QCOMPARE(window->stockColumn().portfolios()->currentPortfolio(), 7);
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    QCOMPARE(List1->count(), 2);
+    QCOMPARE(List1->item(0)->text(), QString("DELL"));
+    QVERIFY(List1->selectedItems().isEmpty());
+    QCOMPARE(named<ClickLabel>(window.get(), "lblPort")->text(), QString("Tech"));
     // The selector of the shown portfolio wears the group's colours the other way round.
-    QCOMPARE(window->lblListNum[6]->foreColor(), window->lblListNum[0]->backColor());
+    QCOMPARE(named<ClickLabel>(window.get(), "lblListNum6")->foreColor(),
+             named<ClickLabel>(window.get(), "lblListNum0")->backColor());
     QCOMPARE(settings().text(Setting::Stocks(7)), QString("IBM|DELL|"));
 }
 

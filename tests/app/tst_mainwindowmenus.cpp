@@ -24,6 +24,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 constexpr int SchwabSlot = 90;
 constexpr int OtherSlot = 87;
@@ -113,9 +114,10 @@ void MainWindowMenusTest::start() {
 }
 
 void MainWindowMenusTest::selectRow(const QString &ticker) {
-    const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    const QList<QListWidgetItem *> found = List1->findItems(ticker, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    window->List1->setCurrentItem(found.first());
+    List1->setCurrentItem(found.first());
 }
 
 void MainWindowMenusTest::choose(int index, const QStringList &path, Qt::MouseButton button) {
@@ -128,7 +130,7 @@ void MainWindowMenusTest::choose(int index, const QStringList &path, Qt::MouseBu
 void MainWindowMenusTest::fillSlot(int slot, const QString &broker) {
     choose(slot, {broker});
     QVERIFY(server.waitForRequest(broker == "Datek" ? "/datek" : "/schwab", WaitMs));
-    QVERIFY(window->WebB->waitUntilComplete(WaitMs));
+    QVERIFY(named<Browser>(window.get(), "WebB")->waitUntilComplete(WaitMs));
 }
 
 QStringList MainWindowMenusTest::pagesRequested() const {
@@ -171,7 +173,7 @@ void MainWindowMenusTest::rightClickSendsAMenuItemToTheDesktop() {
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().query(), QString("sid=&o_symb=msft&symb=msft&time=1"));
     QCOMPARE(window->currentBrowser()->currentAddress(), before);
-    QVERIFY(!window->webArea->hook()->OpenInNewWindow());
+    QVERIFY(!window->webArea().hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/quickchart/quickchart.asp").isEmpty());
 }
 
@@ -259,12 +261,13 @@ void MainWindowMenusTest::fillingASlotOpensTheBroker() {
     QCOMPARE(settings().text(Setting::TBroker(SchwabSlot)), QString("Schwab"));
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
     QCOMPARE(window->links().brokers().brokerSlot(), 0);
-    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Schwab"));
-    QVERIFY(window->webArea->tabs()->brokerInFront());
-    QVERIFY(window->WebB->isVisible());
+    QCOMPARE(window->webArea().tabs()->brokerCaption(), QString("Schwab"));
+    QVERIFY(window->webArea().tabs()->brokerInFront());
+    Browser *WebB = named<Browser>(window.get(), "WebB");
+    QVERIFY(WebB->isVisible());
     QVERIFY(server.waitForRequest("/schwab", WaitMs));
-    QVERIFY(window->WebB->waitUntilComplete(WaitMs));
-    QCOMPARE(window->WebB->currentAddress(), server.base() + "/schwab");
+    QVERIFY(WebB->waitUntilComplete(WaitMs));
+    QCOMPARE(WebB->currentAddress(), server.base() + "/schwab");
     QVERIFY(desktop.opened.isEmpty());
 }
 
@@ -274,9 +277,10 @@ void MainWindowMenusTest::sameBrokerAgainIsNotReloaded() {
     window->sendBrokerBehind();
     server.clearRequests();
     choose(SchwabSlot, {"Charles Schwab"}, Qt::RightButton);
-    QVERIFY(window->webArea->tabs()->brokerInFront());
-    QVERIFY(window->WebB->isVisible());
-    QVERIFY(!window->WebB->busy());
+    QVERIFY(window->webArea().tabs()->brokerInFront());
+    Browser *WebB = named<Browser>(window.get(), "WebB");
+    QVERIFY(WebB->isVisible());
+    QVERIFY(!WebB->busy());
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
     // A later load shows whatever the choice asked for has arrived by then.
     window->currentBrowser()->navigate(server.hostPort() + "/q?s=after");
@@ -293,33 +297,34 @@ void MainWindowMenusTest::rightButtonOnAFilledSlotOnlyChangesIt() {
     server.clearRequests();
 
     choose(OtherSlot, {QString()}, Qt::RightButton);
-    QVERIFY(!window->WebB->busy());
-    QVERIFY(!window->webArea->tabs()->brokerInFront());
-    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Schwab"));
+    Browser *WebB = named<Browser>(window.get(), "WebB");
+    QVERIFY(!WebB->busy());
+    QVERIFY(!window->webArea().tabs()->brokerInFront());
+    QCOMPARE(window->webArea().tabs()->brokerCaption(), QString("Schwab"));
     QCOMPARE(window->links().brokers().brokerSlot(), OtherSlot);
 
     choose(SchwabSlot, {"Datek"}, Qt::RightButton);
     QCOMPARE(link(SchwabSlot)->text(), QString("Datek"));
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/datek");
-    QCOMPARE(window->webArea->tabs()->brokerCaption(), QString("Datek"));
+    QCOMPARE(window->webArea().tabs()->brokerCaption(), QString("Datek"));
     QVERIFY(server.waitForRequest("/datek", WaitMs));
-    QVERIFY(window->WebB->waitUntilComplete(WaitMs));
+    QVERIFY(WebB->waitUntilComplete(WaitMs));
     QCOMPARE(server.requestsFor("/datek").size(), 1);
     QVERIFY(server.requestsFor("/schwab").isEmpty());
 }
 
 void MainWindowMenusTest::brokerForANewWindowStillFillsTheSlot() {
     start();
-    window->webArea->hook()->setOpenInNewWindow(true);
+    window->webArea().hook()->setOpenInNewWindow(true);
     choose(SchwabSlot, {"Charles Schwab"}, Qt::RightButton);
     QCOMPARE(link(SchwabSlot)->text(), QString("Schwab"));
     QCOMPARE(settings().text(Setting::LBroker(SchwabSlot)), server.hostPort() + "/schwab");
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().toString(), server.base() + "/schwab");
-    QVERIFY(!window->webArea->tabs()->brokerInFront());
-    QVERIFY(!window->WebB->isVisible());
-    QVERIFY(window->webArea->tabs()->brokerCaption().isEmpty());
-    QVERIFY(!window->webArea->hook()->OpenInNewWindow());
+    QVERIFY(!window->webArea().tabs()->brokerInFront());
+    QVERIFY(!named<Browser>(window.get(), "WebB")->isVisible());
+    QVERIFY(window->webArea().tabs()->brokerCaption().isEmpty());
+    QVERIFY(!window->webArea().hook()->OpenInNewWindow());
     QVERIFY(server.requestsFor("/schwab").isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "pages/portfolioquerymenu.h"
 #include "pages/portfolioreport.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 constexpr int QueryPortfolio = 27;
 } // namespace
@@ -78,7 +80,7 @@ void MainWindowPagesTest::start() {
 }
 
 void MainWindowPagesTest::queryPortfolio(const std::function<void(PortfolioQueryMenu &)> &inMenu) {
-    PortfolioQueryMenu *menu = window->portfolioQuery;
+    PortfolioQueryMenu *menu = named<PortfolioQueryMenu>(window.get(), "portfolioQuery");
     QTimer::singleShot(0, this, [menu, inMenu] {
         QVERIFY(menu->menu()->isVisible());
         inMenu(*menu);
@@ -135,22 +137,22 @@ void MainWindowPagesTest::allPortfoliosOpenedAndClosedLoadsNothing() {
 
 void MainWindowPagesTest::doubleClicksRepeatTheLastView() {
     start();
-    QTest::mouseDClick(window->lblPort, Qt::LeftButton);
+    QTest::mouseDClick(named<ClickLabel>(window.get(), "lblPort"), Qt::LeftButton);
     QVERIFY(server.waitForRequest("/quotes", WaitMs));
     QCOMPARE(quoteQueries(), QStringList{"symbols=aol+msft+yhoo&d="});
 
     queryPortfolio([this](PortfolioQueryMenu &menu) { chooseEntry(menu.menu(), 4); });
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
-    QCOMPARE(window->portfolioQuery->lastPortView(), 4);
+    QCOMPARE(named<PortfolioQueryMenu>(window.get(), "portfolioQuery")->lastPortView(), 4);
 
-    QTest::mouseDClick(window->lblListNum[0], Qt::LeftButton);
+    QTest::mouseDClick(named<ClickLabel>(window.get(), "lblListNum0"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 3, WaitMs);
     QCOMPARE(quoteQueries().last(), QString("symbols=aol+msft+yhoo&d=2b"));
 }
 
 void MainWindowPagesTest::stockListPopupShowsTheReport() {
     start();
-    QMenu *popup = window->portfolios->prepareStockListMenu();
+    QMenu *popup = window->stockColumn().portfolios()->prepareStockListMenu();
     QAction *view = popup->findChild<QAction *>("mnuViewPort");
     QAction *print = popup->findChild<QAction *>("mnuPrintPort");
     QVERIFY(view && print);

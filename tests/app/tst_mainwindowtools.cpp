@@ -6,6 +6,7 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "portfolio/tickernotes.h"
 #include "tools/frmremind.h"
 #include "tools/frmticimport.h"
@@ -23,6 +24,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 const QDate Today = QDate::currentDate();
 } // namespace
@@ -87,8 +89,9 @@ void TestMainWindowTools::start() {
 
 QStringList TestMainWindowTools::listed() const {
     QStringList tickers;
-    for (int row = 0; row < window->List1->count(); ++row)
-        tickers << window->List1->item(row)->text();
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    for (int row = 0; row < List1->count(); ++row)
+        tickers << List1->item(row)->text();
     return tickers;
 }
 
@@ -127,7 +130,7 @@ void TestMainWindowTools::startUpOpensTheRemindersOnlyForToday() {
         QVERIFY(windowShown);
     }
     // Whatever was shown, the window's focus is in the entry box for the ticker typed next.
-    QCOMPARE(window->focusWidget(), window->txtStock);
+    QCOMPARE(window->focusWidget(), named<QLineEdit>(window.get(), "txtStock"));
     QVERIFY(prompts->asked().isEmpty());
 }
 
@@ -188,7 +191,10 @@ void TestMainWindowTools::tickerScanAddsToTheCurrentPortfolio() {
     const bool opened = onModal<frmTicImport>(
         "Ticker Scan",
         [&] {
-            window->portfolios->prepareStockListMenu()->findChild<QAction *>("mnuImptTick")
+            window->stockColumn()
+                .portfolios()
+                ->prepareStockListMenu()
+                ->findChild<QAction *>("mnuImptTick")
                 ->trigger();
         },
         [&](frmTicImport *dialog) {
@@ -201,7 +207,7 @@ void TestMainWindowTools::tickerScanAddsToTheCurrentPortfolio() {
                 found << dialog->List1->item(row)->text();
             for (int send = 0; send < 2; ++send) {
                 dialog->Command2->click();
-                rowsAfterEachSend << window->List1->count();
+                rowsAfterEachSend << named<QListWidget>(window.get(), "List1")->count();
             }
             dialog->Command3->click();
         });

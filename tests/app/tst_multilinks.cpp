@@ -34,6 +34,8 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
+using TestSupport::numbered;
 constexpr int WaitMs = MainWindowRun::WaitMs;
 constexpr int MultiLink = 211;
 const QString Policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
@@ -106,7 +108,8 @@ void MultiLinksTest::cleanup() {
 
 void MultiLinksTest::collect(int index, const QString &part) {
     click(index);
-    QTRY_VERIFY_WITH_TIMEOUT(run->window->multiLinks->page().contains(part), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        named<MultiLinkRecorder>(run->window.get(), "multiLinks")->page().contains(part), WaitMs);
     // The cancelled navigation ends the tab's load as well.
     QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
 }
@@ -115,7 +118,7 @@ void MultiLinksTest::chooseFromMenu(int index, const QString &item) {
     PopupChooser chooser({item});
     ClickLabel *label = run->link(index);
     QTest::mousePress(label, Qt::RightButton, Qt::NoModifier, label->rect().center());
-    QTest::mouseRelease(run->window->WebStatus, Qt::RightButton);
+    QTest::mouseRelease(named<QLabel>(run->window.get(), "WebStatus"), Qt::RightButton);
     QVERIFY2(chooser.done() && chooser.failure().isEmpty(), qPrintable(chooser.failure()));
 }
 
@@ -129,7 +132,8 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
     const QString before = tab->currentAddress();
     selectRow("MSFT");
     click(MultiLink);
-    QVERIFY(run->window->multiLinks->isCollecting());
+    MultiLinkRecorder *multiLinks = named<MultiLinkRecorder>(run->window.get(), "multiLinks");
+    QVERIFY(multiLinks->isCollecting());
     collect(3, "/q?s=msft");
     collect(1, "board=msft");
     // A custom link's placeholder waits for the end to be filled in.
@@ -139,7 +143,7 @@ void MultiLinksTest::passingMultiLinkFramesTheClickedPages() {
         QVERIFY(server.requestsFor(path).isEmpty());
 
     click(MultiLink);
-    QVERIFY(!run->window->multiLinks->isCollecting());
+    QVERIFY(!multiLinks->isCollecting());
     QCOMPARE(multiweb(), Start + frame(page("/q?s=msft&amp;d=2b")) +
                              frame(page("/?action=q&amp;board=msft")) +
                              frame(page("/custom?q=MSFT")) + End);
@@ -188,49 +192,51 @@ void MultiLinksTest::startAndFinishAtOnceWritesNothing() {
     selectRow("MSFT");
     click(MultiLink);
     click(MultiLink);
-    QVERIFY(!run->window->multiLinks->isCollecting());
+    MultiLinkRecorder *multiLinks = named<MultiLinkRecorder>(run->window.get(), "multiLinks");
+    QVERIFY(!multiLinks->isCollecting());
     QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));
     QVERIFY(!tab->busy());
     QCOMPARE(tab->currentAddress(), before);
 
     // Without a ticker nothing starts.
-    run->window->List1->clearSelection();
+    named<QListWidget>(run->window.get(), "List1")->clearSelection();
     click(MultiLink);
     QCOMPARE(prompts->messages(), QStringList{"Select a Ticker"});
-    QVERIFY(!run->window->multiLinks->isCollecting());
-    QVERIFY(run->window->TabWeb->isEnabled());
+    QVERIFY(!multiLinks->isCollecting());
+    QVERIFY(named<QTabWidget>(run->window.get(), "TabWeb")->isEnabled());
 }
 
 void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     start();
-    run->window->List1->clearSelection();
+    named<QListWidget>(run->window.get(), "List1")->clearSelection();
     TestSupport::whenOpen([] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog) {
-            dialog->txtTitle->setText("Tech");
-            dialog->cmdMulti->click();
+            named<QLineEdit>(dialog, "txtTitle")->setText("Tech");
+            named<QPushButton>(dialog, "cmdMulti")->click();
         }
         return dialog != nullptr;
     });
     // An empty slot's click opens its properties; their Multi Link button starts collecting.
     click(101);
-    QVERIFY(run->window->multiLinks->isCollecting());
-    QVERIFY(run->window->multiLinks->isStoring());
+    MultiLinkRecorder *multiLinks = named<MultiLinkRecorder>(run->window.get(), "multiLinks");
+    QVERIFY(multiLinks->isCollecting());
+    QVERIFY(multiLinks->isStoring());
     QCOMPARE(run->link(101)->text(), "Tech");
     collect(3, "/q?s=LCASETICK");
     // An empty slot still opens its properties; closing them goes on recording.
     TestSupport::whenOpen([] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog)
-            dialog->Command3->click();
+            named<QPushButton>(dialog, "Command3")->click();
         return dialog != nullptr;
     });
     click(110);
-    QVERIFY(run->window->multiLinks->isCollecting());
+    QVERIFY(multiLinks->isCollecting());
     QVERIFY(!QFile::exists(AppPaths::programFile("Tech.mlnk")));
     collect(47, "/p/LEFTONE/LCASETICK.html");
     click(MultiLink);
-    QVERIFY(!run->window->multiLinks->isStoring());
+    QVERIFY(!multiLinks->isStoring());
     QCOMPARE(ReadWholeFile(AppPaths::programFile("Tech.mlnk")),
              Start + frame(page("/q?s=LCASETICK&amp;d=2b")) +
                  frame(page("/p/LEFTONE/LCASETICK.html")) + End);
@@ -251,17 +257,17 @@ void MultiLinksTest::storedMultiLinkPlaysForTheTickerThenSelected() {
     TestSupport::whenOpen([&refusal, this] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog) {
-            dialog->txtTitle->setText("Tech");
-            dialog->cmdMulti->click();
+            named<QLineEdit>(dialog, "txtTitle")->setText("Tech");
+            named<QPushButton>(dialog, "cmdMulti")->click();
             refusal = prompts->messages().value(0);
-            dialog->Command3->click();
+            named<QPushButton>(dialog, "Command3")->click();
         }
         return dialog != nullptr;
     });
     click(102);
     QCOMPARE(refusal, "A custom Multi-Link with the title 'Tech ' already exists, please enter "
                       "another title.");
-    QVERIFY(!run->window->multiLinks->isCollecting());
+    QVERIFY(!multiLinks->isCollecting());
     QVERIFY(CustomLink::load(102).isEmpty());
 }
 
@@ -276,10 +282,10 @@ void MultiLinksTest::storedRecordingWaitsForTheCollection() {
     TestSupport::whenOpen([&stayed] {
         auto *dialog = qobject_cast<frmCustom *>(QApplication::activeModalWidget());
         if (dialog) {
-            dialog->txtTitle->setText("Mix");
-            dialog->cmdMulti->click();
+            named<QLineEdit>(dialog, "txtTitle")->setText("Mix");
+            named<QPushButton>(dialog, "cmdMulti")->click();
             stayed = dialog->isVisible();
-            dialog->Command3->click();
+            named<QPushButton>(dialog, "Command3")->click();
         }
         return dialog != nullptr;
     });
@@ -288,13 +294,13 @@ void MultiLinksTest::storedRecordingWaitsForTheCollection() {
     QCOMPARE(prompts->asked().size(), 1);
     QCOMPARE(prompts->asked().first().text, "Finish the Multi Link being collected first.");
     QCOMPARE(prompts->asked().first().title, "Custom Link");
-    QVERIFY(!run->window->multiLinks->isStoring());
+    QVERIFY(!named<MultiLinkRecorder>(run->window.get(), "multiLinks")->isStoring());
     QVERIFY(CustomLink::load(101).isEmpty());
     QCOMPARE(run->link(101)->text(), "< Custom >");
 
     collect(47, "/p/m/msft.html");
     click(MultiLink);
-    QVERIFY(!run->window->multiLinks->isCollecting());
+    QVERIFY(!named<MultiLinkRecorder>(run->window.get(), "multiLinks")->isCollecting());
     QCOMPARE(multiweb(),
              Start + frame(page("/q?s=msft&amp;d=2b")) + frame(page("/p/m/msft.html")) + End);
     QVERIFY(!QFile::exists(AppPaths::programFile("Mix.mlnk")));
@@ -369,39 +375,43 @@ void MultiLinksTest::collectingLeavesOnlyFramableLinks() {
     QVERIFY(broker87->palette().color(QPalette::Disabled, QPalette::WindowText) !=
             broker87->foreColor());
     for (int index : {1, 3, 30, 59, 190, 211, 218, 101})
-        QVERIFY2(run->link(index)->isEnabled(), qPrintable(QString::number(index)));
-    QVERIFY(!run->window->TabWeb->isEnabled());
-    for (QToolButton *button : std::as_const(run->window->picNav))
+        QVERIFY2(run->link(index)->isEnabled(),
+                 qPrintable(QString::number(index)));
+    QTabWidget *TabWeb = named<QTabWidget>(run->window.get(), "TabWeb");
+    QVERIFY(!TabWeb->isEnabled());
+    for (QToolButton *button : numbered<QToolButton>(run->window.get(), "picNav"))
         QVERIFY(!button->isEnabled());
-    QVERIFY(run->window->txtStock->isEnabled());
+    QVERIFY(named<QLineEdit>(run->window.get(), "txtStock")->isEnabled());
 
     // Clicks on them do nothing, and the tabs cannot be switched.
     const QString collecting = run->window->windowTitle();
     for (int index : {28, 61, 87, 27})
         click(index);
-    QTest::mouseClick(run->window->TabWeb->tabBar(), Qt::LeftButton, Qt::NoModifier,
-                      run->window->TabWeb->tabBar()->tabRect(1).center());
-    QCOMPARE(run->window->TabWeb->currentIndex(), 0);
+    QTest::mouseClick(TabWeb->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      TabWeb->tabBar()->tabRect(1).center());
+    QCOMPARE(TabWeb->currentIndex(), 0);
     QCOMPARE(run->window->windowTitle(), collecting);
     QVERIFY(prompts->asked().isEmpty());
-    QVERIFY(!run->window->webArea->tabs()->brokerInFront());
+    QVERIFY(!run->window->webArea().tabs()->brokerInFront());
 
     // The link blinks, and another tab's navigation is not collected.
-    QVERIFY(run->window->Timer4->isActive());
+    QTimer *Timer4 = named<QTimer>(run->window.get(), "Timer4");
+    QVERIFY(Timer4->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(multiLink->foreColor(), back, WaitMs);
-    run->window->TWeb[1]->navigate(server.hostPort() + "/other");
-    QVERIFY(run->window->TWeb[1]->waitUntilComplete(WaitMs));
-    QVERIFY(!run->window->multiLinks->page().contains("/other"));
+    Browser *TWeb1 = named<Browser>(run->window.get(), "TWeb1");
+    TWeb1->navigate(server.hostPort() + "/other");
+    QVERIFY(TWeb1->waitUntilComplete(WaitMs));
+    QVERIFY(!named<MultiLinkRecorder>(run->window.get(), "multiLinks")->page().contains("/other"));
 
     click(MultiLink);
-    QVERIFY(!run->window->Timer4->isActive());
+    QVERIFY(!Timer4->isActive());
     QCOMPARE(multiLink->foreColor(), fore);
     QCOMPARE(multiLink->backColor(), ColorFromValue(8454016));
     QCOMPARE(multiLink->backColor(), back);
     for (int index : {87, 27, 45, 102})
         QVERIFY(run->link(index)->isEnabled());
-    QVERIFY(run->window->TabWeb->isEnabled());
-    for (QToolButton *button : std::as_const(run->window->picNav))
+    QVERIFY(TabWeb->isEnabled());
+    for (QToolButton *button : numbered<QToolButton>(run->window.get(), "picNav"))
         QVERIFY(button->isEnabled());
     QCOMPARE(run->link(102)->text(), "Broker");
     QVERIFY(!QFile::exists(AppPaths::programFile("multiweb.html")));

@@ -10,6 +10,7 @@
 #include "portfolio/importtickersdialog.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/portfoliostore.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "portfolio/tickernotes.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 QStringList rowsOf(const QWidget *dialog, const QString &name) {
     QStringList rows;
     const auto *list = TestSupport::named<QListWidget>(dialog, name);
@@ -81,7 +83,8 @@ void TestPortfolioFiles::start() {
 }
 
 void TestPortfolioFiles::choose(const QString &item) {
-    QAction *action = window->portfolios->prepareStockListMenu()->findChild<QAction *>(item);
+    QAction *action =
+        window->stockColumn().portfolios()->prepareStockListMenu()->findChild<QAction *>(item);
     QVERIFY(action);
     action->trigger();
 }
@@ -89,7 +92,8 @@ void TestPortfolioFiles::choose(const QString &item) {
 void TestPortfolioFiles::popupOffersTheFileCommands() {
     start();
     QStringList captions;
-    for (const QAction *item : window->portfolios->prepareStockListMenu()->actions())
+    for (const QAction *item :
+         window->stockColumn().portfolios()->prepareStockListMenu()->actions())
         captions << item->text();
     const qsizetype scan = captions.indexOf("Ticker Scan");
     QVERIFY(scan >= 0);
@@ -135,8 +139,9 @@ void TestPortfolioFiles::importPreviewsThenChanges() {
                                    "Line 6: total row: Account Total, 6"}));
     QTEST(PortfolioStore::stockText(2), "stored");
     QStringList listed;
-    for (int row = 0; row < window->List1->count(); ++row)
-        listed << window->List1->item(row)->text();
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    for (int row = 0; row < List1->count(); ++row)
+        listed << List1->item(row)->text();
     QFETCH(QString, stored);
     QCOMPARE(listed, PortfolioStore::parse(stored));
     QCOMPARE(TickerNotes::hasRecord("IBM"), ok);

@@ -24,6 +24,7 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 constexpr int BigCharts = 4;
 constexpr int MultiLink = 211;
@@ -151,13 +152,14 @@ void QuickOpenTest::capturedWhileAMultiLinkIsCollected() {
     start();
     selectRow("MSFT");
     run->click(MultiLink);
-    QVERIFY(run->window->multiLinks->isCollecting());
+    MultiLinkRecorder *multiLinks = named<MultiLinkRecorder>(run->window.get(), "multiLinks");
+    QVERIFY(multiLinks->isCollecting());
 
     typeInBox("bc 1y");
     QTest::keyClick(field(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(run->window->multiLinks->page().contains(
-                                 ChartPath + "?sid=&amp;o_symb=msft&amp;symb=msft&amp;time=8"),
-                             WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        multiLinks->page().contains(ChartPath + "?sid=&amp;o_symb=msft&amp;symb=msft&amp;time=8"),
+        WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!run->window->currentBrowser()->busy(), WaitMs);
     QVERIFY(chartQueries().isEmpty());
 
@@ -183,7 +185,7 @@ void QuickOpenTest::shiftEnterOpensANewWindow() {
     QTest::keyClick(field(), Qt::Key_Return, Qt::ShiftModifier);
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, WaitMs);
     QCOMPARE(desktop.opened.first().path(), path);
-    QVERIFY(!run->window->webArea->hook()->OpenInNewWindow());
+    QVERIFY(!run->window->webArea().hook()->OpenInNewWindow());
     for (const FixtureServer::Request &request : server.requests())
         QVERIFY2(request.path != path, qPrintable(request.target));
 }
@@ -198,19 +200,20 @@ void QuickOpenTest::brokerOpensInTheBrokerBrowser() {
     typeInBox("schwab");
     QTest::keyClick(field(), Qt::Key_Return);
     QVERIFY(server.waitForRequest("/", WaitMs));
-    QVERIFY(run->window->WebB->waitUntilComplete(WaitMs));
-    QVERIFY(run->window->webArea->tabs()->brokerInFront());
-    QCOMPARE(run->window->webArea->tabs()->brokerCaption(), "Schwab");
+    QVERIFY(named<Browser>(run->window.get(), "WebB")->waitUntilComplete(WaitMs));
+    QVERIFY(run->window->webArea().tabs()->brokerInFront());
+    QCOMPARE(run->window->webArea().tabs()->brokerCaption(), "Schwab");
     QCOMPARE(settings().text(Setting::TBroker(90)), Setting::TBroker(90).defaultValue);
 }
 
 void QuickOpenTest::escapeGivesTheFocusBack() {
     start();
-    run->window->txtStock->setFocus();
+    QLineEdit *txtStock = named<QLineEdit>(run->window.get(), "txtStock");
+    txtStock->setFocus();
     typeInBox("bc");
     QTest::keyClick(field(), Qt::Key_Escape);
     QVERIFY(!field()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), run->window->txtStock);
+    QCOMPARE(QApplication::focusWidget(), txtStock);
     QVERIFY(server.requests().isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 namespace {
+using TestSupport::named;
 constexpr int WaitMs = 20000;
 } // namespace
 
@@ -96,11 +97,12 @@ void tst_SessionRestore::storedPage() {
     frmMain &window = *run_->window;
     window.setProcessEnder([] {});
     window.Form_Load();
-    QCOMPARE(window.TabWeb->currentIndex(), 1);
-    QVERIFY(window.TWeb[1]->waitUntilComplete(WaitMs));
-    QCOMPARE(window.TWeb[1]->currentAddress(), expand(shown));
+    QCOMPARE(named<QTabWidget>(&window, "TabWeb")->currentIndex(), 1);
+    Browser *TWeb1 = named<Browser>(&window, "TWeb1");
+    QVERIFY(TWeb1->waitUntilComplete(WaitMs));
+    QCOMPARE(TWeb1->currentAddress(), expand(shown));
     // Tab 0, no longer current, stays blank; nothing is asked.
-    QCOMPARE(window.TWeb[0]->readyState(), Browser::Uninitialized);
+    QCOMPARE(named<Browser>(&window, "TWeb0")->readyState(), Browser::Uninitialized);
     QVERIFY(prompts_.asked().isEmpty());
 }
 
@@ -111,11 +113,13 @@ void tst_SessionRestore::damagedFileGivesTheDefaultStart() {
     frmMain &window = *run_->window;
     window.setProcessEnder([] {});
     window.Form_Load();
-    QCOMPARE(window.TabWeb->currentIndex(), 0);
-    QVERIFY(window.TWeb[0]->waitUntilComplete(WaitMs));
-    QCOMPARE(window.TWeb[0]->currentAddress().section('?', 0, 0), server_.base() + "/q");
-    QVERIFY(window.TWeb[1]->waitUntilComplete(WaitMs));
-    QCOMPARE(window.TWeb[1]->currentAddress(), server_.base() + "/default1");
+    QCOMPARE(named<QTabWidget>(&window, "TabWeb")->currentIndex(), 0);
+    Browser *TWeb0 = named<Browser>(&window, "TWeb0");
+    QVERIFY(TWeb0->waitUntilComplete(WaitMs));
+    QCOMPARE(TWeb0->currentAddress().section('?', 0, 0), server_.base() + "/q");
+    Browser *TWeb1 = named<Browser>(&window, "TWeb1");
+    QVERIFY(TWeb1->waitUntilComplete(WaitMs));
+    QCOMPARE(TWeb1->currentAddress(), server_.base() + "/default1");
     const QStringList copies = QDir(AppPaths::programFolder())
                                    .entryList({SessionFile::FileName + ".damaged-*"}, QDir::Files);
     QCOMPARE(copies.size(), 1);
@@ -136,8 +140,9 @@ void tst_SessionRestore::cleanCloseMarksTheFileEnded() {
     frmMain &window = *run_->window;
     window.setProcessEnder([] {});
     window.Form_Load();
-    window.TWeb[2]->navigate(server_.base() + "/stored");
-    QVERIFY(window.TWeb[2]->waitUntilComplete(WaitMs));
+    Browser *TWeb2 = named<Browser>(&window, "TWeb2");
+    TWeb2->navigate(server_.base() + "/stored");
+    QVERIFY(TWeb2->waitUntilComplete(WaitMs));
     window.close();
     const SessionFile::Found found =
         SessionFile::read(AppPaths::programFile(SessionFile::FileName), {});

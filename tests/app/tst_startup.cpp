@@ -11,6 +11,7 @@
 #include "base/twips.h"
 #include "base/windowposition.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <memory>
 
 namespace {
+using TestSupport::named;
+using TestSupport::numbered;
 constexpr int LoadWaitMs = 20000;
 const QString Posted = QStringLiteral("20240315");
 /// The index quote bar's fetch, made once at every start.
@@ -95,8 +98,9 @@ int tst_Startup::barFetches() const {
 
 QStringList tst_Startup::listed(const frmMain &window) {
     QStringList tickers;
-    for (int row = 0; row < window.List1->count(); ++row)
-        tickers << window.List1->item(row)->text();
+    QListWidget *List1 = named<QListWidget>(&window, "List1");
+    for (int row = 0; row < List1->count(); ++row)
+        tickers << List1->item(row)->text();
     return tickers;
 }
 
@@ -124,7 +128,7 @@ void tst_Startup::firstStart() {
     auto window = start();
     QCOMPARE(stored(Setting::First()), QString("OK"));
     QCOMPARE(stored(Setting::Stocks(1)), QString("AOL|YHOO|MSFT|"));
-    QCOMPARE(window->portfolios->currentPortfolio(), 1);
+    QCOMPARE(window->stockColumn().portfolios()->currentPortfolio(), 1);
     QCOMPARE(listed(*window), (QStringList{"AOL", "MSFT", "YHOO"}));
     // 50 twips from the top and left, 10000 wide and 8500 high with the designed frame of 120
     // by 405, at 15 twips a pixel.
@@ -147,8 +151,8 @@ void tst_Startup::firstStart() {
     QCOMPARE(pages, (QStringList{"/newsites.html", "/thankyou.html"}));
     QCOMPARE(barFetches(), 1);
     // No other browser opened anything, nor started a renderer for nothing.
-    QList<Browser *> others = {window->WebB};
-    for (Browser *tab : window->TWeb)
+    QList<Browser *> others = {named<Browser>(window.get(), "WebB")};
+    for (Browser *tab : numbered<Browser>(window.get(), "TWeb"))
         if (tab != current)
             others << tab;
     for (Browser *other : others) {
@@ -239,7 +243,7 @@ void tst_Startup::closing_data() {
 void tst_Startup::closing() {
     QFETCH(bool, minimised);
     auto window = start();
-    window->portfolios->setCurrentPortfolio(7);
+    window->stockColumn().portfolios()->setCurrentPortfolio(7);
     window->move(20, 40);
     if (minimised) {
         window->showMinimized();
@@ -263,7 +267,7 @@ void tst_Startup::tickerListNotANumber() {
     settings().write(key.section, key.name, "abc");
     auto window = start();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->portfolios->currentPortfolio(), 1);
+    QCOMPARE(window->stockColumn().portfolios()->currentPortfolio(), 1);
 }
 
 void tst_Startup::storedValuesOutOfRange_data() {
@@ -308,22 +312,24 @@ void tst_Startup::storedValuesOutOfRange() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.contains(window->geometry().topLeft()));
     QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
-    QList<QWidget *> controls = {window->txtStock,  window->Label1,     window->List1,
-                                 window->lblPort,   window->TabWeb,     window->fraTop,
-                                 window->WebStatus, window->StatusPanel};
-    for (QWidget *selector : window->lblListNum)
-        controls << selector;
+    QListWidget *List1 = named<QListWidget>(window.get(), "List1");
+    QList<QWidget *> controls = numbered<QWidget>(window.get(), "lblListNum");
+    for (const char *name :
+         {"txtStock", "Label1", "List1", "lblPort", "TabWeb", "fraTop", "WebStatus", "StatusPanel"})
+        controls << named<QWidget>(window.get(), name);
     // The remove label and the list stand a pixel or two left of the window's edge by design.
     const QRect room = window->rect().adjusted(-2, 0, 0, 0);
     for (QWidget *control : controls)
         QVERIFY2(room.contains(control->geometry()), qPrintable(control->objectName()));
     // The panels begin on the window; the left one runs on past its foot by design.
-    QVERIFY(window->rect().contains(window->fraLeft->pos()));
-    QVERIFY(window->rect().contains(window->fraRight->geometry().topLeft()));
-    QVERIFY(window->fraRight->geometry().right() <= window->rect().right() + 1);
-    QVERIFY(window->List1->height() >= Twips::toPixels(4 * window->portfolios->listRowHeight()));
+    QVERIFY(window->rect().contains(named<QFrame>(window.get(), "fraLeft")->pos()));
+    QFrame *fraRight = named<QFrame>(window.get(), "fraRight");
+    QVERIFY(window->rect().contains(fraRight->geometry().topLeft()));
+    QVERIFY(fraRight->geometry().right() <= window->rect().right() + 1);
+    QVERIFY(List1->height() >=
+            Twips::toPixels(4 * window->stockColumn().portfolios()->listRowHeight()));
     QCOMPARE(window->state.MinPortSize, 4);
-    QCOMPARE(window->List1->font().pointSizeF(), 8.0);
+    QCOMPARE(List1->font().pointSizeF(), 8.0);
 }
 
 void tst_Startup::storedOuterSizeRoundTrip_data() {
@@ -384,7 +390,8 @@ void tst_Startup::typingAfterStartUpReachesTheEntryBox() {
             QTest::keyClick(window->windowHandle(), key);
     };
     type("msft");
-    QCOMPARE(window->txtStock->text(), QString("MSFT"));
+    QLineEdit *txtStock = named<QLineEdit>(window.get(), "txtStock");
+    QCOMPARE(txtStock->text(), QString("MSFT"));
 
     // A page opened later may keep the focus it takes.
     page->navigate(server_.hostPort() + "/thankyou.html");
@@ -392,7 +399,7 @@ void tst_Startup::typingAfterStartUpReachesTheEntryBox() {
     QVERIFY(page->waitUntilComplete(LoadWaitMs));
     QVERIFY(page->isAncestorOf(window->focusWidget()) || window->focusWidget() == page);
     type("x");
-    QCOMPARE(window->txtStock->text(), QString("MSFT"));
+    QCOMPARE(txtStock->text(), QString("MSFT"));
 }
 
 void tst_Startup::brokenSitesFileIsReportedOnce() {
@@ -421,7 +428,7 @@ void tst_Startup::unwritableFolderIsReportedOnce() {
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains("cannot be written"));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->List1->count(), 3);
+    QCOMPARE(named<QListWidget>(window.get(), "List1")->count(), 3);
 }
 
 void tst_Startup::damagedSettingsFileIsCopiedAside_data() {
@@ -476,7 +483,7 @@ void tst_Startup::damagedSettingsFileIsCopiedAside() {
                  .arg(path, copy));
 
     QVERIFY(window->isVisible());
-    QCOMPARE(window->portfolios->currentPortfolio(), portfolio);
+    QCOMPARE(window->stockColumn().portfolios()->currentPortfolio(), portfolio);
     QCOMPARE(listed(*window), tickers);
     QCOMPARE(settings().readSection("General"), (QList<QPair<QString, QString>>()));
 }

@@ -22,6 +22,7 @@
 #include <optional>
 
 namespace {
+using TestSupport::named;
 constexpr int Slot = 120;
 const QString ExecutableMissing =
     "The executable file you have specified does not exist.  Please Verify your settings.";
@@ -57,8 +58,8 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     }
     void fill(const QString &title, const QString &address) {
-        dialog->txtTitle->setText(title);
-        dialog->txtURL->setText(address);
+        named<QLineEdit>(dialog.get(), "txtTitle")->setText(title);
+        named<QLineEdit>(dialog.get(), "txtURL")->setText(address);
     }
     bool stillOpen() const { return dialog->isVisible() && dialog->result() == 0; }
 
@@ -91,19 +92,22 @@ private slots:
         open();
         QCOMPARE(dialog->windowTitle(), "Custom Link Properties");
         const QList<QPair<QPushButton *, QString>> buttons = {
-            {dialog->Command1, "&Reset"},      {dialog->Command2, "&Save"},
-            {dialog->Command3, "&Cancel"},     {dialog->Command4, "Current &Page"},
-            {dialog->Command5, "&Text Color"}, {dialog->Command6, "&Background Color"},
-            {dialog->cmdMulti, "&Multi Link"}};
+            {named<QPushButton>(dialog.get(), "Command1"), "&Reset"},
+            {named<QPushButton>(dialog.get(), "Command2"), "&Save"},
+            {named<QPushButton>(dialog.get(), "Command3"), "&Cancel"},
+            {named<QPushButton>(dialog.get(), "Command4"), "Current &Page"},
+            {named<QPushButton>(dialog.get(), "Command5"), "&Text Color"},
+            {named<QPushButton>(dialog.get(), "Command6"), "&Background Color"},
+            {named<QPushButton>(dialog.get(), "cmdMulti"), "&Multi Link"}};
         for (const auto &[button, caption] : buttons)
             QCOMPARE(button->text(), caption);
-        QCOMPARE(dialog->chkBroker->toolTip(),
+        QCOMPARE(named<QCheckBox>(dialog.get(), "chkBroker")->toolTip(),
                  "Check this box if this is a link to your Broker's web site.  This will cause "
                  "the browser to create a dedicated window for your Broker's page so that you "
                  "can use other links and return to your Broker's page where you left it.");
-        QCOMPARE(dialog->chkEWin->toolTip(),
+        QCOMPARE(named<QCheckBox>(dialog.get(), "chkEWin")->toolTip(),
                  "Check this box to open a new browser window when this link is used.");
-        QCOMPARE(dialog->chkEXE->toolTip(),
+        QCOMPARE(named<QCheckBox>(dialog.get(), "chkEXE")->toolTip(),
                  "Check this box if this is a link to an executable file");
         QStringList texts;
         for (const QLabel *label : dialog->findChildren<QLabel *>())
@@ -119,8 +123,8 @@ private slots:
             "button to begin selecting the links you wish to include in your Multi Link.  Once "
             "you have selected the links, click the blinking ML button to to finish.  See the "
             "Help page for further detail on MultiLinks."));
-        QCOMPARE(dialog->txtTitle->maxLength(), 12);
-        QVERIFY(dialog->Command2->isDefault());
+        QCOMPARE(named<QLineEdit>(dialog.get(), "txtTitle")->maxLength(), 12);
+        QVERIFY(named<QPushButton>(dialog.get(), "Command2")->isDefault());
     }
 
     void opensWithTheStoredSlot() {
@@ -132,33 +136,38 @@ private slots:
         link.newWindow = true;
         link.store(Slot);
         open();
-        QCOMPARE(dialog->txtTitle->text(), "Quotes");
-        QCOMPARE(dialog->txtURL->text(), "x.test/q=UCASETICK");
-        QCOMPARE(dialog->lblExamp->text(), "Quotes");
-        QVERIFY(dialog->chkEWin->isChecked());
-        QVERIFY(!dialog->chkBroker->isEnabled() && !dialog->chkEXE->isEnabled());
-        QCOMPARE(dialog->lblExamp->foreColor(), QColor(Qt::red));
+        QCOMPARE(named<QLineEdit>(dialog.get(), "txtTitle")->text(), "Quotes");
+        QCOMPARE(named<QLineEdit>(dialog.get(), "txtURL")->text(), "x.test/q=UCASETICK");
+        ClickLabel *lblExamp = named<ClickLabel>(dialog.get(), "lblExamp");
+        QCOMPARE(lblExamp->text(), "Quotes");
+        QVERIFY(named<QCheckBox>(dialog.get(), "chkEWin")->isChecked());
+        QVERIFY(!named<QCheckBox>(dialog.get(), "chkBroker")->isEnabled() &&
+                !named<QCheckBox>(dialog.get(), "chkEXE")->isEnabled());
+        QCOMPARE(lblExamp->foreColor(), QColor(Qt::red));
         // No stored back colour: the unused slots' one.
-        QCOMPARE(dialog->lblExamp->backColor(), ColorFromValue(12648447));
+        QCOMPARE(lblExamp->backColor(), ColorFromValue(12648447));
     }
 
     void emptySlotShowsUnusedColours() {
         settings().setNumber(Setting::CustomF(Slot), 255);
         open();
-        QCOMPARE(dialog->txtTitle->text(), "< Custom >");
-        QCOMPARE(dialog->lblExamp->foreColor(), ColorFromValue(qint32(0x80000008u)));
-        QCOMPARE(dialog->lblExamp->backColor(), ColorFromValue(12648447));
+        QCOMPARE(named<QLineEdit>(dialog.get(), "txtTitle")->text(), "< Custom >");
+        ClickLabel *lblExamp = named<ClickLabel>(dialog.get(), "lblExamp");
+        QCOMPARE(lblExamp->foreColor(), ColorFromValue(qint32(0x80000008u)));
+        QCOMPARE(lblExamp->backColor(), ColorFromValue(12648447));
     }
 
     void titleShowsOnSampleAndIsTrimmed() {
         open();
-        dialog->txtTitle->setFocus();
-        dialog->txtTitle->selectAll();
-        QTest::keyClicks(dialog->txtTitle, "  Tech ");
-        QCOMPARE(dialog->lblExamp->text(), "  Tech ");
-        dialog->txtURL->setFocus();
-        QTRY_COMPARE(dialog->txtTitle->text(), "Tech");
-        QCOMPARE(dialog->lblExamp->text(), "Tech");
+        QLineEdit *txtTitle = named<QLineEdit>(dialog.get(), "txtTitle");
+        txtTitle->setFocus();
+        txtTitle->selectAll();
+        QTest::keyClicks(txtTitle, "  Tech ");
+        ClickLabel *lblExamp = named<ClickLabel>(dialog.get(), "lblExamp");
+        QCOMPARE(lblExamp->text(), "  Tech ");
+        named<QLineEdit>(dialog.get(), "txtURL")->setFocus();
+        QTRY_COMPARE(txtTitle->text(), "Tech");
+        QCOMPARE(lblExamp->text(), "Tech");
     }
 
     void kindBoxesExcludeEachOther_data() {
@@ -171,7 +180,9 @@ private slots:
         QFETCH(QString, box);
         open();
         auto *ticked = dialog->findChild<QCheckBox *>(box);
-        const QList<QCheckBox *> all = {dialog->chkBroker, dialog->chkEWin, dialog->chkEXE};
+        const QList<QCheckBox *> all = {named<QCheckBox>(dialog.get(), "chkBroker"),
+                                        named<QCheckBox>(dialog.get(), "chkEWin"),
+                                        named<QCheckBox>(dialog.get(), "chkEXE")};
         QTest::mouseClick(ticked, Qt::LeftButton);
         for (QCheckBox *other : all)
             QCOMPARE(other->isEnabled(), other == ticked);
@@ -229,14 +240,14 @@ private slots:
         fill(title, address);
         if (!box.isEmpty())
             dialog->findChild<QCheckBox *>(box)->setChecked(true);
-        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command2"), Qt::LeftButton);
         if (!message.isEmpty()) {
             QCOMPARE(prompts->messages(), QStringList{message});
             QTEST(prompts->asked().first().title, "messageTitle");
             if (box == "chkEXE")
                 QCOMPARE(prompts->asked().first().icon, PromptService::Icon::Information);
             QVERIFY(stillOpen());
-            QCOMPARE(dialog->txtURL->text(), address);
+            QCOMPARE(named<QLineEdit>(dialog.get(), "txtURL")->text(), address);
             QCOMPARE(settings().read("Settings", QString("CustomT%1").arg(Slot), "unset"), "unset");
             return;
         }
@@ -253,14 +264,14 @@ private slots:
     void savedDefinitionAndColours() {
         open();
         fill("Tech", "x.test/q=UCASETICK");
-        dialog->chkEWin->setChecked(true);
+        named<QCheckBox>(dialog.get(), "chkEWin")->setChecked(true);
         chosen = {QColor(Qt::black), QColor(0, 0, 255)};
-        QTest::mouseClick(dialog->Command5, Qt::LeftButton);
-        QTest::mouseClick(dialog->Command6, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command5"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command6"), Qt::LeftButton);
         QCOMPARE(offered,
                  (QList<QColor>{ColorFromValue(qint32(0x80000008u)), ColorFromValue(12648447)}));
-        QCOMPARE(dialog->lblExamp->foreColor(), QColor(Qt::black));
-        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QCOMPARE(named<ClickLabel>(dialog.get(), "lblExamp")->foreColor(), QColor(Qt::black));
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command2"), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         SettingsStore &store = settings();
         QCOMPARE(store.read("Settings", "Custom120", ""), "x.test/q=UCASETICK");
@@ -277,16 +288,17 @@ private slots:
 
     void cancelledColourChangesNothing() {
         open();
-        const QColor before = dialog->lblExamp->backColor();
-        QTest::mouseClick(dialog->Command6, Qt::LeftButton);
+        ClickLabel *lblExamp = named<ClickLabel>(dialog.get(), "lblExamp");
+        const QColor before = lblExamp->backColor();
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command6"), Qt::LeftButton);
         QCOMPARE(offered.size(), 1);
-        QCOMPARE(dialog->lblExamp->backColor(), before);
+        QCOMPARE(lblExamp->backColor(), before);
     }
 
     void cancelStoresNothing() {
         open();
         fill("Tech", "x.test");
-        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command3"), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(CustomLink::load(Slot).isEmpty());
         QCOMPARE(slotLabel->text(), "< Custom >");
@@ -296,8 +308,8 @@ private slots:
         tab->navigate(server.hostPort() + "/page");
         QVERIFY(tab->waitUntilComplete());
         open();
-        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
-        QCOMPARE(dialog->txtURL->text(), server.base() + "/page");
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command4"), Qt::LeftButton);
+        QCOMPARE(named<QLineEdit>(dialog.get(), "txtURL")->text(), server.base() + "/page");
     }
 
     void resetDeletesTemplateOnSave_data() {
@@ -316,16 +328,19 @@ private slots:
         link.broker = true;
         link.store(Slot);
         open();
-        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QCOMPARE(dialog->PendingMultiLinkFile, file);
-        QCOMPARE(dialog->txtTitle->text(), "< Custom >");
-        QVERIFY(dialog->txtURL->text().isEmpty());
-        QVERIFY(!dialog->chkBroker->isChecked());
-        QCOMPARE(dialog->lblExamp->foreColor(), ColorFromValue(qint32(0x80000008u)));
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command1"), Qt::LeftButton);
+        QCOMPARE(dialog->pendingMultiLinkFile(), file);
+        QCOMPARE(named<QLineEdit>(dialog.get(), "txtTitle")->text(), "< Custom >");
+        QVERIFY(named<QLineEdit>(dialog.get(), "txtURL")->text().isEmpty());
+        QVERIFY(!named<QCheckBox>(dialog.get(), "chkBroker")->isChecked());
+        QCOMPARE(named<ClickLabel>(dialog.get(), "lblExamp")->foreColor(),
+                 ColorFromValue(qint32(0x80000008u)));
         // Nothing is stored or deleted until Save.
         QVERIFY(QFile::exists(file));
         QCOMPARE(CustomLink::load(Slot).title, "Tech");
-        QTest::mouseClick(save ? dialog->Command2 : dialog->Command3, Qt::LeftButton);
+        QTest::mouseClick(save ? named<QPushButton>(dialog.get(), "Command2")
+                               : named<QPushButton>(dialog.get(), "Command3"),
+                          Qt::LeftButton);
         QCOMPARE(QFile::exists(file), !save);
         QCOMPARE(CustomLink::load(Slot).isEmpty(), save);
     }
@@ -337,9 +352,9 @@ private slots:
         settings().setText(Setting::CustomT(Slot), "Crafted");
         settings().setText(Setting::Custom(Slot), "MULTILINK:../" + QFileInfo(outside).fileName());
         open();
-        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QVERIFY(dialog->PendingMultiLinkFile.isEmpty());
-        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command1"), Qt::LeftButton);
+        QVERIFY(dialog->pendingMultiLinkFile().isEmpty());
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command2"), Qt::LeftButton);
         QVERIFY(QFile::exists(outside));
         QFile::remove(outside);
     }
@@ -366,7 +381,7 @@ private slots:
         writeFile(AppPaths::programFile("Tech.mlnk"));
         open();
         fill(title, "x.test");
-        QTest::mouseClick(dialog->cmdMulti, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "cmdMulti"), Qt::LeftButton);
         QTEST(prompts->messages().value(0), "message");
         QCOMPARE(prompts->asked().first().title, "Custom Link");
         QVERIFY(stillOpen());
@@ -378,10 +393,10 @@ private slots:
     void multiLinkStoresTheSlot() {
         open();
         fill("Tech", "x.test/old");
-        dialog->chkEWin->setChecked(true);
+        named<QCheckBox>(dialog.get(), "chkEWin")->setChecked(true);
         chosen = {QColor(Qt::black)};
-        QTest::mouseClick(dialog->Command6, Qt::LeftButton);
-        QTest::mouseClick(dialog->cmdMulti, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "Command6"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog.get(), "cmdMulti"), Qt::LeftButton);
         QVERIFY(prompts->asked().isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(dialog->multiLinkPrepared());

@@ -30,6 +30,11 @@ template <typename T> T *named(const QObject *parent, const QString &objectName)
         qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(objectName));
     return found;
 }
+/// The children of `parent` named `prefix` and a number, in the order they were made, as a test
+/// finds a row of controls.
+template <typename T> QList<T *> numbered(const QObject *parent, const QString &prefix) {
+    return parent->findChildren<T *>(QRegularExpression('^' + prefix + "\\d+$"));
+}
 } // namespace TestSupport
 
 #define TALLYGLASS_CORE_TEST_MAIN(TestObject)                                                      \
