@@ -71,6 +71,8 @@ frmWiz::frmWiz(int secondMs, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a reload never comes before the interval set.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmWiz::Timer1_Timer);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmWiz::cmdSubmit_Click);
     connect(Web, &Browser::loadEnded, this, &frmWiz::changed);
