@@ -11,6 +11,12 @@ struct SettingKey {
     QString section;
     QString name;
     QString defaultText;
+
+    /// "Section/Name": how the store names the key, in SettingsStore::changed too.
+    QString path() const { return pathOf(section, name); }
+    static QString pathOf(const QString &section, const QString &name) {
+        return section + '/' + name;
+    }
 };
 
 /// The stored forms of values: flags as the words True and False, numbers as decimal text, dates
