@@ -15,7 +15,6 @@
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/cursors.h"
-#include "base/minportsize.h"
 #include "base/progressbar.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
@@ -133,7 +132,7 @@ void frmMain::createDispatch() {
         webControls << button;
     multiLinks = new MultiLinkRecorder(lbllink, webControls, multiLinkBlinker, *linkHost, this);
     dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
-    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
+    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, this);
     for (auto it = lbllink.begin(); it != lbllink.end(); ++it)
         mouse->attach(it.key(), it.value());
     customLinks = new CustomLinkPanel(lbllink, *linkHost, *multiLinks, this);
@@ -158,7 +157,7 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
     connect(portfolios->stockListMenu(), &StockListMenu::tickerScanChosen, this,
             &frmMain::mnuImptTick_Click);
-    connect(new PortfolioFileCommands(portfolios, state, this),
+    connect(new PortfolioFileCommands(portfolios, this),
             &PortfolioFileCommands::hintRequested, this, &frmMain::ShowTip);
 
     WebTabs *tabs = webArea->tabs();
@@ -212,7 +211,7 @@ void frmMain::lbllink_Click(int index) {
 
 void frmMain::createWorkspace() {
     new BrowserStatus(*webArea->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
-    edges = new ActiveEdges(state, {fraRight},
+    edges = new ActiveEdges({fraRight},
                             {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this);
     edges->watchSurface(this);
     multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
@@ -222,7 +221,7 @@ void frmMain::createWorkspace() {
 }
 
 void frmMain::createStockColumn() {
-    stockColumn = new StockColumnWidget(state, this);
+    stockColumn = new StockColumnWidget(this);
     Label1 = stockColumn->Label1();
     txtStock = stockColumn->txtStock();
     List1 = stockColumn->List1();
@@ -330,7 +329,7 @@ void frmMain::createLinkPanels() {
 }
 
 void frmMain::createWebArea() {
-    webArea = new WebAreaWidget(state, this);
+    webArea = new WebAreaWidget(this);
     TabWeb = webArea->TabWeb();
     TWeb = webArea->TWeb();
     WebB = webArea->WebB();
@@ -394,7 +393,7 @@ void frmMain::Form_Resize() {
     input.clientWidth = input.outerWidth - DesignedFrameWidth;
     input.clientHeight = input.outerHeight - DesignedFrameHeight;
     input.rowHeight = portfolios->listRowHeight();
-    input.minPortSize = state.MinPortSize;
+    input.minPortSize = PortfolioController::minPortSize();
     input.portLabels = portfolios->portLabels();
     input.leftVisible = fraLeft->isVisibleTo(this);
     input.rightVisible = fraRight->isVisibleTo(this);
@@ -563,22 +562,15 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     const bool firstStart = store.text(Setting::First()).isEmpty();
     if (firstStart)
         store.setText(Setting::First(), "OK");
-    state.AEMode = store.text(Setting::AEMode());
     step(300);
     RestoreWindowPosition(this, objectName());
-    portfolios->setPortLabels(store.flag(Setting::PortLabels()));
-    portfolios->SetPorts();
+    portfolios->restore();
     ShowBusyCursor();
     ColorConfig();
     step(600);
     restoreCustomLinks();
     for (int slot : LinkCatalogue::BrokerSlots)
         lbllink.value(slot)->setText(store.text(Setting::TBroker(slot)));
-    portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
-
-    state.StampTickDate = store.number(Setting::TickDate()) == 1;
-    portfolios->setCurrentPortfolio(qBound(1, store.number(Setting::TickerList()), 10));
-    state.MinPortSize = MinPortSize::orDefault(store.number(Setting::MinPortSize()));
     step(900);
 
     DailyUpdateCheck(step);
@@ -588,7 +580,6 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     session_ = std::make_unique<SessionKeeper>(*webArea->tabs(), linkHost->wizards(), firstStart);
     session_->openFirstPages();
 
-    state.ActiveEdge = store.flag(Setting::ActiveEdge());
     edges->foldAtStartup();
     step(2400);
     step(2700);
@@ -597,10 +588,8 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
     LoadTipz();
 
-    if (firstStart) {
-        portfolios->addTickers({"AOL", "YHOO", "MSFT"});
-        store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
-    }
+    if (firstStart)
+        portfolios->addFirstStartTickers();
     step(3000);
 
     quoteBar->start();
@@ -696,7 +685,7 @@ void frmMain::closeEvent(QCloseEvent *event) {
 }
 
 void frmMain::Form_QueryUnload() {
-    settings().setNumber(Setting::TickerList(), portfolios->currentPortfolio());
+    portfolios->storeCurrentPortfolio();
     SaveWindowPosition(this, objectName());
     settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
     if (session_)

@@ -86,7 +86,7 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
 }
 
 void MainWindowLinkHost::showBrowserSetup() {
-    frmUser dialog(window_.state, *window_.edges, window_.multiLinks->isCollecting(), &window_);
+    frmUser dialog(*window_.edges, window_.multiLinks->isCollecting(), &window_);
     QObject::connect(&dialog, &frmUser::checkLinksRequested, &dialog, [this, &dialog] {
         const QString ticker = listRows().value(selectedRow()).trimmed();
         frmLinkCheck check(LinkCheckList::build(ticker, QDate::currentDate()),

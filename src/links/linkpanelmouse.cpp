@@ -7,18 +7,17 @@
 #include "links/linkdispatcher.h"
 #include "links/linkdispatchhost.h"
 #include "links/multilinkrecorder.h"
+#include "web/activeedges.h"
 #include "web/navigationhook.h"
 
 #include <QApplication>
 
 LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
-                               const MultiLinkRecorder &multiLinks, ProgramState &state,
-                               QObject *parent)
+                               const MultiLinkRecorder &multiLinks, QObject *parent)
     : QObject(parent)
     , dispatcher(dispatcher)
     , host(host)
-    , multiLinks(multiLinks)
-    , state(state) {}
+    , multiLinks(multiLinks) {}
 
 void LinkPanelMouse::attach(int index, ClickLabel *label) {
     // Keyboard and screen-reader users press the link as the mouse clicks it.
@@ -83,7 +82,7 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
             givePressedColorsBack(label);
     }
     emit tipRequested(index);
-    if (state.ActiveEdge)
+    if (ActiveEdges::isOn())
         emit userActive();
 }
 

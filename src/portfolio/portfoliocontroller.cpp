@@ -2,6 +2,7 @@
 
 #include "base/clicklabel.h"
 #include "base/clipboard.h"
+#include "base/minportsize.h"
 #include "base/promptservice.h"
 #include "base/recordfile.h"
 #include "base/settingkey.h"
@@ -32,11 +33,9 @@ namespace {
 const QString SelectorColours = QStringLiteral("PN");
 }
 
-PortfolioController::PortfolioController(StockColumnWidget &column, ProgramState &state,
-                                         QObject *parent)
+PortfolioController::PortfolioController(StockColumnWidget &column, QObject *parent)
     : QObject(parent)
     , c_{column.txtStock(), column.List1(), column.lblPort(), column.lblListNum(), column.Label1()}
-    , state_(state)
     , list_(column.List1())
     , listMenu_(new StockListMenu(column.List1()))
     , rowDelegate_(new StockRowDelegate(this)) {
@@ -46,6 +45,33 @@ PortfolioController::PortfolioController(StockColumnWidget &column, ProgramState
     connectSelectors();
     connectEntryAndList();
     connectStockListMenu();
+}
+
+void PortfolioController::restore() {
+    const SettingsStore &store = settings();
+    setPortLabels(store.flag(Setting::PortLabels()));
+    SetPorts();
+    applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
+    setCurrentPortfolio(qBound(1, store.number(Setting::TickerList()), PortfolioStore::Count));
+}
+
+void PortfolioController::storeCurrentPortfolio() const {
+    settings().setNumber(Setting::TickerList(), CurrentPortfolio);
+}
+
+void PortfolioController::addFirstStartTickers() {
+    const QStringList tickers = {"AOL", "YHOO", "MSFT"};
+    addTickers(tickers);
+    // They belong to portfolio #1 whichever portfolio the list shows.
+    PortfolioStore::setStockText(1, PortfolioStore::format(tickers));
+}
+
+bool PortfolioController::stampsTickDates() {
+    return settings().number(Setting::TickDate()) == 1;
+}
+
+int PortfolioController::minPortSize() {
+    return MinPortSize::orDefault(settings().number(Setting::MinPortSize()));
 }
 
 void PortfolioController::createPortOptions() {
@@ -270,7 +296,7 @@ void PortfolioController::addTickers(const QStringList &tickers) {
     if (selected >= 0)
         list_.selectRow(int(list_.rows().indexOf(selectedTicker)));
     hovered_ = {};
-    if (state_.StampTickDate)
+    if (stampsTickDates())
         TickerNotes::stampDates(added, QDate::currentDate());
     storeList();
 }
@@ -293,7 +319,8 @@ void PortfolioController::List1_DblClick() {
 }
 
 void PortfolioController::List1_MouseMove(int y) {
-    if (state_.ActiveEdge)
+    // The edges belong to the web area, out of this side's reach; their switch is stored.
+    if (settings().flag(Setting::ActiveEdge()))
         emit userActive();
     if ((progressShowing && progressShowing()) || ListRowHeight <= 0)
         return;

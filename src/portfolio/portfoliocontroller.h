@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "portfolio/stocklistview.h"
 
 #include <QObject>
@@ -25,7 +24,20 @@ class PortfolioController : public QObject {
     Q_OBJECT
 public:
     /// Runs the portfolios on the controls of `column`, which builds them.
-    PortfolioController(StockColumnWidget &column, ProgramState &state, QObject *parent = nullptr);
+    explicit PortfolioController(StockColumnWidget &column, QObject *parent = nullptr);
+
+    /// Start-up: the name label, the portfolio names, the list font and the current portfolio,
+    /// as stored.
+    void restore();
+    /// Closing: stores which portfolio is current.
+    void storeCurrentPortfolio() const;
+    /// The first start's tickers, in the list and as portfolio #1's stored list.
+    void addFirstStartTickers();
+
+    /// New tickers get a dated note ("TickDate" 1).
+    static bool stampsTickDates();
+    /// The fewest list rows the window's layout keeps ("MinPortSize", 4 when out of range).
+    static int minPortSize();
 
     // Queries the window answers.
     /// The name of the last ticker link, for the hover's status text.
@@ -137,7 +149,6 @@ private:
     };
 
     Controls c_;
-    ProgramState &state_;
     int CurrentPortfolio = 1;
     /// The row each portfolio had selected when it was left, indexed 1..10.
     QVector<int> SavedListIndex = QVector<int>(11, -1);

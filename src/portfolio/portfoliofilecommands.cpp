@@ -25,11 +25,9 @@ constexpr qsizetype RowsBeforeProgress = 100000;
 constexpr int ProgressSteps = 1000;
 } // namespace
 
-PortfolioFileCommands::PortfolioFileCommands(PortfolioController *portfolios, ProgramState &state,
-                                             QWidget *window)
+PortfolioFileCommands::PortfolioFileCommands(PortfolioController *portfolios, QWidget *window)
     : QObject(window)
     , portfolios_(portfolios)
-    , state_(state)
     , window_(window) {
     setObjectName("PortfolioFileCommands");
     StockListMenu *menu = portfolios->stockListMenu();
@@ -111,7 +109,7 @@ void PortfolioFileCommands::importFile() {
     if (preview.exec() != QDialog::Accepted)
         return;
     const TickerImportPlan &plan = preview.plan();
-    const bool stamp = state_.StampTickDate;
+    const bool stamp = PortfolioController::stampsTickDates();
     plan.apply([this, current, stamp](int portfolio, const QStringList &tickers) {
         if (portfolio == current)
             portfolios_->addTickers(tickers);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "tools/setuprequests.h"
 
 #include <QDialog>
@@ -25,7 +24,7 @@ class frmUser : public QDialog {
 public:
     /// `linksLocked`: a Multi Link is being collected, so the colours, the notes and the
     /// settings transfer are not offered.
-    frmUser(ProgramState &state, ActiveEdges &edges, bool linksLocked, QWidget *parent = nullptr);
+    frmUser(ActiveEdges &edges, bool linksLocked, QWidget *parent = nullptr);
 
     QCheckBox *chkActive;
     /// 0 "Auto", 1 "Click".
@@ -63,8 +62,8 @@ private:
     void createControls();
     void layOut();
     void load(bool linksLocked);
-    /// The fields that closing stores: the date stamp as stored, the rows and the mode.
-    void showFields(int rows, const QString &mode);
+    /// The fields that closing stores, as stored: the date stamp, the rows and the mode.
+    void showFields();
     /// Stores the rows, the mode and (unless settings were imported) the date stamp.
     void storeFields();
     void clearStockNotes();
@@ -73,7 +72,6 @@ private:
     /// Sets `request` and closes.
     void closeAsking(bool &request);
 
-    ProgramState &state;
     ActiveEdges &edges;
     SetupRequests requests_;
     bool imported_ = false;

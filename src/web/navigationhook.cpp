@@ -1,12 +1,12 @@
 #include "web/navigationhook.h"
 
+#include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/webtabs.h"
 
-NavigationHook::NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent)
+NavigationHook::NavigationHook(WebTabs &tabs, QObject *parent)
     : NavigationPolicy(parent)
-    , tabs(tabs)
-    , state(state) {
+    , tabs(tabs) {
     for (Browser *browser : tabs.browsers())
         browser->setNavigationPolicy(this);
     tabs.broker()->setNavigationPolicy(this);
@@ -38,7 +38,7 @@ bool NavigationHook::WebB_BeforeNavigate(const QString &address) {
 }
 
 void NavigationHook::foldForPage() {
-    if (state.ActiveEdge && !collecting_)
+    if (ActiveEdges::isOn() && !collecting_)
         emit foldRequested();
 }
 

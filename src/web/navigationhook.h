@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "web/navigationpolicy.h"
 
 class WebTabs;
@@ -12,7 +11,7 @@ class WebTabs;
 class NavigationHook : public NavigationPolicy {
     Q_OBJECT
 public:
-    NavigationHook(WebTabs &tabs, ProgramState &state, QObject *parent = nullptr);
+    explicit NavigationHook(WebTabs &tabs, QObject *parent = nullptr);
 
     bool allowNavigation(Browser &browser, const QString &address) override;
 
@@ -42,7 +41,6 @@ private:
     bool divertToNewWindow(const QString &address);
 
     WebTabs &tabs;
-    ProgramState &state;
     bool openInNewWindow_ = false;
     bool captureNextAddress_ = false;
     bool collecting_ = false;

@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
+WebAreaWidget::WebAreaWidget(QWidget *parent)
     : QWidget(parent)
     , TabWeb_(new QTabWidget(this))
     , tabRow_(TabWeb_->tabBar()) {
@@ -36,7 +36,7 @@ WebAreaWidget::WebAreaWidget(ProgramState &state, QWidget *parent)
     WebB_->hide();
     // Created after the controls, so they outlive the browsers whose events they follow.
     tabs_ = new WebTabs(*this, this);
-    hook_ = new NavigationHook(*tabs_, state, this);
+    hook_ = new NavigationHook(*tabs_, this);
     commands_ = new BrowserCommands(*tabs_, this);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QVector>
 #include <QWidget>
 
@@ -19,7 +17,7 @@ class WebTabs;
 class WebAreaWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit WebAreaWidget(ProgramState &state, QWidget *parent = nullptr);
+    explicit WebAreaWidget(QWidget *parent = nullptr);
 
     QTabWidget *TabWeb() const { return TabWeb_; }
     const QVector<Browser *> &TWeb() const { return TWeb_; }

@@ -16,6 +16,7 @@
 #include "colours/frmcolor.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
+#include "portfolio/portfoliocontroller.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
@@ -191,7 +192,7 @@ void BrowserSetupLinkTest::switchingActiveEdgesOffBringsThePanelsBack() {
         dialog->cmdOK[0]->click();
     });
     clickSetup();
-    QVERIFY(!window->state.ActiveEdge);
+    QVERIFY(!ActiveEdges::isOn());
     QVERIFY(window->fraRight->isVisible());
     QVERIFY(window->List1->isVisible() && window->txtStock->isVisible());
     // Laid out again: the tabs make room for the stock column.
@@ -210,8 +211,8 @@ void BrowserSetupLinkTest::importedRowsAndModeHoldOnceTheDialogCloses() {
     clickSetup();
     QCOMPARE(settings().read(Setting::MinPortSize()), QString("6"));
     QCOMPARE(settings().read(Setting::AEMode()), QString("Click"));
-    QCOMPARE(window->state.MinPortSize, 6);
-    QCOMPARE(window->state.AEMode, QString("Click"));
+    QCOMPARE(PortfolioController::minPortSize(), 6);
+    QCOMPARE(ActiveEdges::mode(), QString("Click"));
 }
 
 void BrowserSetupLinkTest::emptyStoreColours() {

@@ -484,7 +484,7 @@ void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
 }
 
 void MainWindowTest::leftEdgeOverTheFoldedStockColumnBringsItBack() {
-    window->state.ActiveEdge = true;
+    settings().setFlag(Setting::ActiveEdge(), true);
     window->edges->fold();
     QVERIFY(!window->List1->isVisible());
     // The window's left edge, where the folded list was: the column's bare surface lies there.

@@ -322,7 +322,7 @@ void tst_Startup::storedValuesOutOfRange() {
     QVERIFY(window->rect().contains(window->fraRight->geometry().topLeft()));
     QVERIFY(window->fraRight->geometry().right() <= window->rect().right() + 1);
     QVERIFY(window->List1->height() >= Twips::toPixels(4 * window->portfolios->listRowHeight()));
-    QCOMPARE(window->state.MinPortSize, 4);
+    QCOMPARE(PortfolioController::minPortSize(), 4);
     QCOMPARE(window->List1->font().pointSizeF(), 8.0);
 }
 

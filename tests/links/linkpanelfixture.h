@@ -3,7 +3,6 @@
 #include "testmain.h"
 
 #include "base/clicklabel.h"
-#include "base/programstate.h"
 #include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
@@ -28,7 +27,7 @@ public:
     LinkPanelFixture()
         : multiLinks(labels, {}, nullptr, *this)
         , dispatcher(*this, multiLinks)
-        , mouse(dispatcher, *this, multiLinks, state) {
+        , mouse(dispatcher, *this, multiLinks) {
         window.resize(900, 600);
         column->enableControls();
         area->TabWeb()->setEnabled(true);
@@ -90,11 +89,10 @@ public:
     void startCustomDrag(int slot) override { calls << QString("startCustomDrag:%1").arg(slot); }
 
     QWidget window;
-    ProgramState state;
-    StockColumnWidget *column = new StockColumnWidget(state, &window);
+    StockColumnWidget *column = new StockColumnWidget(&window);
     QLineEdit *txtStock = TestSupport::named<QLineEdit>(column, "txtStock");
     QListWidget *List1 = TestSupport::named<QListWidget>(column, "List1");
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebAreaWidget *area = new WebAreaWidget(&window);
     WebTabs &tabs = *area->tabs();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
     QMap<int, ClickLabel *> labels;

@@ -43,7 +43,6 @@ void setNote(const QString &ticker, const QString &text) {
 /// at its first-start size, with the status line its hints go to.
 struct StockColumn {
     QWidget window;
-    ProgramState state;
     StockColumnWidget *part = nullptr;
     QLineEdit *txtStock = nullptr;
     QListWidget *List1 = nullptr;
@@ -61,7 +60,7 @@ struct StockColumn {
     int edgeRestarts = 0;
 
     explicit StockColumn(int current = 1) {
-        part = new StockColumnWidget(state, &window);
+        part = new StockColumnWidget(&window);
         txtStock = TestSupport::named<QLineEdit>(part, "txtStock");
         List1 = TestSupport::named<QListWidget>(part, "List1");
         lblPort = TestSupport::named<ClickLabel>(part, "lblPort");
@@ -283,7 +282,7 @@ void TestPortfolioController::entryDateNote() {
     if (!existing.isEmpty())
         setNote("IBM", existing);
     StockColumn column;
-    column.state.StampTickDate = stamp;
+    settings().setNumber(Setting::TickDate(), stamp ? 1 : 0);
 
     column.type("ibm");
 
@@ -878,7 +877,7 @@ void TestPortfolioController::hoverStatus() {
     StockColumn column;
     column.show();
     column.lastLink = lastLink;
-    column.state.ActiveEdge = activeEdge;
+    settings().setFlag(Setting::ActiveEdge(), activeEdge);
     column.lblStat->setFixedWidth(barWidth);
     column.WebStatus->setText("unchanged");
     const int rowPixels = column.controller->listRowHeight() / 15;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -19,8 +18,7 @@ struct WebAreaWindow {
     }
 
     QWidget window;
-    ProgramState state;
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebAreaWidget *area = new WebAreaWidget(&window);
     WebTabs &tabs = *area->tabs();
     Browser *WebB = area->WebB();
 };

@@ -4,7 +4,6 @@
 
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
-#include "base/programstate.h"
 #include "base/settingsstore.h"
 #include "tools/frmabout.h"
 #include "tools/frmuser.h"
@@ -70,10 +69,9 @@ void tst_FrmAbout::pathsOpenTheirFolders() {
 }
 
 void tst_FrmAbout::browserSetupOpensIt() {
-    ProgramState state;
     QWidget window;
-    ActiveEdges edges(state, {new QWidget(&window)}, {new QWidget(&window)});
-    frmUser setup(state, edges, false, &window);
+    ActiveEdges edges({new QWidget(&window)}, {new QWidget(&window)});
+    frmUser setup(edges, false, &window);
     setup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
     QCOMPARE(setup.cmdAbout->text(), "&About...");

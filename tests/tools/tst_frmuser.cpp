@@ -5,11 +5,11 @@
 
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
-#include "base/programstate.h"
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
+#include "portfolio/portfoliocontroller.h"
 #include "portfolio/tickernotes.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
@@ -110,7 +110,6 @@ private:
     void open(bool linksLocked = false);
     void type(const QString &text);
 
-    ProgramState state;
     std::unique_ptr<QWidget> window;
     QWidget *fraRight = nullptr;
     QWidget *fraLeft = nullptr;
@@ -121,11 +120,10 @@ private:
 
 void TestFrmUser::init() {
     TestSupport::freshHome();
-    state = ProgramState();
     window = std::make_unique<QWidget>();
     fraRight = new QWidget(window.get());
     fraLeft = new QWidget(window.get());
-    edges = new ActiveEdges(state, {fraRight}, {fraLeft}, window.get());
+    edges = new ActiveEdges({fraRight}, {fraLeft}, window.get());
     window->show();
     prompts = std::make_unique<ScriptedPrompts>();
 }
@@ -137,7 +135,7 @@ void TestFrmUser::cleanup() {
 }
 
 void TestFrmUser::open(bool linksLocked) {
-    dialog = std::make_unique<frmUser>(state, *edges, linksLocked, window.get());
+    dialog = std::make_unique<frmUser>(*edges, linksLocked, window.get());
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 }
@@ -202,9 +200,10 @@ void TestFrmUser::loadShowsTheCurrentValues() {
     QFETCH(int, option);
     if (!tickDate.isEmpty())
         settings().setText({"Settings", "TickDate", QString()}, tickDate);
-    state.MinPortSize = rows;
-    state.ActiveEdge = activeEdge;
-    state.AEMode = mode;
+    settings().setNumber(Setting::MinPortSize(), rows);
+    settings().setFlag(Setting::ActiveEdge(), activeEdge);
+    settings().setText(Setting::AEMode(), mode);
+    const QString edgesStored = settings().read({"Settings", "ActiveEdge", "unset"});
     open();
     QTEST(dialog->chkTDS->isChecked(), "stamp");
     QCOMPARE(dialog->txtMinPort->text(), QString::number(rows));
@@ -212,7 +211,7 @@ void TestFrmUser::loadShowsTheCurrentValues() {
     QVERIFY(dialog->optAEMode[option]->isChecked());
     QCOMPARE(dialog->requests().layout || dialog->requests().help, false);
     // Loading switches nothing on.
-    QCOMPARE(settings().read({"Settings", "ActiveEdge", "unset"}), QString("unset"));
+    QCOMPARE(settings().read({"Settings", "ActiveEdge", "unset"}), edgesStored);
 }
 
 void TestFrmUser::rowsBoxKeepsItsLeadingNumber_data() {
@@ -239,7 +238,7 @@ void TestFrmUser::rowsBoxKeepsItsLeadingNumber() {
     QCOMPARE(dialog->txtMinPort->text(), shown);
     dialog->cmdOK[0]->click();
     QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), shown);
-    QCOMPARE(state.MinPortSize, shown.toInt());
+    QCOMPARE(PortfolioController::minPortSize(), shown.toInt());
 }
 
 void TestFrmUser::everyWayOfClosingStoresTheValues_data() {
@@ -251,7 +250,7 @@ void TestFrmUser::everyWayOfClosingStoresTheValues_data() {
 
 void TestFrmUser::everyWayOfClosingStoresTheValues() {
     QFETCH(int, way);
-    state.AEMode = "Auto";
+    settings().setText(Setting::AEMode(), "Auto");
     open();
     dialog->chkTDS->click();
     dialog->optAEMode[1]->click();
@@ -266,9 +265,9 @@ void TestFrmUser::everyWayOfClosingStoresTheValues() {
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString("1"));
     QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), QString("12"));
     QCOMPARE(settings().text({"Settings", "AEMode", QString()}), QString("Click"));
-    QVERIFY(state.StampTickDate);
-    QCOMPARE(state.MinPortSize, 12);
-    QCOMPARE(state.AEMode, QString("Click"));
+    QVERIFY(PortfolioController::stampsTickDates());
+    QCOMPARE(PortfolioController::minPortSize(), 12);
+    QCOMPARE(ActiveEdges::mode(), QString("Click"));
     // Closed with Active Edges off, both panels show.
     QVERIFY(fraRight->isVisibleTo(window.get()) && fraLeft->isVisibleTo(window.get()));
 }
@@ -368,8 +367,8 @@ void TestFrmUser::importWithoutAFileSaysSo() {
 }
 
 void TestFrmUser::exportHoldsTheDialogsFields() {
-    state.MinPortSize = 4;
-    state.AEMode = "Auto";
+    settings().setNumber(Setting::MinPortSize(), 4);
+    settings().setText(Setting::AEMode(), "Auto");
     open();
     type("9");
     dialog->optAEMode[1]->click();
@@ -393,7 +392,6 @@ void TestFrmUser::exportThenImportKeepsEverySetting() {
     store.setText(Setting::AEMode(), "Auto");
     store.setNumber(Setting::ColorFore("TE"), -2147483640);
     store.setNumber(Setting::WindowTop("frmMain"), 1200);
-    state.MinPortSize = 6;
     open();
     dialog->cmdOK[5]->click();
     const Pairs before = bothSectionsWithout({});
@@ -412,8 +410,8 @@ void TestFrmUser::exportThenImportKeepsEverySetting() {
     QCOMPARE(store.text({"frmMain", "Top", QString()}), QString("1200"));
     QCOMPARE(dialog->txtMinPort->text(), QString("6"));
     QVERIFY(dialog->optAEMode[0]->isChecked());
-    QCOMPARE(state.MinPortSize, 6);
-    QCOMPARE(state.AEMode, QString("Auto"));
+    QCOMPARE(PortfolioController::minPortSize(), 6);
+    QCOMPARE(ActiveEdges::mode(), QString("Auto"));
 }
 
 // Before each import the store holds PortName1 and PortName2; a file's own date stamp holds.
@@ -496,7 +494,7 @@ void TestFrmUser::importMessages() {
     dialog->close();
     // An import's own date stamp holds and is shown; without one the dialog's is stored.
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString(closed ? "1" : "0"));
-    QCOMPARE(state.StampTickDate, closed);
+    QCOMPARE(PortfolioController::stampsTickDates(), closed);
 }
 
 void TestFrmUser::importOfAFileWithoutSettingsSaysWhich_data() {
@@ -661,14 +659,14 @@ void TestFrmUser::activeEdgesSwitch() {
     open();
     QTimer *timAE = edges->edgeTimer();
     dialog->chkActive->click();
-    QVERIFY(state.ActiveEdge);
+    QVERIFY(ActiveEdges::isOn());
     QCOMPARE(settings().text({"Settings", "ActiveEdge", QString()}), QString("True"));
     QVERIFY(timAE->isActive());
     QVERIFY(!dialog->requests().layout);
 
     edges->fold();
     dialog->chkActive->click();
-    QVERIFY(!state.ActiveEdge);
+    QVERIFY(!ActiveEdges::isOn());
     QCOMPARE(settings().text({"Settings", "ActiveEdge", QString()}), QString("False"));
     QVERIFY(dialog->requests().layout);
     QVERIFY(!fraRight->isVisibleTo(window.get()));

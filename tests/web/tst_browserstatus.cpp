@@ -172,7 +172,7 @@ private slots:
                 [&](const QString &a) { frames << a; });
         QVERIFY(fx->open(fx->TWeb[0], "/a"));
         fx->area->hook()->setCollecting(true);
-        fx->state.ActiveEdge = true;
+        settings().setFlag(Setting::ActiveEdge(), true);
         fx->TWeb[0]->navigate(fx->address("/b"));
         QVERIFY(fx->TWeb[0]->waitUntilComplete());
         QCOMPARE(frames.size(), 1);
@@ -192,7 +192,7 @@ private slots:
     }
     void navigationFoldsPanels() {
         QFETCH(bool, broker);
-        fx->state.ActiveEdge = true;
+        settings().setFlag(Setting::ActiveEdge(), true);
         QVERIFY(fx->open(broker ? fx->WebB : fx->TWeb[3], "/a"));
         QVERIFY(!fx->fraRight->isVisible());
         QVERIFY(!fx->fraLeft->isVisible());

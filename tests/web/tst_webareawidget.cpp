@@ -2,7 +2,6 @@
 
 #include "fittedbrowser.h"
 
-#include "base/programstate.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
 #include "web/webtabs.h"
@@ -18,7 +17,6 @@ class TestWebAreaWidget : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<QWidget> window;
-    ProgramState state;
     WebAreaWidget *area = nullptr;
 
     QRect inWindow(const QWidget *widget) const {
@@ -28,10 +26,9 @@ private:
 private slots:
     void init() {
         TestSupport::freshHome();
-        state = ProgramState();
         window = std::make_unique<QWidget>();
         window->resize(667, 567);
-        area = new WebAreaWidget(state, window.get());
+        area = new WebAreaWidget(window.get());
         area->setGeometry(74, 27, 519, 510);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -303,7 +303,7 @@ private slots:
     }
     void pressFoldsPanelsWhenActiveEdgesIsOn() {
         QFETCH(bool, activeEdge);
-        fx->state.ActiveEdge = activeEdge;
+        settings().setFlag(Setting::ActiveEdge(), activeEdge);
         fx->edges().restartEdgeTimer();
         QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(0));
         QCOMPARE(fx->fraRight->isVisible(), !activeEdge);

@@ -3,7 +3,7 @@
 #include "fixtureserver.h"
 #include "testmain.h"
 
-#include "base/programstate.h"
+#include "base/settingsstore.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
@@ -77,12 +77,11 @@ struct WebWorkspaceFixture {
 
     const FixtureServer &server;
     QWidget window;
-    ProgramState state;
     QFrame *fraLeft = new QFrame(&window);
     QLabel *txtStock = new QLabel("ticker", &window);
     QFrame *fraRight = new QFrame(&window);
     NavButtonBar *picNav = new NavButtonBar(&window);
-    WebAreaWidget *area = new WebAreaWidget(state, &window);
+    WebAreaWidget *area = new WebAreaWidget(&window);
     QTabWidget *TabWeb = TestSupport::named<QTabWidget>(area, "TabWeb");
     QVector<Browser *> TWeb = browsers();
     Browser *WebB = TestSupport::named<Browser>(area, "WebB");
@@ -90,7 +89,7 @@ struct WebWorkspaceFixture {
     QLabel *lblStat = new QLabel(&window);
     QLabel *padlock = new QLabel("lock", &window);
     BrowserStatus *status = new BrowserStatus(tabs(), WebStatus, lblStat, padlock, &window);
-    ActiveEdges *activeEdges = new ActiveEdges(state, {fraRight}, {fraLeft, txtStock}, &window);
+    ActiveEdges *activeEdges = new ActiveEdges({fraRight}, {fraLeft, txtStock}, &window);
     int relayouts = 0;
     QStringList tips;
     bool exposed = false;
