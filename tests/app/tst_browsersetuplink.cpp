@@ -3,6 +3,7 @@
 #include "mainwindowrun.h"
 #include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
+#include "setupcontrols.h"
 #include "testfiles.h"
 #include "uitestmain.h"
 #include "whenopen.h"
@@ -14,9 +15,9 @@
 #include "base/twips.h"
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
+#include "portfolio/portfoliocontroller.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
-#include "portfolio/portfoliocontroller.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"
@@ -124,7 +125,7 @@ void BrowserSetupLinkTest::helpOpensInTheCurrentTabBehindTheBroker() {
     start();
     WebTabs *tabs = window->webArea->tabs();
     tabs->bringBrokerToFront();
-    onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[2]->click(); });
+    onModal<frmUser>([](frmUser *dialog) { SetupControls::cmdOK(dialog, 2)->click(); });
     clickSetup();
     QVERIFY(!tabs->brokerInFront());
     QVERIFY(server.waitForRequest("/help.html", WaitMs));
@@ -136,8 +137,8 @@ void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
     start();
     const QString shown = window->currentBrowser()->currentAddress();
     onModal<frmUser>([](frmUser *dialog) {
-        QTest::mouseClick(dialog->Label5, Qt::LeftButton, Qt::NoModifier,
-                          dialog->Label5->rect().center());
+        auto *label = TestSupport::named<ClickLabel>(dialog, "Label5");
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     });
     clickSetup();
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened, QList<QUrl>{QUrl("mailto:help@tallyglass.test")},
@@ -150,8 +151,8 @@ void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
 void BrowserSetupLinkTest::tellAFriendOpensTheSiteScript() {
     start();
     onModal<frmUser>([](frmUser *dialog) {
-        QTest::mouseClick(dialog->Label6, Qt::LeftButton, Qt::NoModifier,
-                          dialog->Label6->rect().center());
+        auto *label = TestSupport::named<ClickLabel>(dialog, "Label6");
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     });
     clickSetup();
     QVERIFY(server.waitForRequest("/cgi-bin/tellfriend.cgi", WaitMs));
@@ -168,7 +169,7 @@ void BrowserSetupLinkTest::changedColoursShowAtOnce() {
             colours->cmdFore[1]->click();
             colours->cmdOK->click();
         });
-        dialog->cmdOK[1]->click();
+        SetupControls::cmdOK(dialog, 1)->click();
     });
     clickSetup();
     QCOMPARE(settings().read("Colors", "bTL", QString()), QString("255"));
@@ -188,8 +189,8 @@ void BrowserSetupLinkTest::switchingActiveEdgesOffBringsThePanelsBack() {
     window->edges->Form_MouseMove(width - 10, width, Qt::NoButton);
     QVERIFY(window->fraRight->isVisible());
     onModal<frmUser>([](frmUser *dialog) {
-        dialog->chkActive->click();
-        dialog->cmdOK[0]->click();
+        TestSupport::named<QCheckBox>(dialog, "chkActive")->click();
+        SetupControls::cmdOK(dialog, 0)->click();
     });
     clickSetup();
     QVERIFY(!ActiveEdges::isOn());
@@ -207,7 +208,7 @@ void BrowserSetupLinkTest::importedRowsAndModeHoldOnceTheDialogCloses() {
                                    ">>>>Settings>><<MinPortSize<<>>6<<<<\r\n"
                                    ">>>>Settings>><<AEMode<<>>Click<<<<\r\n"));
     start();
-    onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[6]->click(); });
+    onModal<frmUser>([](frmUser *dialog) { SetupControls::cmdOK(dialog, 6)->click(); });
     clickSetup();
     QCOMPARE(settings().read(Setting::MinPortSize()), QString("6"));
     QCOMPARE(settings().read(Setting::AEMode()), QString("Click"));

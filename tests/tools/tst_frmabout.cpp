@@ -74,7 +74,8 @@ void tst_FrmAbout::browserSetupOpensIt() {
     frmUser setup(edges, false, &window);
     setup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
-    QCOMPARE(setup.cmdAbout->text(), "&About...");
+    auto *cmdAbout = TestSupport::named<QPushButton>(&setup, "cmdAbout");
+    QCOMPARE(cmdAbout->text(), "&About...");
     QString title;
     TestSupport::whenOpen([&title] {
         auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
@@ -84,7 +85,7 @@ void tst_FrmAbout::browserSetupOpensIt() {
         about->accept();
         return true;
     });
-    QTest::mouseClick(setup.cmdAbout, Qt::LeftButton);
+    QTest::mouseClick(cmdAbout, Qt::LeftButton);
     QCOMPARE(title, "About Ferncastle");
     // Browser Setup stays open behind it.
     QVERIFY(setup.isVisible());
