@@ -66,10 +66,6 @@ void PortfolioController::addFirstStartTickers() {
     PortfolioStore::setStockText(1, PortfolioStore::format(tickers));
 }
 
-bool PortfolioController::stampsTickDates() {
-    return settings().number(Setting::TickDate()) == 1;
-}
-
 int PortfolioController::minPortSize() {
     return MinPortSize::orDefault(settings().number(Setting::MinPortSize()));
 }
@@ -296,7 +292,7 @@ void PortfolioController::addTickers(const QStringList &tickers) {
     if (selected >= 0)
         list_.selectRow(int(list_.rows().indexOf(selectedTicker)));
     hovered_ = {};
-    if (stampsTickDates())
+    if (TickerNotes::stampsNewTickers())
         TickerNotes::stampDates(added, QDate::currentDate());
     storeList();
 }

@@ -34,8 +34,6 @@ public:
     /// The first start's tickers, in the list and as portfolio #1's stored list.
     void addFirstStartTickers();
 
-    /// New tickers get a dated note ("TickDate" 1).
-    static bool stampsTickDates();
     /// The fewest list rows the window's layout keeps ("MinPortSize", 4 when out of range).
     static int minPortSize();
 

@@ -12,6 +12,7 @@
 #include "portfolio/tickerfile.h"
 #include "portfolio/tickerfiletext.h"
 #include "portfolio/tickerimportplan.h"
+#include "portfolio/tickernotes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,7 +110,7 @@ void PortfolioFileCommands::importFile() {
     if (preview.exec() != QDialog::Accepted)
         return;
     const TickerImportPlan &plan = preview.plan();
-    const bool stamp = PortfolioController::stampsTickDates();
+    const bool stamp = TickerNotes::stampsNewTickers();
     plan.apply([this, current, stamp](int portfolio, const QStringList &tickers) {
         if (portfolio == current)
             portfolios_->addTickers(tickers);

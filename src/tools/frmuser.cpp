@@ -206,7 +206,7 @@ void frmUser::load(bool linksLocked) {
 }
 
 void frmUser::showFields() {
-    chkTDS->setChecked(PortfolioController::stampsTickDates());
+    chkTDS->setChecked(TickerNotes::stampsNewTickers());
     txtMinPort->setText(QString::number(PortfolioController::minPortSize()));
     optAEMode[ActiveEdges::mode() == "Auto" ? 0 : 1]->setChecked(true);
 }

@@ -273,7 +273,7 @@ void TestFrmUser::everyWayOfClosingStoresTheValues() {
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString("1"));
     QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), QString("12"));
     QCOMPARE(settings().text({"Settings", "AEMode", QString()}), QString("Click"));
-    QVERIFY(PortfolioController::stampsTickDates());
+    QVERIFY(TickerNotes::stampsNewTickers());
     QCOMPARE(PortfolioController::minPortSize(), 12);
     QCOMPARE(ActiveEdges::mode(), QString("Click"));
     // Closed with Active Edges off, both panels show.
@@ -502,7 +502,7 @@ void TestFrmUser::importMessages() {
     dialog->close();
     // An import's own date stamp holds and is shown; without one the dialog's is stored.
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString(closed ? "1" : "0"));
-    QCOMPARE(PortfolioController::stampsTickDates(), closed);
+    QCOMPARE(TickerNotes::stampsNewTickers(), closed);
 }
 
 void TestFrmUser::importOfAFileWithoutSettingsSaysWhich_data() {
