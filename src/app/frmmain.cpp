@@ -157,8 +157,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
     connect(portfolios->stockListMenu(), &StockListMenu::tickerScanChosen, this,
             &frmMain::mnuImptTick_Click);
-    connect(new PortfolioFileCommands(portfolios, this),
-            &PortfolioFileCommands::hintRequested, this, &frmMain::ShowTip);
+    connect(new PortfolioFileCommands(portfolios, this), &PortfolioFileCommands::hintRequested,
+            this, &frmMain::ShowTip);
 
     WebTabs *tabs = webArea->tabs();
     BrowserCommands *commands = webArea->commands();
@@ -211,8 +211,8 @@ void frmMain::lbllink_Click(int index) {
 
 void frmMain::createWorkspace() {
     new BrowserStatus(*webArea->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
-    edges = new ActiveEdges({fraRight},
-                            {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this);
+    edges = new ActiveEdges({fraRight}, {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1},
+                            this);
     edges->watchSurface(this);
     multiLinkBlinker = new LinkBlinker(lbllink.value(LinkCatalogue::MultiLink), this);
     Timer3 = webArea->tabs()->autoRefresh()->timer();

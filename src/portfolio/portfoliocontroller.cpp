@@ -12,6 +12,7 @@
 #include "colours/colourkeys.h"
 #include "portfolio/fontsizeanswer.h"
 #include "portfolio/portfolioclipboard.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
 #include "portfolio/stockcolumnwidget.h"

@@ -7,6 +7,7 @@
 #include "portfolio/importtickersdialog.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/portfoliofilewriter.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/stocklistmenu.h"
 #include "portfolio/tickerfile.h"

@@ -2,6 +2,7 @@
 
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
+#include "portfolio/portfoliokeys.h"
 
 #include <QSet>
 

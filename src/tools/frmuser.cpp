@@ -9,11 +9,13 @@
 #include "base/settingsstore.h"
 #include "colours/frmcolor.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/tickernotes.h"
 #include "tools/frmabout.h"
 #include "tools/importmessages.h"
 #include "tools/settingstransfer.h"
 #include "web/activeedges.h"
+#include "web/webkeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -73,8 +73,7 @@ void ActiveEdges::Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButt
     if (!isOn())
         return;
     const QString followed = mode();
-    const bool follows =
-        followed == "Auto" || (followed == "Click" && (buttons & Qt::LeftButton));
+    const bool follows = followed == "Auto" || (followed == "Click" && (buttons & Qt::LeftButton));
     if (!follows)
         return;
     if (xTwips > windowWidthTwips - RightEdgeTwips) {

@@ -16,6 +16,7 @@
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
 #include "web/activeedges.h"

@@ -12,6 +12,7 @@
 #include "fixtureserver.h"
 #include "links/linkcatalogue.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "scriptedprompts.h"
 #include "web/activeedges.h"

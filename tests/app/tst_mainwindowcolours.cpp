@@ -7,6 +7,7 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "colours/contrast.h"
+#include "portfolio/portfoliokeys.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -11,6 +11,7 @@
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
 #include "wizard/frmwiz.h"

@@ -11,6 +11,7 @@
 #include "base/twips.h"
 #include "base/windowposition.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "web/browser.h"
 
 #include <QDir>

@@ -4,6 +4,8 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
+#include "portfolio/portfoliokeys.h"
+#include "web/webkeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,11 +268,10 @@ private slots:
         QTest::newRow("NewValue") << Values() << Values{aol} << false
                                   << QStringList{"Settings/Stocks3"};
         QTest::newRow("SameValueAgain") << Values{aol} << Values{aol} << false << QStringList();
-        QTest::newRow("OtherValue") << Values{aol} << Values{ibm} << false
-                                    << QStringList{"Settings/Stocks3"};
-        QTest::newRow("EmptyWhereNoneWas")
-            << Values() << Values{{"Settings", "Stocks3", ""}} << false
-            << QStringList{"Settings/Stocks3"};
+        QTest::newRow("OtherValue")
+            << Values{aol} << Values{ibm} << false << QStringList{"Settings/Stocks3"};
+        QTest::newRow("EmptyWhereNoneWas") << Values() << Values{{"Settings", "Stocks3", ""}}
+                                           << false << QStringList{"Settings/Stocks3"};
         QTest::newRow("Batch") << Values{colour} << Values{aol, colour, ibm, tab} << true
                                << QStringList{"Settings/Stocks3", "Settings/TabLoc"};
         QTest::newRow("BatchUnchanged")

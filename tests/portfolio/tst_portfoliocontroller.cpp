@@ -9,6 +9,7 @@
 #include "colours/colorvalue.h"
 #include "colours/colourkeys.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
 #include "portfolio/stockcolumnwidget.h"

@@ -11,6 +11,7 @@
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/tickernotes.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
@@ -170,7 +171,8 @@ void TestFrmUser::showsEveryControlWithItsText() {
                                     "&Export Settings", "&Import Settings"}));
     QCOMPARE(control<ClickLabel>("Label5")->text(),
              QString("Click here to report any problems, concerns, suggestions or invalid links."));
-    QCOMPARE(control<ClickLabel>("Label6")->text(), QString("Click here to tell others about this browser"));
+    QCOMPARE(control<ClickLabel>("Label6")->text(),
+             QString("Click here to tell others about this browser"));
     QCOMPARE(control<QLabel>("Label2")->text(),
              QString("All data displayed originates from the respective website.  You are "
                      "responsible for any investment decisions you make based on web pages viewed "

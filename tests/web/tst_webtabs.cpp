@@ -7,6 +7,7 @@
 
 #include "base/settingsstore.h"
 #include "web/tabautorefresh.h"
+#include "web/webkeys.h"
 
 #include <QAction>
 #include <QMenu>
