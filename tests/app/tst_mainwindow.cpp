@@ -105,6 +105,8 @@ void MainWindowTest::init() {
     server.setPage("/upd.html", "<html><body>LASTUPD:20240315</body></html>");
     settings().setText(Setting::First(), "OK");
     settings().setText(Setting::CustomT(120), "My Site");
+    // Each test sees the requests of its own window only.
+    server.clearRequests();
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
@@ -340,16 +342,20 @@ void MainWindowTest::indexQuoteTimerRunsFromTheEndOfLoad() {
     QCOMPARE(designed.first()->interval(), 1);
     QVERIFY(!designed.first()->isActive());
 
-    // The first tick comes at once and fetches; the later ones come every minute.
-    QVERIFY(server.waitForRequest("/q"));
-    QList<QString> barQueries;
-    for (const FixtureServer::Request &request : server.requestsFor("/q"))
-        barQueries << request.query;
-    QVERIFY(barQueries.contains("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic"));
+    // The first tick comes at once and fetches; the later ones come every minute. A closed
+    // window's last fetch may still reach the server, so the window's own timer tells.
     const QList<QTimer *> found = window->findChildren<QTimer *>("Timer1");
     QCOMPARE(found.size(), 1);
+    QTRY_COMPARE(found.first()->interval(), 60000);
     QVERIFY(found.first()->isActive());
-    QCOMPARE(found.first()->interval(), 60000);
+    const auto barQueries = [this] {
+        QList<QString> queries;
+        for (const FixtureServer::Request &request : server.requestsFor("/q"))
+            queries << request.query;
+        return queries;
+    };
+    // The start page asks for "/q" as well, maybe first.
+    QTRY_VERIFY(barQueries().contains("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic"));
 }
 
 void MainWindowTest::quoteBarHintGoesToTheStatusLine() {
