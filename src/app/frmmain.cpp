@@ -141,15 +141,6 @@ void frmMain::createDispatch() {
 }
 
 void frmMain::connectParts(LinkPanelMouse *mouse) {
-    portfolios->lastTickerLinkName = [this] {
-        const int index = dispatcher->LastTickerLink();
-        const QString tip = LinkTips.value(index);
-        if (!tip.trimmed().isEmpty())
-            return tip;
-        const ClickLabel *label = lbllink.value(index);
-        return label ? label->text() : QString();
-    };
-    portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
     connect(portfolios, &PortfolioController::lastTickerLinkRequested, this,
             [this] { dispatcher->openForListRow(dispatcher->LastTickerLink()); });
     connect(portfolios, &PortfolioController::hintRequested, this, &frmMain::ShowTip);
@@ -203,6 +194,14 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     const auto tickerLinkUsed = [this](int slot) { dispatcher->setLastTickerLink(slot); };
     connect(customLinks, &CustomLinkPanel::tickerLinkUsed, this, tickerLinkUsed);
     connect(multiLinks, &MultiLinkRecorder::tickerLinkUsed, this, tickerLinkUsed);
+}
+
+QString frmMain::tickerLinkName(int index) const {
+    const QString tip = LinkTips.value(index);
+    if (!tip.trimmed().isEmpty())
+        return tip;
+    const ClickLabel *label = lbllink.value(index);
+    return label ? label->text() : QString();
 }
 
 void frmMain::lbllink_Click(int index) {
@@ -587,6 +586,7 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     EnableLinks();
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
     LoadTipz();
+    portfolios->setLastTickerLinkName(tickerLinkName(dispatcher->LastTickerLink()));
 
     if (firstStart)
         portfolios->addFirstStartTickers();

@@ -118,6 +118,8 @@ public:
     const MainWindowLinkHost &links() const { return *linkHost; }
     /// The one operation that opens every link of the panel.
     void lbllink_Click(int index);
+    /// What the stock list's hover calls ticker link `index`: its hint, else its caption.
+    QString tickerLinkName(int index) const;
     /// Sends the broker browser behind the tabs and clears BrokerInFront.
     void sendBrokerBehind();
 

@@ -77,6 +77,10 @@ void MainWindowLinkHost::repaintWindow() {
     window_.repaint();
 }
 
+void MainWindowLinkHost::lastTickerLinkChanged(int index) {
+    window_.portfolios->setLastTickerLinkName(window_.tickerLinkName(index));
+}
+
 void MainWindowLinkHost::runBrowserCommand(int index) {
     BrowserCommands *commands = window_.webArea->commands();
     if (index == LinkCatalogue::Navigate)

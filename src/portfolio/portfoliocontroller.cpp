@@ -319,7 +319,8 @@ void PortfolioController::List1_MouseMove(int y) {
     // The edges belong to the web area, out of this side's reach; their switch is stored.
     if (settings().flag(Setting::ActiveEdge()))
         emit userActive();
-    if ((progressShowing && progressShowing()) || ListRowHeight <= 0)
+    // The window's status line holds hints back while a load shows its progress.
+    if (ListRowHeight <= 0)
         return;
     const int row = Twips::fromPixels(y) / ListRowHeight + list_.topRow();
     if (row < 0 || row >= list_.count()) {
@@ -332,8 +333,7 @@ void PortfolioController::List1_MouseMove(int y) {
     if (!sameRow)
         hovered_ = {row, ticker, TickerNotes::note(ticker), QString()};
     const QString &note = hovered_.note;
-    const QString name = lastTickerLinkName ? lastTickerLinkName() : QString();
-    QString status = "( Link : " + name + " )   " + ticker;
+    QString status = "( Link : " + lastTickerLinkName_ + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
     if (status != hovered_.described) {

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 class ClickLabel;
 class QAction;
@@ -37,16 +36,12 @@ public:
     /// The fewest list rows the window's layout keeps ("MinPortSize", 4 when out of range).
     static int minPortSize();
 
-    // Queries the window answers.
-    /// The name of the last ticker link, for the hover's status text.
-    std::function<QString()> lastTickerLinkName;
-    /// Whether the progress bar shows a load; the hover keeps quiet then.
-    std::function<bool()> progressShowing;
-
     /// `CurrentPortfolio`: the portfolio shown in the stock list, 1..10.
     int currentPortfolio() const { return CurrentPortfolio; }
     /// Takes `portfolio` as the current one without loading it; a selector click loads.
     void setCurrentPortfolio(int portfolio) { CurrentPortfolio = portfolio; }
+    /// The name of the ticker link used last, for the hover's status text.
+    void setLastTickerLinkName(const QString &name) { lastTickerLinkName_ = name; }
     /// `ListRowHeight`: twips per stock-list row, for the font in use.
     int listRowHeight() const { return ListRowHeight; }
     /// `PortLabels`: whether the portfolio name label is shown.
@@ -153,6 +148,7 @@ private:
     int ListRowHeight = 210;
     bool PortLabels = true;
     HoveredRow hovered_;
+    QString lastTickerLinkName_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;

@@ -7,6 +7,7 @@
 #include "app/frmmain.h"
 #include "app/indexquotebar.h"
 #include "base/clicklabel.h"
+#include "base/progressbar.h"
 #include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
@@ -48,6 +49,7 @@ private slots:
     void noTickerAsksForOne();
     void rightClickHandsThePageToTheDesktop();
     void listDoubleClickRepeatsTheLastLink();
+    void listHoverNamesTheLastTickerLink();
     void navigationButtonsActOnThePageInFront();
     void navigateLinkTitlesOnlyWhatItOpens_data();
     void navigateLinkTitlesOnlyWhatItOpens();
@@ -61,6 +63,8 @@ private:
     void start();
     void selectRow(const QString &ticker);
     void click(int index, Qt::MouseButton button = Qt::LeftButton);
+    /// The pointer over the stock list's row of `ticker`.
+    void hoverRow(const QString &ticker);
     QStringList quoteQueries() const;
     static QList<frmWiz *> openWizards();
 
@@ -111,6 +115,16 @@ void MainWindowLinksTest::click(int index, Qt::MouseButton button) {
     ClickLabel *label = window->lbllink.value(index);
     QVERIFY(label);
     QTest::mouseClick(label, button, Qt::NoModifier, label->rect().center());
+}
+
+void MainWindowLinksTest::hoverRow(const QString &ticker) {
+    const QList<QListWidgetItem *> found = window->List1->findItems(ticker, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QWidget *rows = window->List1->viewport();
+    const QPoint at = window->List1->visualItemRect(found.first()).center();
+    QMouseEvent move(QEvent::MouseMove, at, rows->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(rows, &move);
 }
 
 QStringList MainWindowLinksTest::quoteQueries() const {
@@ -179,6 +193,25 @@ void MainWindowLinksTest::listDoubleClickRepeatsTheLastLink() {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
     QCOMPARE(quoteQueries().last(), QString("s=aol&d=2b"));
+}
+
+// The hover's status names the link a double-click would repeat: the default one until a
+// ticker link is used.
+void MainWindowLinksTest::listHoverNamesTheLastTickerLink() {
+    start();
+    const auto hint = [](int index) { return LinkCatalogue::instance().entry(index)->tip; };
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgressBarShowing(window->lblStat), WaitMs);
+    hoverRow("AOL");
+    QCOMPARE(window->WebStatus->text(),
+             "( Link : " + hint(LinkDispatcher::DefaultTickerLink) + " )   AOL");
+
+    selectRow("MSFT");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgressBarShowing(window->lblStat), WaitMs);
+    hoverRow("MSFT");
+    QCOMPARE(window->WebStatus->text(), "( Link : " + hint(3) + " )   MSFT");
 }
 
 void MainWindowLinksTest::navigationButtonsActOnThePageInFront() {

@@ -73,6 +73,7 @@ public:
     }
     void setWindowTitle(const QString &title) override { window.setWindowTitle(title); }
     void repaintWindow() override { calls << "repaintWindow"; }
+    void lastTickerLinkChanged(int) override {}
     void runBrowserCommand(int index) override {
         calls << QString("runBrowserCommand:%1").arg(index);
     }

@@ -75,8 +75,7 @@ struct StockColumn {
         WebStatus->setGeometry(0, 120, 200, 14);
         lblStat->setGeometry(0, 140, 1, 16);
         window.resize(200, 700);
-        controller->lastTickerLinkName = [this] { return lastLink == 185 ? "LYC" : "Y!"; };
-        controller->progressShowing = [this] { return ProgressBarShowing(lblStat); };
+        setLastLink(lastLink);
         QObject::connect(controller, &PortfolioController::lastTickerLinkRequested, &window,
                          [this] { linksClicked.append(lastLink); });
         QObject::connect(controller, &PortfolioController::hintRequested, &window,
@@ -92,6 +91,12 @@ struct StockColumn {
         controller->SetPorts();
         controller->applyListFont(8, false);
         controller->lblListNum_Click(current - 1);
+    }
+
+    /// The last ticker link, named to the controller as the link panel would name it.
+    void setLastLink(int link) {
+        lastLink = link;
+        controller->setLastTickerLinkName(link == 185 ? "LYC" : "Y!");
     }
 
     QStringList rows() const {
@@ -877,7 +882,7 @@ void TestPortfolioController::hoverStatus() {
     setNote("AOL", "  ");
     StockColumn column;
     column.show();
-    column.lastLink = lastLink;
+    column.setLastLink(lastLink);
     settings().setFlag(Setting::ActiveEdge(), activeEdge);
     column.lblStat->setFixedWidth(barWidth);
     column.WebStatus->setText("unchanged");
@@ -913,7 +918,7 @@ void TestPortfolioController::openLastLink() {
     StockColumn column;
     column.show();
     QFETCH(int, lastLink);
-    column.lastLink = lastLink;
+    column.setLastLink(lastLink);
     column.select(selected);
 
     if (via == "Enter")
