@@ -103,6 +103,18 @@ private slots:
         QCOMPARE(timAE()->isActive(), right || left);
     }
 
+    // Whoever turns the switch on (Browser Setup, an import), the countdown starts.
+    void switchingOnStartsTheCountdown() {
+        settings().setFlag(Setting::ActiveEdge(), false);
+        QVERIFY(!timAE()->isActive());
+        settings().setFlag(Setting::ActiveEdge(), true);
+        QVERIFY(timAE()->isActive());
+        settings().setText(Setting::AEMode(), "Click");
+        edges->stopEdgeTimer();
+        settings().setText(Setting::AEMode(), "Auto");
+        QVERIFY(!timAE()->isActive());
+    }
+
     void openingOnePanelClosesTheOther() {
         moveTo(2, Qt::NoButton);
         QVERIFY(leftOpen());
