@@ -9,6 +9,7 @@
 #include "app/updatecheck.h"
 #include "base/settingsstore.h"
 #include "web/browser.h"
+#include "web/webkeys.h"
 #include "web/webprofile.h"
 
 #include <QApplication>

@@ -41,8 +41,7 @@ int main(int argc, char **argv) {
     qputenv("TALLYGLASS_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
 
-    ProgramState state;
-    StockColumnWidget column(state);
+    StockColumnWidget column;
     QLineEdit *txtStock = column.txtStock();
     QListWidget *List1 = column.List1();
     PortfolioController &controller = *column.portfolios();

@@ -3,8 +3,7 @@
 // reference run on 2,000 of them.
 
 #include "base/settingsstore.h"
-#include "colours/colourgroups.h"
-#include "colours/colourkeys.h"
+#include "tools/settingregistry.h"
 #include "tools/settingstransfer.h"
 
 #include <QCoreApplication>
@@ -15,9 +14,7 @@
 namespace {
 
 QList<SettingsTransfer::Entry> entries(int count) {
-    QList<SettingKey> keys = Setting::settingsKeys();
-    for (const ColourGroups::Group &group : ColourGroups::all())
-        keys << Setting::ColorFore(group.code) << Setting::ColorBack(group.code);
+    QList<SettingKey> keys = SettingRegistry::all();
     // No programs, so nothing is asked.
     keys.removeIf([](const SettingKey &key) {
         return key.name == Setting::Calculator().name || key.name.startsWith("ExeLink");

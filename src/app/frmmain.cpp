@@ -11,7 +11,6 @@
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
 #include "base/cursors.h"
-#include "base/minportsize.h"
 #include "base/progressbar.h"
 #include "base/promptservice.h"
 #include "base/settingsstore.h"
@@ -130,7 +129,7 @@ void frmMain::createDispatch() {
         new MultiLinkRecorder(*linkPanel_, webControls, multiLinkBlinker, *linkHost, this),
         "multiLinks");
     dispatcher = std::make_unique<LinkDispatcher>(*linkHost, *multiLinks);
-    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, state, this);
+    auto *mouse = new LinkPanelMouse(*dispatcher, *linkHost, *multiLinks, this);
     mouse->attach(*linkPanel_);
     customLinks =
         withName(new CustomLinkPanel(*linkPanel_, *linkHost, *multiLinks, this), "customLinks");
@@ -139,10 +138,6 @@ void frmMain::createDispatch() {
 }
 
 void frmMain::connectParts(LinkPanelMouse *mouse) {
-    portfolios->lastTickerLinkName = [this] {
-        return linkPanel_->linkName(dispatcher->LastTickerLink());
-    };
-    portfolios->progressShowing = [this] { return ProgressBarShowing(lblStat); };
     connect(portfolios, &PortfolioController::lastTickerLinkRequested, this,
             [this] { dispatcher->openForListRow(dispatcher->LastTickerLink()); });
     connect(portfolios, &PortfolioController::hintRequested, this, &frmMain::ShowTip);
@@ -150,8 +145,8 @@ void frmMain::connectParts(LinkPanelMouse *mouse) {
     connect(portfolios, &PortfolioController::userActive, edges, &ActiveEdges::restartEdgeTimer);
     connect(portfolios->stockListMenu(), &StockListMenu::tickerScanChosen, this,
             &frmMain::mnuImptTick_Click);
-    connect(new PortfolioFileCommands(portfolios, state, this),
-            &PortfolioFileCommands::hintRequested, this, &frmMain::ShowTip);
+    connect(new PortfolioFileCommands(portfolios, this), &PortfolioFileCommands::hintRequested,
+            this, &frmMain::ShowTip);
 
     WebTabs *tabs = webArea_->tabs();
     BrowserCommands *commands = webArea_->commands();
@@ -208,16 +203,16 @@ void frmMain::lbllink_Click(int index) {
 
 void frmMain::createWorkspace() {
     new BrowserStatus(*webArea_->tabs(), WebStatus, lblStat, StatusPanel->padlock(), this);
-    edges =
-        withName(new ActiveEdges(state, {fraRight},
-                                 {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1}, this),
-                 "edges");
+    edges = withName(new ActiveEdges({fraRight},
+                                     {fraLeft, lblListNum[0], List1, lblPort, txtStock, Label1},
+                                     this),
+                     "edges");
     edges->watchSurface(this);
     multiLinkBlinker = new LinkBlinker(linkPanel_->label(LinkCatalogue::MultiLink), this);
 }
 
 void frmMain::createStockColumn() {
-    stockColumn_ = new StockColumnWidget(state, this);
+    stockColumn_ = new StockColumnWidget(this);
     Label1 = stockColumn_->Label1();
     txtStock = stockColumn_->txtStock();
     List1 = stockColumn_->List1();
@@ -290,7 +285,7 @@ void frmMain::Form_Resize() {
     input.clientWidth = input.outerWidth - DesignedFrameWidth;
     input.clientHeight = input.outerHeight - DesignedFrameHeight;
     input.rowHeight = portfolios->listRowHeight();
-    input.minPortSize = state.MinPortSize;
+    input.minPortSize = PortfolioController::minPortSize();
     input.portLabels = portfolios->portLabels();
     input.leftVisible = fraLeft->isVisibleTo(this);
     input.rightVisible = fraRight->isVisibleTo(this);
@@ -417,22 +412,15 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     const bool firstStart = store.text(Setting::First()).isEmpty();
     if (firstStart)
         store.setText(Setting::First(), "OK");
-    state.AEMode = store.text(Setting::AEMode());
     step(300);
     RestoreWindowPosition(this, objectName());
-    portfolios->setPortLabels(store.flag(Setting::PortLabels()));
-    portfolios->SetPorts();
+    portfolios->restore();
     ShowBusyCursor();
     ColorConfig();
     step(600);
     restoreCustomLinks();
     for (int slot : LinkCatalogue::BrokerSlots)
         linkPanel_->label(slot)->setText(store.text(Setting::TBroker(slot)));
-    portfolios->applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
-
-    state.StampTickDate = store.number(Setting::TickDate()) == 1;
-    portfolios->setCurrentPortfolio(qBound(1, store.number(Setting::TickerList()), 10));
-    state.MinPortSize = MinPortSize::orDefault(store.number(Setting::MinPortSize()));
     step(900);
 
     DailyUpdateCheck(step);
@@ -442,7 +430,6 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     session_ = std::make_unique<SessionKeeper>(*webArea_->tabs(), linkHost->wizards(), firstStart);
     session_->openFirstPages();
 
-    state.ActiveEdge = store.flag(Setting::ActiveEdge());
     edges->foldAtStartup();
     step(2400);
     step(2700);
@@ -451,11 +438,10 @@ void frmMain::Form_Load(const std::function<void(int)> &progress) {
     portfolios->lblListNum_Click(portfolios->currentPortfolio() - 1);
     linkPanel_->loadTips();
     ShowLinkCheckResults();
+    portfolios->setLastTickerLinkName(linkPanel_->linkName(dispatcher->LastTickerLink()));
 
-    if (firstStart) {
-        portfolios->addTickers({"AOL", "YHOO", "MSFT"});
-        store.setText(Setting::Stocks(1), "AOL|YHOO|MSFT|");
-    }
+    if (firstStart)
+        portfolios->addFirstStartTickers();
     step(3000);
 
     quoteBar->start();
@@ -551,7 +537,7 @@ void frmMain::closeEvent(QCloseEvent *event) {
 }
 
 void frmMain::Form_QueryUnload() {
-    settings().setNumber(Setting::TickerList(), portfolios->currentPortfolio());
+    portfolios->storeCurrentPortfolio();
     SaveWindowPosition(this, objectName());
     settings().setNumber(Setting::WindowMaximized(objectName()), isMaximized() ? 1 : 0);
     if (session_)

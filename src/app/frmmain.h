@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -34,8 +32,9 @@ class WebAreaWidget;
 
 /// The main window: the stock column, the link panels, the web area with the five web tabs and
 /// the broker browser over them, and the status line. It assembles these parts and connects
-/// what they ask for. Its load sequence reads every start-up setting and opens the first pages;
-/// closing it stores the selected portfolio and the window position and ends the process.
+/// what they ask for. Its load sequence has each part restore its settings and opens the first
+/// pages; closing it has the portfolios store theirs, stores the window position and ends the
+/// process.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
@@ -53,9 +52,6 @@ public:
 
     /// Whether the update check had to ask the fallback server, so the new sites come from it.
     bool usedFallbackServer() const { return usedFallbackServer_; }
-
-    /// Program-wide state, shared with the controllers of the window's parts.
-    ProgramState state;
 
     /// The browser of the current tab.
     Browser *currentBrowser() const;

@@ -79,6 +79,10 @@ void MainWindowLinkHost::repaintWindow() {
     window_.repaint();
 }
 
+void MainWindowLinkHost::lastTickerLinkChanged(int index) {
+    window_.portfolios->setLastTickerLinkName(window_.linkPanel().linkName(index));
+}
+
 void MainWindowLinkHost::runBrowserCommand(int index) {
     BrowserCommands *commands = window_.webArea().commands();
     if (index == LinkCatalogue::Navigate)
@@ -88,7 +92,7 @@ void MainWindowLinkHost::runBrowserCommand(int index) {
 }
 
 void MainWindowLinkHost::showBrowserSetup() {
-    frmUser dialog(window_.state, *window_.edges, window_.multiLinks->isCollecting(), &window_);
+    frmUser dialog(*window_.edges, window_.multiLinks->isCollecting(), &window_);
     QObject::connect(&dialog, &frmUser::checkLinksRequested, &dialog, [this, &dialog] {
         const QString ticker = listRows().value(selectedRow()).trimmed();
         frmLinkCheck check(LinkCheckList::build(ticker, QDate::currentDate()),

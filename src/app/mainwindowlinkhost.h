@@ -32,6 +32,7 @@ public:
     QString linkCaption(int index) const override;
     void setWindowTitle(const QString &title) override;
     void repaintWindow() override;
+    void lastTickerLinkChanged(int index) override;
     void runBrowserCommand(int index) override;
 
     void showSiteMenu(const QString &menuName) override;

@@ -6,6 +6,7 @@
 #include "web/browser.h"
 #include "web/navigationrule.h"
 #include "web/restorableaddress.h"
+#include "web/webkeys.h"
 #include "web/webtabs.h"
 #include "wizard/watchwizards.h"
 

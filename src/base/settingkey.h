@@ -11,6 +11,12 @@ struct SettingKey {
     QString section;
     QString name;
     QString defaultText;
+
+    /// "Section/Name": how the store names the key, in SettingsStore::changed too.
+    QString path() const { return pathOf(section, name); }
+    static QString pathOf(const QString &section, const QString &name) {
+        return section + '/' + name;
+    }
 };
 
 /// The stored forms of values: flags as the words True and False, numbers as decimal text, dates
@@ -54,27 +60,33 @@ Q_DECLARE_METATYPE(TextKey)
 Q_DECLARE_METATYPE(FlagKey)
 Q_DECLARE_METATYPE(NumberKey)
 
-/// The registry of every key the program stores. Code reads and writes through these, so a key
-/// and its default are spelt in one place only.
+/// Keys of the program's settings. Code reads and writes through them, so a key and its default
+/// are spelt in one place only. A feature keeps its own keys beside it (portfolio/portfoliokeys.h,
+/// web/webkeys.h, colours/colourkeys.h); the ones here are read or written by parts that cannot
+/// include each other (the link panel, the broker menus, Active Edges and the stock list, the
+/// settings transfer) or by the window itself. The settings transfer's registry
+/// (tools/settingregistry.h) lists them all.
 namespace Setting {
 
 inline constexpr const char *Application = "Tallyglass";
 inline constexpr const char *SettingsSection = "Settings";
 
+/// A key of section "Settings".
+template <typename Value>
+TypedSettingKey<Value> inSettings(const QString &name, const Value &defaultValue) {
+    return {SettingsSection, name, defaultValue};
+}
+inline TextKey inSettings(const QString &name) {
+    return inSettings(name, QString());
+}
+/// `word` followed by the slot number, as slotted keys are named.
+inline QString slotted(const char *word, int slot) {
+    return QString::fromLatin1(word) + QString::number(slot);
+}
+
 TextKey First();
 TextKey LastUpd();
 TextKey LastUpdated();
-NumberKey TickerList();
-NumberKey MinPortSize();
-FlagKey PortLabels();
-TextKey PortName(int portfolio);
-TextKey Stocks(int portfolio);
-NumberKey FontSize();
-FlagKey FontBold();
-/// 1 stamps new tickers with a dated note; any other number does not.
-NumberKey TickDate();
-/// The folder the last portfolio file was imported from or exported to.
-TextKey PortFileFolder();
 TextKey Custom(int slot);
 TextKey CustomT(int slot);
 NumberKey CustomF(int slot);
@@ -87,17 +99,10 @@ TextKey LBroker(int slot);
 TextKey FRT();
 TextKey RBRT();
 TextKey NewLinks();
-NumberKey TabLoc();
-TextKey TabName(int tab);
-FlagKey AutoRefresh(int tab);
-TextKey DefaultWeb(int tab);
-TextKey NAV(int entry);
 FlagKey ActiveEdge();
 TextKey AEMode();
 /// Calculator program to run for the "Calculator" link; empty means the first usual one found.
 TextKey Calculator();
-/// Every start reopens the pages and Watch Wizards of the last run, without asking.
-FlagKey RestoreSession();
 
 /// The custom link slots as their keys number them.
 inline constexpr int FirstCustomSlot = 101;
@@ -106,9 +111,9 @@ inline constexpr int LastCustomSlot = 170;
 /// "EWin" and "ExeLink" followed by the slot number.
 QList<SettingKey> customLinkKeys(int slot);
 
-/// Every key of section "Settings" the program stores, each slot of the slotted ones (portfolio
-/// 1..10, link slot 87, 90 and 101..170, tab 0..4, history entry 1..40).
-QList<SettingKey> settingsKeys();
+/// The keys of section "Settings" declared here, each slot of the slotted ones (link slot 87, 90
+/// and 101..170).
+QList<SettingKey> baseSettingsKeys();
 
 /// Window position keys, in twips, in the section named after the window ("frmMain", "frmWiz").
 NumberKey WindowTop(const QString &window);

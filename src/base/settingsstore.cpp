@@ -117,14 +117,14 @@ void SettingsStore::resetInstance() {
 
 QString SettingsStore::read(const QString &section, const QString &key,
                             const QString &defaultValue) const {
-    const QString path = section + '/' + key;
+    const QString path = SettingKey::pathOf(section, key);
     if (!settings_->contains(path))
         return defaultValue;
     return variantText(settings_->value(path));
 }
 
 bool SettingsStore::change(const QString &section, const QString &key, const QString &value) {
-    const QString path = section + '/' + key;
+    const QString path = SettingKey::pathOf(section, key);
     // Each sync rewrites the whole file; start-up stores several values unchanged.
     if (settings_->contains(path) && variantText(settings_->value(path)) == value)
         return false;
@@ -133,16 +133,21 @@ bool SettingsStore::change(const QString &section, const QString &key, const QSt
 }
 
 void SettingsStore::write(const QString &section, const QString &key, const QString &value) {
-    if (change(section, key, value))
-        settings_->sync();
+    write(QList<StoredSetting>{{section, key, value}});
 }
 
 void SettingsStore::write(const QList<StoredSetting> &values) {
-    bool changed = false;
+    QStringList changedKeys;
     for (const StoredSetting &setting : values)
-        changed = change(setting.section, setting.key, setting.value) || changed;
-    if (changed)
-        settings_->sync();
+        if (change(setting.section, setting.key, setting.value))
+            changedKeys << SettingKey::pathOf(setting.section, setting.key);
+    if (changedKeys.isEmpty())
+        return;
+    settings_->sync();
+    // Each key once, however often the batch wrote it.
+    changedKeys.removeDuplicates();
+    for (const QString &key : std::as_const(changedKeys))
+        emit changed(key);
 }
 
 QString SettingsStore::read(const SettingKey &key) const {

@@ -3,6 +3,7 @@
 #include "base/settingkey.h"
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QSettings>
 #include <QString>
@@ -36,10 +37,14 @@ struct StoredSetting {
 /// text that is not UTF-8, a section header without its "]", a line that is neither a section,
 /// a key and value, a comment nor blank) is found when the store opens: it is copied aside, then
 /// rewritten with the settings that could be read, before anything else writes to it.
-class SettingsStore {
+///
+/// Each value that a write really changes is announced by `changed`, once it is saved, so the
+/// part that owns a setting follows it whoever writes it (Browser Setup, an import).
+class SettingsStore : public QObject {
+    Q_OBJECT
 public:
     explicit SettingsStore(const QString &iniPath);
-    ~SettingsStore();
+    ~SettingsStore() override;
 
     /// The program's store, at AppPaths::settingsFile() as it was at first use.
     static SettingsStore &instance();
@@ -86,6 +91,10 @@ public:
     /// The text-to-number conversion of number(): decimal text rounded to a whole number;
     /// `defaultValue` for other text and for numbers that do not fit an int.
     static int toNumber(const QString &text, int defaultValue);
+
+signals:
+    /// The stored value of `key` ("Section/Name", as SettingKey::path() spells it) changed.
+    void changed(const QString &key);
 
 private:
     /// Sets the value unless it is stored already; true when it was set. Not synced.

@@ -127,10 +127,15 @@ void LinkDispatcher::setCaptionTitle(const Click &click) {
     host.setWindowTitle(click.caption);
 }
 
+void LinkDispatcher::setLastTickerLink(int index) {
+    lastTickerLink_ = index;
+    host.lastTickerLinkChanged(index);
+}
+
 bool LinkDispatcher::takeTickerLink(Click &click) {
     if (!LinkCatalogue::isTickerLink(click.index))
         return true;
-    lastTickerLink_ = click.index;
+    setLastTickerLink(click.index);
     host.navigationHook().setCaptureNextAddress(true);
     if (multiLinks.isStoring()) {
         click.ticker = {QStringLiteral("UCASETICK"), QStringLiteral("LCASETICK"),

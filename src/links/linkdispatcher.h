@@ -51,7 +51,8 @@ public:
 
     /// The ticker link used last (a custom slot or a played Multi Link counts as one).
     int LastTickerLink() const { return lastTickerLink_; }
-    void setLastTickerLink(int index) { lastTickerLink_ = index; }
+    /// Takes `index` as the ticker link used last and tells the host.
+    void setLastTickerLink(int index);
     /// "TICKER|address" of the last Watch Wizard link, for the wizard it opens.
     QString WizardTarget() const { return wizardTarget_; }
 

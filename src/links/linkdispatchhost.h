@@ -35,6 +35,8 @@ public:
     virtual QString linkCaption(int index) const = 0;
     virtual void setWindowTitle(const QString &title) = 0;
     virtual void repaintWindow() = 0;
+    /// Link `index` is now the ticker link used last, the one the stock list repeats.
+    virtual void lastTickerLinkChanged(int index) = 0;
 
     /// Reload 0, back 19, forward 20, copy address 43, stop 100, help 222 and Navigate 80.
     virtual void runBrowserCommand(int index) = 0;

@@ -8,18 +8,17 @@
 #include "links/linkdispatchhost.h"
 #include "links/linkpanelwidget.h"
 #include "links/multilinkrecorder.h"
+#include "web/activeedges.h"
 #include "web/navigationhook.h"
 
 #include <QApplication>
 
 LinkPanelMouse::LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
-                               const MultiLinkRecorder &multiLinks, ProgramState &state,
-                               QObject *parent)
+                               const MultiLinkRecorder &multiLinks, QObject *parent)
     : QObject(parent)
     , dispatcher(dispatcher)
     , host(host)
-    , multiLinks(multiLinks)
-    , state(state) {}
+    , multiLinks(multiLinks) {}
 
 void LinkPanelMouse::attach(const LinkPanelWidget &panel) {
     for (auto it = panel.labels().begin(); it != panel.labels().end(); ++it)
@@ -89,7 +88,7 @@ void LinkPanelMouse::lbllink_MouseMove(int index, ClickLabel *label, Qt::MouseBu
             givePressedColorsBack(label);
     }
     emit tipRequested(index);
-    if (state.ActiveEdge)
+    if (ActiveEdges::isOn())
         emit userActive();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QColor>
 #include <QObject>
 #include <QPoint>
@@ -20,8 +18,7 @@ class LinkPanelMouse : public QObject {
     Q_OBJECT
 public:
     LinkPanelMouse(LinkDispatcher &dispatcher, LinkDispatchHost &host,
-                   const MultiLinkRecorder &multiLinks, ProgramState &state,
-                   QObject *parent = nullptr);
+                   const MultiLinkRecorder &multiLinks, QObject *parent = nullptr);
 
     /// Routes the mouse of every label of `panel` here and its clicks, and its presses by the
     /// keyboard or a screen reader, to the dispatcher.
@@ -45,7 +42,6 @@ private:
     LinkDispatcher &dispatcher;
     LinkDispatchHost &host;
     const MultiLinkRecorder &multiLinks;
-    ProgramState &state;
 
     bool LinkPressed = false;
     QPoint pressedAt;

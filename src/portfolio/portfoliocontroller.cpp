@@ -2,6 +2,7 @@
 
 #include "base/clicklabel.h"
 #include "base/clipboard.h"
+#include "base/minportsize.h"
 #include "base/promptservice.h"
 #include "base/recordfile.h"
 #include "base/settingkey.h"
@@ -11,6 +12,7 @@
 #include "colours/colourkeys.h"
 #include "portfolio/fontsizeanswer.h"
 #include "portfolio/portfolioclipboard.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
 #include "portfolio/stockcolumnwidget.h"
@@ -32,11 +34,9 @@ namespace {
 const QString SelectorColours = QStringLiteral("PN");
 }
 
-PortfolioController::PortfolioController(StockColumnWidget &column, ProgramState &state,
-                                         QObject *parent)
+PortfolioController::PortfolioController(StockColumnWidget &column, QObject *parent)
     : QObject(parent)
     , c_{column.txtStock(), column.List1(), column.lblPort(), column.lblListNum(), column.Label1()}
-    , state_(state)
     , list_(column.List1())
     , listMenu_(new StockListMenu(column.List1()))
     , rowDelegate_(new StockRowDelegate(this)) {
@@ -46,6 +46,29 @@ PortfolioController::PortfolioController(StockColumnWidget &column, ProgramState
     connectSelectors();
     connectEntryAndList();
     connectStockListMenu();
+}
+
+void PortfolioController::restore() {
+    const SettingsStore &store = settings();
+    setPortLabels(store.flag(Setting::PortLabels()));
+    SetPorts();
+    applyListFont(store.real(Setting::FontSize()), store.flag(Setting::FontBold()));
+    setCurrentPortfolio(qBound(1, store.number(Setting::TickerList()), PortfolioStore::Count));
+}
+
+void PortfolioController::storeCurrentPortfolio() const {
+    settings().setNumber(Setting::TickerList(), CurrentPortfolio);
+}
+
+void PortfolioController::addFirstStartTickers() {
+    const QStringList tickers = {"AOL", "YHOO", "MSFT"};
+    addTickers(tickers);
+    // They belong to portfolio #1 whichever portfolio the list shows.
+    PortfolioStore::setStockText(1, PortfolioStore::format(tickers));
+}
+
+int PortfolioController::minPortSize() {
+    return MinPortSize::orDefault(settings().number(Setting::MinPortSize()));
 }
 
 void PortfolioController::createPortOptions() {
@@ -270,7 +293,7 @@ void PortfolioController::addTickers(const QStringList &tickers) {
     if (selected >= 0)
         list_.selectRow(int(list_.rows().indexOf(selectedTicker)));
     hovered_ = {};
-    if (state_.StampTickDate)
+    if (TickerNotes::stampsNewTickers())
         TickerNotes::stampDates(added, QDate::currentDate());
     storeList();
 }
@@ -293,9 +316,11 @@ void PortfolioController::List1_DblClick() {
 }
 
 void PortfolioController::List1_MouseMove(int y) {
-    if (state_.ActiveEdge)
+    // The edges belong to the web area, out of this side's reach; their switch is stored.
+    if (settings().flag(Setting::ActiveEdge()))
         emit userActive();
-    if ((progressShowing && progressShowing()) || ListRowHeight <= 0)
+    // The window's status line holds hints back while a load shows its progress.
+    if (ListRowHeight <= 0)
         return;
     const int row = Twips::fromPixels(y) / ListRowHeight + list_.topRow();
     if (row < 0 || row >= list_.count()) {
@@ -308,8 +333,7 @@ void PortfolioController::List1_MouseMove(int y) {
     if (!sameRow)
         hovered_ = {row, ticker, TickerNotes::note(ticker), QString()};
     const QString &note = hovered_.note;
-    const QString name = lastTickerLinkName ? lastTickerLinkName() : QString();
-    QString status = "( Link : " + name + " )   " + ticker;
+    QString status = "( Link : " + lastTickerLinkName_ + " )   " + ticker;
     if (!note.trimmed().isEmpty())
         status += " : " + note;
     if (status != hovered_.described) {

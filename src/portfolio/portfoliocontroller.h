@@ -1,13 +1,11 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "portfolio/stocklistview.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 class ClickLabel;
 class QAction;
@@ -25,18 +23,25 @@ class PortfolioController : public QObject {
     Q_OBJECT
 public:
     /// Runs the portfolios on the controls of `column`, which builds them.
-    PortfolioController(StockColumnWidget &column, ProgramState &state, QObject *parent = nullptr);
+    explicit PortfolioController(StockColumnWidget &column, QObject *parent = nullptr);
 
-    // Queries the window answers.
-    /// The name of the last ticker link, for the hover's status text.
-    std::function<QString()> lastTickerLinkName;
-    /// Whether the progress bar shows a load; the hover keeps quiet then.
-    std::function<bool()> progressShowing;
+    /// Start-up: the name label, the portfolio names, the list font and the current portfolio,
+    /// as stored.
+    void restore();
+    /// Closing: stores which portfolio is current.
+    void storeCurrentPortfolio() const;
+    /// The first start's tickers, in the list and as portfolio #1's stored list.
+    void addFirstStartTickers();
+
+    /// The fewest list rows the window's layout keeps ("MinPortSize", 4 when out of range).
+    static int minPortSize();
 
     /// `CurrentPortfolio`: the portfolio shown in the stock list, 1..10.
     int currentPortfolio() const { return CurrentPortfolio; }
     /// Takes `portfolio` as the current one without loading it; a selector click loads.
     void setCurrentPortfolio(int portfolio) { CurrentPortfolio = portfolio; }
+    /// The name of the ticker link used last, for the hover's status text.
+    void setLastTickerLinkName(const QString &name) { lastTickerLinkName_ = name; }
     /// `ListRowHeight`: twips per stock-list row, for the font in use.
     int listRowHeight() const { return ListRowHeight; }
     /// `PortLabels`: whether the portfolio name label is shown.
@@ -137,13 +142,13 @@ private:
     };
 
     Controls c_;
-    ProgramState &state_;
     int CurrentPortfolio = 1;
     /// The row each portfolio had selected when it was left, indexed 1..10.
     QVector<int> SavedListIndex = QVector<int>(11, -1);
     int ListRowHeight = 210;
     bool PortLabels = true;
     HoveredRow hovered_;
+    QString lastTickerLinkName_;
     StockListView list_;
     QWidget *listViewport_ = nullptr;
     StockListMenu *listMenu_;

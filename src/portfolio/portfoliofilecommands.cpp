@@ -7,11 +7,13 @@
 #include "portfolio/importtickersdialog.h"
 #include "portfolio/portfoliocontroller.h"
 #include "portfolio/portfoliofilewriter.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/stocklistmenu.h"
 #include "portfolio/tickerfile.h"
 #include "portfolio/tickerfiletext.h"
 #include "portfolio/tickerimportplan.h"
+#include "portfolio/tickernotes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +27,9 @@ constexpr qsizetype RowsBeforeProgress = 100000;
 constexpr int ProgressSteps = 1000;
 } // namespace
 
-PortfolioFileCommands::PortfolioFileCommands(PortfolioController *portfolios, ProgramState &state,
-                                             QWidget *window)
+PortfolioFileCommands::PortfolioFileCommands(PortfolioController *portfolios, QWidget *window)
     : QObject(window)
     , portfolios_(portfolios)
-    , state_(state)
     , window_(window) {
     setObjectName("PortfolioFileCommands");
     StockListMenu *menu = portfolios->stockListMenu();
@@ -111,7 +111,7 @@ void PortfolioFileCommands::importFile() {
     if (preview.exec() != QDialog::Accepted)
         return;
     const TickerImportPlan &plan = preview.plan();
-    const bool stamp = state_.StampTickDate;
+    const bool stamp = TickerNotes::stampsNewTickers();
     plan.apply([this, current, stamp](int portfolio, const QStringList &tickers) {
         if (portfolio == current)
             portfolios_->addTickers(tickers);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QFileDialog>
 #include <QList>
 #include <QObject>
@@ -17,7 +15,7 @@ class PortfolioFileCommands : public QObject {
     Q_OBJECT
 public:
     /// Serves the popup of `portfolios`; dialogs open over `window`.
-    PortfolioFileCommands(PortfolioController *portfolios, ProgramState &state, QWidget *window);
+    PortfolioFileCommands(PortfolioController *portfolios, QWidget *window);
 
     void importFile();
     void exportPortfolio();
@@ -36,6 +34,5 @@ private:
     void exportTo(const QList<int> &portfolios, const QString &suggestedName);
 
     PortfolioController *portfolios_;
-    ProgramState &state_;
     QWidget *window_;
 };

@@ -1,12 +1,11 @@
 #include "portfolio/portfoliofilerunner.h"
 
-#include "base/settingkey.h"
-#include "base/settingsstore.h"
 #include "portfolio/portfoliofilewriter.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickerfile.h"
 #include "portfolio/tickerfiletext.h"
 #include "portfolio/tickerimportplan.h"
+#include "portfolio/tickernotes.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +42,7 @@ int importFile(const QString &path, int portfolio, QTextStream &out, QTextStream
     const QStringList added = plan.describe(plan.added());
     const QStringList already = plan.describe(plan.already());
     const QStringList refused = TickerImportPlan::describe(plan.refused());
-    const bool stamp = settings().number(Setting::TickDate()) == 1;
+    const bool stamp = TickerNotes::stampsNewTickers();
     plan.apply([stamp](int into, const QStringList &tickers) {
         TickerImportPlan::addToStored(into, tickers, stamp);
     });

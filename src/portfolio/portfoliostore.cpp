@@ -2,6 +2,7 @@
 
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
+#include "portfolio/portfoliokeys.h"
 
 namespace PortfolioStore {
 

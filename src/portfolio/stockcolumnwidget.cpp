@@ -14,7 +14,7 @@ constexpr int LabelWidth = 1095;
 constexpr int LabelHeight = 195;
 } // namespace
 
-StockColumnWidget::StockColumnWidget(ProgramState &state, QWidget *parent)
+StockColumnWidget::StockColumnWidget(QWidget *parent)
     : QWidget(parent)
     , Label1_(new ClickLabel(" X", this))
     , txtStock_(new QLineEdit(this))
@@ -66,7 +66,7 @@ StockColumnWidget::StockColumnWidget(ProgramState &state, QWidget *parent)
     txtStock_->setGeometry(Twips::toPixels(180), 0, Twips::toPixels(915), Twips::toPixels(255));
 
     // Made after the controls, so it outlives them and sees their last events.
-    portfolios_ = new PortfolioController(*this, state, this);
+    portfolios_ = new PortfolioController(*this, this);
 }
 
 void StockColumnWidget::enableControls() {

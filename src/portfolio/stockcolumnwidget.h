@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QVector>
 #include <QWidget>
 
@@ -18,7 +16,7 @@ class QListWidget;
 class StockColumnWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit StockColumnWidget(ProgramState &state, QWidget *parent = nullptr);
+    explicit StockColumnWidget(QWidget *parent = nullptr);
 
     ClickLabel *Label1() const { return Label1_; }
     QLineEdit *txtStock() const { return txtStock_; }

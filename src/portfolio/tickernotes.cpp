@@ -1,6 +1,8 @@
 #include "portfolio/tickernotes.h"
 
 #include "base/recordfile.h"
+#include "base/settingsstore.h"
+#include "portfolio/portfoliokeys.h"
 
 #include <QSet>
 
@@ -32,6 +34,10 @@ bool hasRecord(const QString &ticker) {
 
 void stampDate(const QString &ticker, const QDate &date) {
     stampDates({ticker}, date);
+}
+
+bool stampsNewTickers() {
+    return settings().number(Setting::TickDate()) == 1;
 }
 
 void stampDates(const QStringList &tickers, const QDate &date) {

@@ -28,6 +28,8 @@ bool hasRecord(const QString &ticker);
 void stampDate(const QString &ticker, const QDate &date);
 /// The same for each of `tickers`, in one write of the file.
 void stampDates(const QStringList &tickers, const QDate &date);
+/// Whether new tickers get a dated note: Stock Date Stamp is on ("TickDate" 1).
+bool stampsNewTickers();
 /// Gives each ticker of `notes` that has no note yet its note there, in one write of the file;
 /// a ticker named twice gets the first, a note that cannot be stored is left out.
 void addWhereMissing(const QList<QPair<QString, QString>> &notes);

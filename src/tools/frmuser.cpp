@@ -8,11 +8,14 @@
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
 #include "colours/frmcolor.h"
-#include "tools/frmabout.h"
+#include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/tickernotes.h"
+#include "tools/frmabout.h"
 #include "tools/importmessages.h"
 #include "tools/settingstransfer.h"
 #include "web/activeedges.h"
+#include "web/webkeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -63,9 +66,8 @@ QString fileProblem(const SettingsTransfer::FileText &file, const QString &shown
 }
 } // namespace
 
-frmUser::frmUser(ProgramState &state, ActiveEdges &edges, bool linksLocked, QWidget *parent)
+frmUser::frmUser(ActiveEdges &edges, bool linksLocked, QWidget *parent)
     : QDialog(parent)
-    , state(state)
     , edges(edges) {
     setObjectName("frmUser");
     setWindowTitle("Browser Setup");
@@ -196,8 +198,8 @@ void frmUser::layOut() {
 
 void frmUser::load(bool linksLocked) {
     requests_ = SetupRequests();
-    showFields(state.MinPortSize, state.AEMode);
-    chkActive->setChecked(state.ActiveEdge);
+    showFields();
+    chkActive->setChecked(ActiveEdges::isOn());
     chkRestore->setChecked(settings().flag(Setting::RestoreSession()));
     for (int index : {ChangeColors, ClearStockNotes, ExportSettings, ImportSettings})
         cmdOK[index]->setEnabled(!linksLocked);
@@ -205,18 +207,16 @@ void frmUser::load(bool linksLocked) {
     chkActive->setFocus();
 }
 
-void frmUser::showFields(int rows, const QString &mode) {
-    chkTDS->setChecked(settings().number(Setting::TickDate()) == 1);
-    txtMinPort->setText(QString::number(rows));
-    optAEMode[mode == "Auto" ? 0 : 1]->setChecked(true);
+void frmUser::showFields() {
+    chkTDS->setChecked(TickerNotes::stampsNewTickers());
+    txtMinPort->setText(QString::number(PortfolioController::minPortSize()));
+    optAEMode[ActiveEdges::mode() == "Auto" ? 0 : 1]->setChecked(true);
 }
 
 void frmUser::chkActive_Click() {
-    state.ActiveEdge = chkActive->isChecked();
-    settings().setFlag(Setting::ActiveEdge(), state.ActiveEdge);
-    if (state.ActiveEdge)
-        edges.restartEdgeTimer();
-    else
+    // Turned on, the edges start their own countdown.
+    settings().setFlag(Setting::ActiveEdge(), chkActive->isChecked());
+    if (!chkActive->isChecked())
         requests_.layout = true;
 }
 
@@ -323,9 +323,7 @@ void frmUser::importSettings() {
                                                           : PromptService::Icon::Information);
     imported_ = true;
     // Closing stores the fields: they show what was imported, so it is not written over.
-    const SettingsStore &store = settings();
-    showFields(MinPortSize::orDefault(store.number(Setting::MinPortSize())),
-               store.text(Setting::AEMode()));
+    showFields();
     accept();
 }
 
@@ -333,11 +331,8 @@ void frmUser::storeFields() {
     SettingsStore &store = settings();
     if (!imported_)
         store.setNumber(Setting::TickDate(), chkTDS->isChecked() ? 1 : 0);
-    state.MinPortSize = MinPortSize::fromBoxText(txtMinPort->text());
-    store.setNumber(Setting::MinPortSize(), state.MinPortSize);
-    state.AEMode = optAEMode[0]->isChecked() ? "Auto" : "Click";
-    store.setText(Setting::AEMode(), state.AEMode);
-    state.StampTickDate = chkTDS->isChecked();
+    store.setNumber(Setting::MinPortSize(), MinPortSize::fromBoxText(txtMinPort->text()));
+    store.setText(Setting::AEMode(), optAEMode[0]->isChecked() ? "Auto" : "Click");
 }
 
 void frmUser::done(int result) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
 #include "tools/setuprequests.h"
 
 #include <QDialog>
@@ -19,13 +18,40 @@ class QRadioButton;
 /// rows, Stock Date Stamp, the colours, help, wiping the ticker notes, and the export and import
 /// of all settings. What it asks of its opener is left in requests() when it closes; however it
 /// closes, the rows, the mode and the date stamp are stored (the stamp not after an import,
-/// whose own value then holds).
+/// whose own value then holds). Its controls carry their designed names as objectNames.
 class frmUser : public QDialog {
     Q_OBJECT
 public:
     /// `linksLocked`: a Multi Link is being collected, so the colours, the notes and the
     /// settings transfer are not offered.
-    frmUser(ProgramState &state, ActiveEdges &edges, bool linksLocked, QWidget *parent = nullptr);
+    frmUser(ActiveEdges &edges, bool linksLocked, QWidget *parent = nullptr);
+
+    SetupRequests requests() const { return requests_; }
+
+    void done(int result) override;
+
+signals:
+    void checkLinksRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void layOut();
+    void load(bool linksLocked);
+    void chkActive_Click();
+    void txtMinPort_LostFocus();
+    void cmdOK_Click(int index);
+    /// The fields that closing stores, as stored: the date stamp, the rows and the mode.
+    void showFields();
+    /// Stores the rows, the mode and (unless settings were imported) the date stamp.
+    void storeFields();
+    void clearStockNotes();
+    void exportSettings();
+    void importSettings();
+    /// Sets `request` and closes.
+    void closeAsking(bool &request);
 
     QCheckBox *chkActive;
     /// 0 "Auto", 1 "Click".
@@ -46,34 +72,6 @@ public:
     ClickLabel *Label6;
     QLabel *Label2;
 
-    SetupRequests requests() const { return requests_; }
-
-    void chkActive_Click();
-    void txtMinPort_LostFocus();
-    void cmdOK_Click(int index);
-    void done(int result) override;
-
-signals:
-    void checkLinksRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void createControls();
-    void layOut();
-    void load(bool linksLocked);
-    /// The fields that closing stores: the date stamp as stored, the rows and the mode.
-    void showFields(int rows, const QString &mode);
-    /// Stores the rows, the mode and (unless settings were imported) the date stamp.
-    void storeFields();
-    void clearStockNotes();
-    void exportSettings();
-    void importSettings();
-    /// Sets `request` and closes.
-    void closeAsking(bool &request);
-
-    ProgramState &state;
     ActiveEdges &edges;
     SetupRequests requests_;
     bool imported_ = false;

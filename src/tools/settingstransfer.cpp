@@ -2,8 +2,8 @@
 
 #include "base/recordfile.h"
 #include "base/textcodec.h"
-#include "colours/colourgroups.h"
 #include "colours/colourkeys.h"
+#include "tools/settingregistry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,11 +29,8 @@ QString path(const SettingKey &key) {
 // Every key an import may set, by its folded name.
 const QHash<QString, SettingKey> &knownKeys() {
     static const QHash<QString, SettingKey> keys = [] {
-        QList<SettingKey> all = Setting::settingsKeys();
-        for (const ColourGroups::Group &group : ColourGroups::all())
-            all << Setting::ColorFore(group.code) << Setting::ColorBack(group.code);
         QHash<QString, SettingKey> byName;
-        for (const SettingKey &key : all)
+        for (const SettingKey &key : SettingRegistry::all())
             byName.insert(folded(key.section, key.name), key);
         return byName;
     }();

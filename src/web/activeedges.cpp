@@ -1,20 +1,32 @@
 #include "web/activeedges.h"
 
+#include "base/settingsstore.h"
 #include "base/twips.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
-ActiveEdges::ActiveEdges(ProgramState &state, const QList<QWidget *> &rightPanel,
-                         const QList<QWidget *> &leftPanel, QObject *parent)
+ActiveEdges::ActiveEdges(const QList<QWidget *> &rightPanel, const QList<QWidget *> &leftPanel,
+                         QObject *parent)
     : QObject(parent)
-    , state(state)
     , right_(rightPanel)
     , left_(leftPanel)
     , timAE(this) {
     timAE.setObjectName("timAE");
     timAE.setInterval(IntervalMs);
     connect(&timAE, &QTimer::timeout, this, &ActiveEdges::timAE_Timer);
+    connect(&settings(), &SettingsStore::changed, this, [this](const QString &key) {
+        if (key == Setting::ActiveEdge().path() && isOn())
+            restartEdgeTimer();
+    });
+}
+
+bool ActiveEdges::isOn() {
+    return settings().flag(Setting::ActiveEdge());
+}
+
+QString ActiveEdges::mode() {
+    return settings().text(Setting::AEMode());
 }
 
 void ActiveEdges::watchSurface(QWidget *window) {
@@ -41,17 +53,17 @@ void ActiveEdges::showAll() {
 }
 
 void ActiveEdges::foldForPage() {
-    if (state.ActiveEdge && !held_)
+    if (isOn() && !held_)
         fold();
 }
 
 void ActiveEdges::foldAtStartup() {
-    if (state.ActiveEdge)
+    if (isOn())
         fold();
 }
 
 void ActiveEdges::foldAndStopTimer() {
-    if (!state.ActiveEdge)
+    if (!isOn())
         return;
     fold();
     timAE.stop();
@@ -63,10 +75,10 @@ void ActiveEdges::restartEdgeTimer() {
 }
 
 void ActiveEdges::Form_MouseMove(int xTwips, int windowWidthTwips, Qt::MouseButtons buttons) {
-    if (!state.ActiveEdge)
+    if (!isOn())
         return;
-    const bool follows =
-        state.AEMode == "Auto" || (state.AEMode == "Click" && (buttons & Qt::LeftButton));
+    const QString followed = mode();
+    const bool follows = followed == "Auto" || (followed == "Click" && (buttons & Qt::LeftButton));
     if (!follows)
         return;
     if (xTwips > windowWidthTwips - RightEdgeTwips) {
@@ -86,7 +98,7 @@ void ActiveEdges::timAE_Timer() {
     // A Multi Link being collected keeps the panels and the timer as they are.
     if (held_)
         return;
-    if (state.ActiveEdge)
+    if (isOn())
         fold();
     timAE.stop();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/programstate.h"
-
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -10,7 +8,8 @@ class QWidget;
 
 /// Active Edges: the side panels fold away so the web area gets the whole window, and the
 /// mouse at the left or right edge of the window brings one panel back until `timAE` fires.
-/// The switch and its mode ("Auto" or "Click") are `state.ActiveEdge` and `state.AEMode`.
+/// The switch and its mode ("Auto" or "Click") are the settings "ActiveEdge" and "AEMode"; the
+/// countdown starts again whenever the switch is turned on.
 class ActiveEdges : public QObject {
     Q_OBJECT
 public:
@@ -20,8 +19,13 @@ public:
 
     /// `rightPanel` is fraRight; `leftPanel` is fraLeft, lblListNum(0), List1, lblPort,
     /// txtStock and Label1.
-    ActiveEdges(ProgramState &state, const QList<QWidget *> &rightPanel,
-                const QList<QWidget *> &leftPanel, QObject *parent = nullptr);
+    ActiveEdges(const QList<QWidget *> &rightPanel, const QList<QWidget *> &leftPanel,
+                QObject *parent = nullptr);
+
+    /// Active Edges is on ("ActiveEdge").
+    static bool isOn();
+    /// "Auto" follows the mouse at an edge, "Click" only with the left button held ("AEMode").
+    static QString mode();
 
     /// Follows the mouse over the bare surface of `window` (turns its mouse tracking on).
     void watchSurface(QWidget *window);
@@ -56,7 +60,6 @@ protected:
 private:
     static void setShown(const QList<QWidget *> &widgets, bool shown);
 
-    ProgramState &state;
     QList<QWidget *> right_;
     QList<QWidget *> left_;
     QTimer timAE;

@@ -1,6 +1,7 @@
 #include "web/navhistory.h"
 
 #include "base/settingsstore.h"
+#include "web/webkeys.h"
 
 QStringList NavHistory::load(const SettingsStore &store) {
     QStringList entries;

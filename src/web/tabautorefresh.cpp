@@ -1,6 +1,7 @@
 #include "web/tabautorefresh.h"
 
 #include "base/settingsstore.h"
+#include "web/webkeys.h"
 
 TabAutoRefresh::TabAutoRefresh(int tabCount, QObject *parent)
     : QObject(parent)

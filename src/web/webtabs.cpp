@@ -9,6 +9,7 @@
 #include "web/restorableaddress.h"
 #include "web/tabautorefresh.h"
 #include "web/webareawidget.h"
+#include "web/webkeys.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,6 +4,7 @@
 #include "mainwindowrun.h"
 #include "scriptedcolorchooser.h"
 #include "scriptedprompts.h"
+#include "setupcontrols.h"
 #include "testfiles.h"
 #include "uitestmain.h"
 #include "whenopen.h"
@@ -15,6 +16,8 @@
 #include "base/twips.h"
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
+#include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
 #include "web/activeedges.h"
@@ -125,7 +128,7 @@ void BrowserSetupLinkTest::helpOpensInTheCurrentTabBehindTheBroker() {
     start();
     WebTabs *tabs = window->webArea().tabs();
     tabs->bringBrokerToFront();
-    onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[2]->click(); });
+    onModal<frmUser>([](frmUser *dialog) { SetupControls::cmdOK(dialog, 2)->click(); });
     clickSetup();
     QVERIFY(!tabs->brokerInFront());
     QVERIFY(server.waitForRequest("/help.html", WaitMs));
@@ -137,8 +140,8 @@ void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
     start();
     const QString shown = window->currentBrowser()->currentAddress();
     onModal<frmUser>([](frmUser *dialog) {
-        QTest::mouseClick(dialog->Label5, Qt::LeftButton, Qt::NoModifier,
-                          dialog->Label5->rect().center());
+        auto *label = TestSupport::named<ClickLabel>(dialog, "Label5");
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     });
     clickSetup();
     QTRY_COMPARE_WITH_TIMEOUT(desktop.opened, QList<QUrl>{QUrl("mailto:help@tallyglass.test")},
@@ -151,8 +154,8 @@ void BrowserSetupLinkTest::problemReportGoesToTheMailProgram() {
 void BrowserSetupLinkTest::tellAFriendOpensTheSiteScript() {
     start();
     onModal<frmUser>([](frmUser *dialog) {
-        QTest::mouseClick(dialog->Label6, Qt::LeftButton, Qt::NoModifier,
-                          dialog->Label6->rect().center());
+        auto *label = TestSupport::named<ClickLabel>(dialog, "Label6");
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     });
     clickSetup();
     QVERIFY(server.waitForRequest("/cgi-bin/tellfriend.cgi", WaitMs));
@@ -169,7 +172,7 @@ void BrowserSetupLinkTest::changedColoursShowAtOnce() {
             colours->cmdFore[1]->click();
             colours->cmdOK->click();
         });
-        dialog->cmdOK[1]->click();
+        SetupControls::cmdOK(dialog, 1)->click();
     });
     clickSetup();
     QCOMPARE(settings().read("Colors", "bTL", QString()), QString("255"));
@@ -193,11 +196,11 @@ void BrowserSetupLinkTest::switchingActiveEdgesOffBringsThePanelsBack() {
     named<ActiveEdges>(window.get(), "edges")->Form_MouseMove(width - 10, width, Qt::NoButton);
     QVERIFY(fraRight->isVisible());
     onModal<frmUser>([](frmUser *dialog) {
-        dialog->chkActive->click();
-        dialog->cmdOK[0]->click();
+        TestSupport::named<QCheckBox>(dialog, "chkActive")->click();
+        SetupControls::cmdOK(dialog, 0)->click();
     });
     clickSetup();
-    QVERIFY(!window->state.ActiveEdge);
+    QVERIFY(!ActiveEdges::isOn());
     QVERIFY(fraRight->isVisible());
     QVERIFY(List1->isVisible() && named<QLineEdit>(window.get(), "txtStock")->isVisible());
     // Laid out again: the tabs make room for the stock column.
@@ -212,12 +215,12 @@ void BrowserSetupLinkTest::importedRowsAndModeHoldOnceTheDialogCloses() {
                                    ">>>>Settings>><<MinPortSize<<>>6<<<<\r\n"
                                    ">>>>Settings>><<AEMode<<>>Click<<<<\r\n"));
     start();
-    onModal<frmUser>([](frmUser *dialog) { dialog->cmdOK[6]->click(); });
+    onModal<frmUser>([](frmUser *dialog) { SetupControls::cmdOK(dialog, 6)->click(); });
     clickSetup();
     QCOMPARE(settings().read(Setting::MinPortSize()), QString("6"));
     QCOMPARE(settings().read(Setting::AEMode()), QString("Click"));
-    QCOMPARE(window->state.MinPortSize, 6);
-    QCOMPARE(window->state.AEMode, QString("Click"));
+    QCOMPARE(PortfolioController::minPortSize(), 6);
+    QCOMPARE(ActiveEdges::mode(), QString("Click"));
 }
 
 void BrowserSetupLinkTest::emptyStoreColours() {

@@ -2,6 +2,7 @@
 #include "localsites.h"
 #include "mainwindowrun.h"
 #include "scriptedprompts.h"
+#include "setupcontrols.h"
 #include "testfiles.h"
 #include "uitestmain.h"
 #include "whenopen.h"
@@ -122,8 +123,8 @@ void LinkCheckWindowTest::checkLinks(const std::function<void(frmLinkCheck *)> &
             [](frmLinkCheck *check) {
                 return !named<QPushButton>(check, "cmdCancel")->isEnabled();
             });
-        setup->cmdCheckLinks->click();
-        setup->cmdOK[0]->click();
+        named<QPushButton>(setup, "cmdCheckLinks")->click();
+        SetupControls::cmdOK(setup, 0)->click();
     });
     ClickLabel *setup = run_->link(SetupLink);
     QVERIFY(setup && setup->isVisible());

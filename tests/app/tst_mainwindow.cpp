@@ -14,6 +14,7 @@
 #include "links/linkpanelwidget.h"
 #include "links/panelarrangement.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "scriptedprompts.h"
 #include "web/activeedges.h"
@@ -108,6 +109,8 @@ void MainWindowTest::init() {
     server.setPage("/upd.html", "<html><body>LASTUPD:20240315</body></html>");
     settings().setText(Setting::First(), "OK");
     settings().setText(Setting::CustomT(120), "My Site");
+    // Each test sees the requests of its own window only.
+    server.clearRequests();
     window = std::make_unique<frmMain>();
     window->setProcessEnder([] {});
     window->Form_Load();
@@ -363,17 +366,20 @@ void MainWindowTest::indexQuoteTimerRunsFromTheEndOfLoad() {
     QCOMPARE(designed.first()->interval(), 1);
     QVERIFY(!designed.first()->isActive());
 
-    // The first tick comes at once and fetches; the later ones come every minute.
-    QVERIFY(server.waitForRequest("/q"));
-    QList<QString> barQueries;
-    for (const FixtureServer::Request &request : server.requestsFor("/q"))
-        barQueries << request.query;
-    QVERIFY(barQueries.contains("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic"));
+    // The first tick comes at once and fetches; the later ones come every minute. A closed
+    // window's last fetch may still reach the server, so the window's own timer tells.
     const QList<QTimer *> found = window->findChildren<QTimer *>("Timer1");
     QCOMPARE(found.size(), 1);
-    QVERIFY(found.first()->isActive());
-    // The first tab's index page asks the same query, and may be first.
     QTRY_COMPARE(found.first()->interval(), 60000);
+    QVERIFY(found.first()->isActive());
+    const auto barQueries = [this] {
+        QList<QString> queries;
+        for (const FixtureServer::Request &request : server.requestsFor("/q"))
+            queries << request.query;
+        return queries;
+    };
+    // The start page asks for "/q" as well, maybe first.
+    QTRY_VERIFY(barQueries().contains("s=%5Enya+%5Espc+%5Eoex+%5Etyx+%5Edji+%5Eixic"));
 }
 
 void MainWindowTest::quoteBarHintGoesToTheStatusLine() {
@@ -514,7 +520,7 @@ void MainWindowTest::belowTheMinimumLaysOutTheSnappedSize() {
 }
 
 void MainWindowTest::leftEdgeOverTheFoldedStockColumnBringsItBack() {
-    window->state.ActiveEdge = true;
+    settings().setFlag(Setting::ActiveEdge(), true);
     named<ActiveEdges>(window.get(), "edges")->fold();
     QListWidget *List1 = named<QListWidget>(window.get(), "List1");
     QVERIFY(!List1->isVisible());

@@ -8,6 +8,7 @@
 #include "base/settingsstore.h"
 #include "colours/contrast.h"
 #include "links/linkpanelwidget.h"
+#include "portfolio/portfoliokeys.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "base/clicklabel.h"
 #include "base/settingsstore.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 #include "web/webareawidget.h"

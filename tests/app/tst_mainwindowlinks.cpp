@@ -8,10 +8,12 @@
 #include "app/frmmain.h"
 #include "app/indexquotebar.h"
 #include "base/clicklabel.h"
+#include "base/progressbar.h"
 #include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 #include "web/frmnav.h"
@@ -50,6 +52,7 @@ private slots:
     void noTickerAsksForOne();
     void rightClickHandsThePageToTheDesktop();
     void listDoubleClickRepeatsTheLastLink();
+    void listHoverNamesTheLastTickerLink();
     void navigationButtonsActOnThePageInFront();
     void navigateLinkTitlesOnlyWhatItOpens_data();
     void navigateLinkTitlesOnlyWhatItOpens();
@@ -63,6 +66,8 @@ private:
     void start();
     void selectRow(const QString &ticker);
     void click(int index, Qt::MouseButton button = Qt::LeftButton);
+    /// The pointer over the stock list's row of `ticker`.
+    void hoverRow(const QString &ticker);
     QStringList quoteQueries() const;
     static QList<frmWiz *> openWizards();
 
@@ -114,6 +119,17 @@ void MainWindowLinksTest::click(int index, Qt::MouseButton button) {
     ClickLabel *label = TestSupport::linkLabel(window.get(), index);
     QVERIFY(label);
     QTest::mouseClick(label, button, Qt::NoModifier, label->rect().center());
+}
+
+void MainWindowLinksTest::hoverRow(const QString &ticker) {
+    auto *List1 = named<QListWidget>(window.get(), "List1");
+    const QList<QListWidgetItem *> found = List1->findItems(ticker, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QWidget *rows = List1->viewport();
+    const QPoint at = List1->visualItemRect(found.first()).center();
+    QMouseEvent move(QEvent::MouseMove, at, rows->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(rows, &move);
 }
 
 QStringList MainWindowLinksTest::quoteQueries() const {
@@ -182,6 +198,26 @@ void MainWindowLinksTest::listDoubleClickRepeatsTheLastLink() {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     QTRY_COMPARE_WITH_TIMEOUT(quoteQueries().size(), 2, WaitMs);
     QCOMPARE(quoteQueries().last(), QString("s=aol&d=2b"));
+}
+
+// The hover's status names the link a double-click would repeat: the default one until a
+// ticker link is used.
+void MainWindowLinksTest::listHoverNamesTheLastTickerLink() {
+    start();
+    const auto hint = [](int index) { return LinkCatalogue::instance().entry(index)->tip; };
+    auto *lblStat = named<QLabel>(window.get(), "lblStat");
+    auto *WebStatus = named<QLabel>(window.get(), "WebStatus");
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgressBarShowing(lblStat), WaitMs);
+    hoverRow("AOL");
+    QCOMPARE(WebStatus->text(), "( Link : " + hint(LinkDispatcher::DefaultTickerLink) + " )   AOL");
+
+    selectRow("MSFT");
+    click(3);
+    QVERIFY(server.waitForRequest("/q", WaitMs));
+    QVERIFY(window->currentBrowser()->waitUntilComplete(WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgressBarShowing(lblStat), WaitMs);
+    hoverRow("MSFT");
+    QCOMPARE(WebStatus->text(), "( Link : " + hint(3) + " )   MSFT");
 }
 
 void MainWindowLinksTest::navigationButtonsActOnThePageInFront() {

@@ -13,6 +13,7 @@
 #include "base/settingsstore.h"
 #include "links/linkdispatcher.h"
 #include "menus/onlinebrokermenu.h"
+#include "portfolio/portfoliokeys.h"
 #include "web/browser.h"
 #include "web/navigationhook.h"
 #include "web/webareawidget.h"

@@ -6,6 +6,7 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "portfolio/tickernotes.h"
 #include "tools/frmremind.h"

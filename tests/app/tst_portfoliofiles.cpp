@@ -9,6 +9,7 @@
 #include "base/settingsstore.h"
 #include "portfolio/importtickersdialog.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "portfolio/tickernotes.h"

@@ -6,6 +6,7 @@
 #include "base/apppaths.h"
 #include "base/settingsstore.h"
 #include "web/sessionfile.h"
+#include "web/webkeys.h"
 
 #include <QDir>
 #include <QFile>

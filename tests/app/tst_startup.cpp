@@ -11,6 +11,7 @@
 #include "base/twips.h"
 #include "base/windowposition.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/stockcolumnwidget.h"
 #include "web/browser.h"
 
@@ -328,7 +329,7 @@ void tst_Startup::storedValuesOutOfRange() {
     QVERIFY(fraRight->geometry().right() <= window->rect().right() + 1);
     QVERIFY(List1->height() >=
             Twips::toPixels(4 * window->stockColumn().portfolios()->listRowHeight()));
-    QCOMPARE(window->state.MinPortSize, 4);
+    QCOMPARE(PortfolioController::minPortSize(), 4);
     QCOMPARE(List1->font().pointSizeF(), 8.0);
 }
 

@@ -4,10 +4,13 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
+#include "portfolio/portfoliokeys.h"
+#include "web/webkeys.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QRegularExpression>
 #include <sys/stat.h>
 
@@ -36,7 +39,11 @@ QStringList damagedCopies() {
 }
 
 const QByteArray TechFile = "[Settings]\r\nPortName3=Tech\r\n";
+
+using Values = QList<StoredSetting>;
 } // namespace
+
+Q_DECLARE_METATYPE(Values)
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -245,6 +252,61 @@ private slots:
         const QSettings ini(AppPaths::settingsFile(), QSettings::IniFormat);
         QCOMPARE(ini.value("Settings/Stocks3").toString(), QString("IBM|"));
         QCOMPARE(ini.value("Colors/bTL").toString(), QString("255"));
+    }
+
+    // A write announces each key whose stored value it changed, once, when the file holds it.
+    void changedAnnouncesWhatAWriteChanged_data() {
+        QTest::addColumn<Values>("stored");
+        QTest::addColumn<Values>("written");
+        QTest::addColumn<bool>("together");
+        QTest::addColumn<QStringList>("announced");
+
+        const StoredSetting aol{"Settings", "Stocks3", "AOL|"};
+        const StoredSetting ibm{"Settings", "Stocks3", "IBM|"};
+        const StoredSetting colour{"Colors", "bTL", "255"};
+        const StoredSetting tab{"Settings", "TabLoc", "2"};
+        QTest::newRow("NewValue") << Values() << Values{aol} << false
+                                  << QStringList{"Settings/Stocks3"};
+        QTest::newRow("SameValueAgain") << Values{aol} << Values{aol} << false << QStringList();
+        QTest::newRow("OtherValue")
+            << Values{aol} << Values{ibm} << false << QStringList{"Settings/Stocks3"};
+        QTest::newRow("EmptyWhereNoneWas") << Values() << Values{{"Settings", "Stocks3", ""}}
+                                           << false << QStringList{"Settings/Stocks3"};
+        QTest::newRow("Batch") << Values{colour} << Values{aol, colour, ibm, tab} << true
+                               << QStringList{"Settings/Stocks3", "Settings/TabLoc"};
+        QTest::newRow("BatchUnchanged")
+            << Values{aol, colour} << Values{colour, aol} << true << QStringList();
+    }
+
+    void changedAnnouncesWhatAWriteChanged() {
+        QFETCH(Values, stored);
+        QFETCH(Values, written);
+        QFETCH(bool, together);
+        SettingsStore &store = settings();
+        store.write(stored);
+        QStringList announced;
+        const QObject listener;
+        connect(&store, &SettingsStore::changed, &listener, [&announced](const QString &key) {
+            announced << key;
+            const QSettings ini(AppPaths::settingsFile(), QSettings::IniFormat);
+            QVERIFY2(ini.contains(key), qPrintable(key));
+        });
+        if (together) {
+            store.write(written);
+        } else {
+            for (const StoredSetting &value : std::as_const(written))
+                store.write(value.section, value.key, value.value);
+        }
+        QTEST(announced, "announced");
+    }
+
+    void typedSettersAnnounceTheKeyPath() {
+        QSignalSpy changed(&settings(), &SettingsStore::changed);
+        settings().setFlag(Setting::ActiveEdge(), true);
+        settings().setNumber(Setting::ColorFore("TE"), 255);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(0).at(0).toString(), Setting::ActiveEdge().path());
+        QCOMPARE(changed.at(1).at(0).toString(), QString("Colors/fTE"));
     }
 
     void writtenForms() {

@@ -10,6 +10,8 @@
 #include "base/apppaths.h"
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
+#include "portfolio/portfoliokeys.h"
+#include "web/webkeys.h"
 
 #include <QDir>
 #include <QFile>

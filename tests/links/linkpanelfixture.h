@@ -3,7 +3,6 @@
 #include "testmain.h"
 
 #include "base/clicklabel.h"
-#include "base/programstate.h"
 #include "base/settingsstore.h"
 #include "links/linkcatalogue.h"
 #include "links/linkdispatcher.h"
@@ -29,7 +28,7 @@ public:
     LinkPanelFixture()
         : multiLinks(*links, {}, nullptr, *this)
         , dispatcher(*this, multiLinks)
-        , mouse(dispatcher, *this, multiLinks, state) {
+        , mouse(dispatcher, *this, multiLinks) {
         window.resize(900, 600);
         // The hook's own steps; the tests that collect Multi Links call the recorder's step.
         area->hook()->addSwitchSteps();
@@ -77,6 +76,7 @@ public:
     }
     void setWindowTitle(const QString &title) override { window.setWindowTitle(title); }
     void repaintWindow() override { calls << "repaintWindow"; }
+    void lastTickerLinkChanged(int) override {}
     void runBrowserCommand(int index) override {
         calls << QString("runBrowserCommand:%1").arg(index);
     }
@@ -93,8 +93,7 @@ public:
     void startCustomDrag(int slot) override { calls << QString("startCustomDrag:%1").arg(slot); }
 
     QWidget window;
-    ProgramState state;
-    StockColumnWidget *column = new StockColumnWidget(state, &window);
+    StockColumnWidget *column = new StockColumnWidget(&window);
     QLineEdit *txtStock = TestSupport::named<QLineEdit>(column, "txtStock");
     QListWidget *List1 = TestSupport::named<QListWidget>(column, "List1");
     WebAreaWidget *area = new WebAreaWidget(&window);

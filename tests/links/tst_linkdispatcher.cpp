@@ -774,7 +774,7 @@ private slots:
     }
     void moveShowsTip() {
         QFETCH(bool, activeEdge);
-        panel->state.ActiveEdge = activeEdge;
+        settings().setFlag(Setting::ActiveEdge(), activeEdge);
         moveOver(panel->labels[3]);
         moveOver(panel->labels[38]);
         QCOMPARE(panel->tips, QList<int>({3, 38}));

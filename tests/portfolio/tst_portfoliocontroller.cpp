@@ -9,6 +9,7 @@
 #include "colours/colorvalue.h"
 #include "colours/colourkeys.h"
 #include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/rowheight.h"
 #include "portfolio/stockcolumnwidget.h"
@@ -43,7 +44,6 @@ void setNote(const QString &ticker, const QString &text) {
 /// at its first-start size, with the status line its hints go to.
 struct StockColumn {
     QWidget window;
-    ProgramState state;
     StockColumnWidget *part = nullptr;
     QLineEdit *txtStock = nullptr;
     QListWidget *List1 = nullptr;
@@ -61,7 +61,7 @@ struct StockColumn {
     int edgeRestarts = 0;
 
     explicit StockColumn(int current = 1) {
-        part = new StockColumnWidget(state, &window);
+        part = new StockColumnWidget(&window);
         txtStock = TestSupport::named<QLineEdit>(part, "txtStock");
         List1 = TestSupport::named<QListWidget>(part, "List1");
         lblPort = TestSupport::named<ClickLabel>(part, "lblPort");
@@ -75,8 +75,7 @@ struct StockColumn {
         WebStatus->setGeometry(0, 120, 200, 14);
         lblStat->setGeometry(0, 140, 1, 16);
         window.resize(200, 700);
-        controller->lastTickerLinkName = [this] { return lastLink == 185 ? "LYC" : "Y!"; };
-        controller->progressShowing = [this] { return ProgressBarShowing(lblStat); };
+        setLastLink(lastLink);
         QObject::connect(controller, &PortfolioController::lastTickerLinkRequested, &window,
                          [this] { linksClicked.append(lastLink); });
         QObject::connect(controller, &PortfolioController::hintRequested, &window,
@@ -92,6 +91,12 @@ struct StockColumn {
         controller->SetPorts();
         controller->applyListFont(8, false);
         controller->lblListNum_Click(current - 1);
+    }
+
+    /// The last ticker link, named to the controller as the link panel would name it.
+    void setLastLink(int link) {
+        lastLink = link;
+        controller->setLastTickerLinkName(link == 185 ? "LYC" : "Y!");
     }
 
     QStringList rows() const {
@@ -283,7 +288,7 @@ void TestPortfolioController::entryDateNote() {
     if (!existing.isEmpty())
         setNote("IBM", existing);
     StockColumn column;
-    column.state.StampTickDate = stamp;
+    settings().setNumber(Setting::TickDate(), stamp ? 1 : 0);
 
     column.type("ibm");
 
@@ -877,8 +882,8 @@ void TestPortfolioController::hoverStatus() {
     setNote("AOL", "  ");
     StockColumn column;
     column.show();
-    column.lastLink = lastLink;
-    column.state.ActiveEdge = activeEdge;
+    column.setLastLink(lastLink);
+    settings().setFlag(Setting::ActiveEdge(), activeEdge);
     column.lblStat->setFixedWidth(barWidth);
     column.WebStatus->setText("unchanged");
     const int rowPixels = column.controller->listRowHeight() / 15;
@@ -913,7 +918,7 @@ void TestPortfolioController::openLastLink() {
     StockColumn column;
     column.show();
     QFETCH(int, lastLink);
-    column.lastLink = lastLink;
+    column.setLastLink(lastLink);
     column.select(selected);
 
     if (via == "Enter")

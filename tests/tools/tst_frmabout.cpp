@@ -4,7 +4,6 @@
 
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
-#include "base/programstate.h"
 #include "base/settingsstore.h"
 #include "tools/frmabout.h"
 #include "tools/frmuser.h"
@@ -70,13 +69,13 @@ void tst_FrmAbout::pathsOpenTheirFolders() {
 }
 
 void tst_FrmAbout::browserSetupOpensIt() {
-    ProgramState state;
     QWidget window;
-    ActiveEdges edges(state, {new QWidget(&window)}, {new QWidget(&window)});
-    frmUser setup(state, edges, false, &window);
+    ActiveEdges edges({new QWidget(&window)}, {new QWidget(&window)});
+    frmUser setup(edges, false, &window);
     setup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
-    QCOMPARE(setup.cmdAbout->text(), "&About...");
+    auto *cmdAbout = TestSupport::named<QPushButton>(&setup, "cmdAbout");
+    QCOMPARE(cmdAbout->text(), "&About...");
     QString title;
     TestSupport::whenOpen([&title] {
         auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
@@ -86,7 +85,7 @@ void tst_FrmAbout::browserSetupOpensIt() {
         about->accept();
         return true;
     });
-    QTest::mouseClick(setup.cmdAbout, Qt::LeftButton);
+    QTest::mouseClick(cmdAbout, Qt::LeftButton);
     QCOMPARE(title, "About Ferncastle");
     // Browser Setup stays open behind it.
     QVERIFY(setup.isVisible());

@@ -1,15 +1,17 @@
 #include "scriptedprompts.h"
+#include "setupcontrols.h"
 #include "testfiles.h"
 #include "uitestmain.h"
 #include "whenopen.h"
 
 #include "base/apppaths.h"
 #include "base/clicklabel.h"
-#include "base/programstate.h"
 #include "base/recordfile.h"
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
 #include "colours/frmcolor.h"
+#include "portfolio/portfoliocontroller.h"
+#include "portfolio/portfoliokeys.h"
 #include "portfolio/tickernotes.h"
 #include "tools/frmuser.h"
 #include "tools/settingstransfer.h"
@@ -109,8 +111,14 @@ private slots:
 private:
     void open(bool linksLocked = false);
     void type(const QString &text);
+    template <typename T> T *control(const QString &name) const {
+        return TestSupport::named<T>(dialog.get(), name);
+    }
+    QPushButton *cmdOK(int index) const { return SetupControls::cmdOK(dialog.get(), index); }
+    QRadioButton *optAEMode(int index) const {
+        return control<QRadioButton>(QString("optAEMode%1").arg(index));
+    }
 
-    ProgramState state;
     std::unique_ptr<QWidget> window;
     QWidget *fraRight = nullptr;
     QWidget *fraLeft = nullptr;
@@ -121,11 +129,10 @@ private:
 
 void TestFrmUser::init() {
     TestSupport::freshHome();
-    state = ProgramState();
     window = std::make_unique<QWidget>();
     fraRight = new QWidget(window.get());
     fraLeft = new QWidget(window.get());
-    edges = new ActiveEdges(state, {fraRight}, {fraLeft}, window.get());
+    edges = new ActiveEdges({fraRight}, {fraLeft}, window.get());
     window->show();
     prompts = std::make_unique<ScriptedPrompts>();
 }
@@ -137,35 +144,36 @@ void TestFrmUser::cleanup() {
 }
 
 void TestFrmUser::open(bool linksLocked) {
-    dialog = std::make_unique<frmUser>(state, *edges, linksLocked, window.get());
+    dialog = std::make_unique<frmUser>(*edges, linksLocked, window.get());
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 }
 
 void TestFrmUser::type(const QString &text) {
-    dialog->txtMinPort->setFocus();
-    dialog->txtMinPort->selectAll();
-    QTest::keyClicks(dialog->txtMinPort, text);
+    control<QLineEdit>("txtMinPort")->setFocus();
+    control<QLineEdit>("txtMinPort")->selectAll();
+    QTest::keyClicks(control<QLineEdit>("txtMinPort"), text);
 }
 
 void TestFrmUser::showsEveryControlWithItsText() {
     open();
     QCOMPARE(dialog->windowTitle(), QString("Browser Setup"));
-    QCOMPARE(dialog->chkActive->text(), QString("Active Edges"));
-    QCOMPARE(dialog->optAEMode[0]->text(), QString("Auto"));
-    QCOMPARE(dialog->optAEMode[1]->text(), QString("Click"));
-    QCOMPARE(dialog->Label1->text(), QString("Minimum Portfolio Size"));
-    QCOMPARE(dialog->chkTDS->text(), QString("Stock Date Stamp"));
-    QCOMPARE(dialog->cmdOK.keys(), QList<int>({0, 1, 2, 4, 5, 6}));
+    QCOMPARE(control<QCheckBox>("chkActive")->text(), QString("Active Edges"));
+    QCOMPARE(optAEMode(0)->text(), QString("Auto"));
+    QCOMPARE(optAEMode(1)->text(), QString("Click"));
+    QCOMPARE(control<QLabel>("Label1")->text(), QString("Minimum Portfolio Size"));
+    QCOMPARE(control<QCheckBox>("chkTDS")->text(), QString("Stock Date Stamp"));
+    QCOMPARE(SetupControls::commandButtons(dialog.get()).keys(), QList<int>({0, 1, 2, 4, 5, 6}));
     QStringList captions;
-    for (const QPushButton *button : std::as_const(dialog->cmdOK))
+    for (const QPushButton *button : SetupControls::commandButtons(dialog.get()))
         captions << button->text();
     QCOMPARE(captions, QStringList({"&OK", "Change &Colors", "&Help", "&Clear Stock Notes",
                                     "&Export Settings", "&Import Settings"}));
-    QCOMPARE(dialog->Label5->text(),
+    QCOMPARE(control<ClickLabel>("Label5")->text(),
              QString("Click here to report any problems, concerns, suggestions or invalid links."));
-    QCOMPARE(dialog->Label6->text(), QString("Click here to tell others about this browser"));
-    QCOMPARE(dialog->Label2->text(),
+    QCOMPARE(control<ClickLabel>("Label6")->text(),
+             QString("Click here to tell others about this browser"));
+    QCOMPARE(control<QLabel>("Label2")->text(),
              QString("All data displayed originates from the respective website.  You are "
                      "responsible for any investment decisions you make based on web pages viewed "
                      "with this program.  All data is the property of the respective website and "
@@ -177,8 +185,8 @@ void TestFrmUser::showsEveryControlWithItsText() {
         if (control->isVisible())
             QVERIFY2(control->width() >= control->minimumSizeHint().width(),
                      qPrintable(control->objectName()));
-    QVERIFY(dialog->cmdOK[0]->isDefault());
-    QTRY_COMPARE(QApplication::focusWidget(), dialog->chkActive);
+    QVERIFY(cmdOK(0)->isDefault());
+    QTRY_COMPARE(QApplication::focusWidget(), control<QCheckBox>("chkActive"));
 }
 
 void TestFrmUser::loadShowsTheCurrentValues_data() {
@@ -202,17 +210,18 @@ void TestFrmUser::loadShowsTheCurrentValues() {
     QFETCH(int, option);
     if (!tickDate.isEmpty())
         settings().setText({"Settings", "TickDate", QString()}, tickDate);
-    state.MinPortSize = rows;
-    state.ActiveEdge = activeEdge;
-    state.AEMode = mode;
+    settings().setNumber(Setting::MinPortSize(), rows);
+    settings().setFlag(Setting::ActiveEdge(), activeEdge);
+    settings().setText(Setting::AEMode(), mode);
+    const QString edgesStored = settings().read({"Settings", "ActiveEdge", "unset"});
     open();
-    QTEST(dialog->chkTDS->isChecked(), "stamp");
-    QCOMPARE(dialog->txtMinPort->text(), QString::number(rows));
-    QCOMPARE(dialog->chkActive->isChecked(), activeEdge);
-    QVERIFY(dialog->optAEMode[option]->isChecked());
+    QTEST(control<QCheckBox>("chkTDS")->isChecked(), "stamp");
+    QCOMPARE(control<QLineEdit>("txtMinPort")->text(), QString::number(rows));
+    QCOMPARE(control<QCheckBox>("chkActive")->isChecked(), activeEdge);
+    QVERIFY(optAEMode(option)->isChecked());
     QCOMPARE(dialog->requests().layout || dialog->requests().help, false);
     // Loading switches nothing on.
-    QCOMPARE(settings().read({"Settings", "ActiveEdge", "unset"}), QString("unset"));
+    QCOMPARE(settings().read({"Settings", "ActiveEdge", "unset"}), edgesStored);
 }
 
 void TestFrmUser::rowsBoxKeepsItsLeadingNumber_data() {
@@ -233,13 +242,13 @@ void TestFrmUser::rowsBoxKeepsItsLeadingNumber() {
     QFETCH(QString, shown);
     open();
     type(typed);
-    QCOMPARE(dialog->txtMinPort->text(), typed);
-    QTest::keyClick(dialog->txtMinPort, Qt::Key_Tab);
-    QVERIFY(!dialog->txtMinPort->hasFocus());
-    QCOMPARE(dialog->txtMinPort->text(), shown);
-    dialog->cmdOK[0]->click();
+    QCOMPARE(control<QLineEdit>("txtMinPort")->text(), typed);
+    QTest::keyClick(control<QLineEdit>("txtMinPort"), Qt::Key_Tab);
+    QVERIFY(!control<QLineEdit>("txtMinPort")->hasFocus());
+    QCOMPARE(control<QLineEdit>("txtMinPort")->text(), shown);
+    cmdOK(0)->click();
     QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), shown);
-    QCOMPARE(state.MinPortSize, shown.toInt());
+    QCOMPARE(PortfolioController::minPortSize(), shown.toInt());
 }
 
 void TestFrmUser::everyWayOfClosingStoresTheValues_data() {
@@ -251,13 +260,13 @@ void TestFrmUser::everyWayOfClosingStoresTheValues_data() {
 
 void TestFrmUser::everyWayOfClosingStoresTheValues() {
     QFETCH(int, way);
-    state.AEMode = "Auto";
+    settings().setText(Setting::AEMode(), "Auto");
     open();
-    dialog->chkTDS->click();
-    dialog->optAEMode[1]->click();
+    control<QCheckBox>("chkTDS")->click();
+    optAEMode(1)->click();
     type("12");
     if (way == 0)
-        dialog->cmdOK[0]->click();
+        cmdOK(0)->click();
     else if (way == 1)
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
     else
@@ -266,9 +275,9 @@ void TestFrmUser::everyWayOfClosingStoresTheValues() {
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString("1"));
     QCOMPARE(settings().text({"Settings", "MinPortSize", QString()}), QString("12"));
     QCOMPARE(settings().text({"Settings", "AEMode", QString()}), QString("Click"));
-    QVERIFY(state.StampTickDate);
-    QCOMPARE(state.MinPortSize, 12);
-    QCOMPARE(state.AEMode, QString("Click"));
+    QVERIFY(TickerNotes::stampsNewTickers());
+    QCOMPARE(PortfolioController::minPortSize(), 12);
+    QCOMPARE(ActiveEdges::mode(), QString("Click"));
     // Closed with Active Edges off, both panels show.
     QVERIFY(fraRight->isVisibleTo(window.get()) && fraLeft->isVisibleTo(window.get()));
 }
@@ -286,7 +295,7 @@ void TestFrmUser::clearStockNotesAsksFirst() {
     const QByteArray before = TestSupport::fileBytes(notes);
     open();
     prompts->answerYesNo(yes);
-    dialog->cmdOK[4]->click();
+    cmdOK(4)->click();
     QCOMPARE(prompts->asked().size(), 1);
     const ScriptedPrompts::Asked asked = prompts->asked().first();
     QCOMPARE(asked.kind, ScriptedPrompts::Kind::YesNo);
@@ -314,7 +323,7 @@ void TestFrmUser::enterInThePurgeQuestionKeepsTheNotes() {
         QTest::keyClick(box, Qt::Key_Return);
         return true;
     });
-    dialog->cmdOK[4]->click();
+    cmdOK(4)->click();
     QCOMPARE(asked, QString("Are you sure you want to delete all of your Ticker Notes ?"));
     QVERIFY(QFile::exists(notes));
     QVERIFY(dialog->isVisible());
@@ -324,7 +333,7 @@ void TestFrmUser::exportWritesTheFileAndSaysWhere() {
     settings().setText(Setting::PortName(1), "Tech");
     settings().setNumber(Setting::ColorBack("TL"), 255);
     open();
-    dialog->cmdOK[5]->click();
+    cmdOK(5)->click();
     // The dialog's own three fields are stored first, so the file holds them too.
     QCOMPARE(TestSupport::fileBytes(exportPath()),
              QByteArray(">>>>Settings>><<AEMode<<>>Auto<<<<\r\n"
@@ -349,7 +358,7 @@ void TestFrmUser::exportWritesTheFileAndSaysWhere() {
 void TestFrmUser::exportThatCannotBeWrittenSaysSo() {
     QVERIFY(QDir(AppPaths::programFolder()).mkdir(SettingsTransfer::FileName));
     open();
-    dialog->cmdOK[5]->click();
+    cmdOK(5)->click();
     QCOMPARE(prompts->asked().size(), 1);
     QCOMPARE(prompts->asked().first().icon, Icon::Warning);
     QVERIFY(prompts->asked().first().text.startsWith(
@@ -360,7 +369,7 @@ void TestFrmUser::exportThatCannotBeWrittenSaysSo() {
 
 void TestFrmUser::importWithoutAFileSaysSo() {
     open();
-    dialog->cmdOK[6]->click();
+    cmdOK(6)->click();
     QCOMPARE(prompts->messages(), QStringList{"No Ferncastle Import file was found."});
     QCOMPARE(prompts->asked().first().icon, Icon::Information);
     QVERIFY(dialog->isVisible());
@@ -368,13 +377,13 @@ void TestFrmUser::importWithoutAFileSaysSo() {
 }
 
 void TestFrmUser::exportHoldsTheDialogsFields() {
-    state.MinPortSize = 4;
-    state.AEMode = "Auto";
+    settings().setNumber(Setting::MinPortSize(), 4);
+    settings().setText(Setting::AEMode(), "Auto");
     open();
     type("9");
-    dialog->optAEMode[1]->click();
-    dialog->chkTDS->click();
-    dialog->cmdOK[5]->click();
+    optAEMode(1)->click();
+    control<QCheckBox>("chkTDS")->click();
+    cmdOK(5)->click();
     const QString file = QString::fromUtf8(TestSupport::fileBytes(exportPath()));
     for (const char *line :
          {">>>>Settings>><<MinPortSize<<>>9<<<<", ">>>>Settings>><<AEMode<<>>Click<<<<",
@@ -393,16 +402,15 @@ void TestFrmUser::exportThenImportKeepsEverySetting() {
     store.setText(Setting::AEMode(), "Auto");
     store.setNumber(Setting::ColorFore("TE"), -2147483640);
     store.setNumber(Setting::WindowTop("frmMain"), 1200);
-    state.MinPortSize = 6;
     open();
-    dialog->cmdOK[5]->click();
+    cmdOK(5)->click();
     const Pairs before = bothSectionsWithout({});
     // The dialog's own fields, changed before the import, give way to the imported ones.
     type("9");
-    dialog->optAEMode[1]->click();
-    dialog->chkTDS->click();
+    optAEMode(1)->click();
+    control<QCheckBox>("chkTDS")->click();
     store.setText(Setting::Stocks(3), "changed since");
-    dialog->cmdOK[6]->click();
+    cmdOK(6)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(prompts->messages().last(), Restored);
     QCOMPARE(bothSectionsWithout({}), before);
@@ -410,10 +418,10 @@ void TestFrmUser::exportThenImportKeepsEverySetting() {
     QCOMPARE(store.text({"Settings", "AEMode", QString()}), QString("Auto"));
     QCOMPARE(store.text({"Settings", "TickDate", QString()}), QString("0"));
     QCOMPARE(store.text({"frmMain", "Top", QString()}), QString("1200"));
-    QCOMPARE(dialog->txtMinPort->text(), QString("6"));
-    QVERIFY(dialog->optAEMode[0]->isChecked());
-    QCOMPARE(state.MinPortSize, 6);
-    QCOMPARE(state.AEMode, QString("Auto"));
+    QCOMPARE(control<QLineEdit>("txtMinPort")->text(), QString("6"));
+    QVERIFY(optAEMode(0)->isChecked());
+    QCOMPARE(PortfolioController::minPortSize(), 6);
+    QCOMPARE(ActiveEdges::mode(), QString("Auto"));
 }
 
 // Before each import the store holds PortName1 and PortName2; a file's own date stamp holds.
@@ -487,7 +495,7 @@ void TestFrmUser::importMessages() {
     settings().setText(Setting::Stocks(1), "IBM|");
     QVERIFY(TestSupport::writeFile(exportPath(), file));
     open();
-    dialog->cmdOK[6]->click();
+    cmdOK(6)->click();
     QCOMPARE(prompts->asked().size(), 1);
     QTEST(prompts->asked().first().text, "message");
     QTEST(int(prompts->asked().first().icon), "icon");
@@ -496,7 +504,7 @@ void TestFrmUser::importMessages() {
     dialog->close();
     // An import's own date stamp holds and is shown; without one the dialog's is stored.
     QCOMPARE(settings().text({"Settings", "TickDate", QString()}), QString(closed ? "1" : "0"));
-    QCOMPARE(state.StampTickDate, closed);
+    QCOMPARE(TickerNotes::stampsNewTickers(), closed);
 }
 
 void TestFrmUser::importOfAFileWithoutSettingsSaysWhich_data() {
@@ -517,7 +525,7 @@ void TestFrmUser::importOfAFileWithoutSettingsSaysWhich() {
     else
         QVERIFY(TestSupport::writeFile(exportPath(), file));
     open();
-    dialog->cmdOK[6]->click();
+    cmdOK(6)->click();
     QCOMPARE(prompts->messages(),
              QStringList{"The Ferncastle Import file \"" + QDir::toNativeSeparators(exportPath()) +
                          "\" " + says});
@@ -570,7 +578,7 @@ void TestFrmUser::importAsksBeforeBringingInPrograms() {
     QVERIFY(TestSupport::writeFile(exportPath(), file));
     open();
     prompts->answerYesNo(keep);
-    dialog->cmdOK[6]->click();
+    cmdOK(6)->click();
     QCOMPARE(prompts->asked().size(), 2);
     const ScriptedPrompts::Asked asked = prompts->asked().first();
     QCOMPARE(asked.kind, ScriptedPrompts::Kind::YesNo);
@@ -630,7 +638,7 @@ void TestFrmUser::changeColorsOpensColorSettings() {
         colours->cmdOK->click();
         return true;
     });
-    dialog->cmdOK[1]->click();
+    cmdOK(1)->click();
     QVERIFY(shown);
     QVERIFY(!dialog->isVisible());
     QVERIFY(dialog->requests().colours);
@@ -650,9 +658,9 @@ void TestFrmUser::reopenLastPagesBox() {
     if (!stored.isEmpty())
         settings().setText({"Settings", "RestoreSession", QString()}, stored);
     open();
-    QCOMPARE(dialog->chkRestore->text(), QString("Reopen the last pages at start"));
-    QTEST(dialog->chkRestore->isChecked(), "shown");
-    dialog->chkRestore->click();
+    QCOMPARE(control<QCheckBox>("chkRestore")->text(), QString("Reopen the last pages at start"));
+    QTEST(control<QCheckBox>("chkRestore")->isChecked(), "shown");
+    control<QCheckBox>("chkRestore")->click();
     // Stored as it changes, before the dialog closes.
     QTEST(settings().text({"Settings", "RestoreSession", QString()}), "afterClick");
 }
@@ -660,26 +668,27 @@ void TestFrmUser::reopenLastPagesBox() {
 void TestFrmUser::activeEdgesSwitch() {
     open();
     QTimer *timAE = edges->edgeTimer();
-    dialog->chkActive->click();
-    QVERIFY(state.ActiveEdge);
+    control<QCheckBox>("chkActive")->click();
+    QVERIFY(ActiveEdges::isOn());
     QCOMPARE(settings().text({"Settings", "ActiveEdge", QString()}), QString("True"));
     QVERIFY(timAE->isActive());
     QVERIFY(!dialog->requests().layout);
 
     edges->fold();
-    dialog->chkActive->click();
-    QVERIFY(!state.ActiveEdge);
+    control<QCheckBox>("chkActive")->click();
+    QVERIFY(!ActiveEdges::isOn());
     QCOMPARE(settings().text({"Settings", "ActiveEdge", QString()}), QString("False"));
     QVERIFY(dialog->requests().layout);
     QVERIFY(!fraRight->isVisibleTo(window.get()));
-    dialog->cmdOK[0]->click();
+    cmdOK(0)->click();
     QVERIFY(fraRight->isVisibleTo(window.get()) && fraLeft->isVisibleTo(window.get()));
 }
 
 void TestFrmUser::collectingAMultiLinkLocksTheSettingsButtons() {
     open(true);
     QList<int> enabled;
-    for (auto it = dialog->cmdOK.begin(); it != dialog->cmdOK.end(); ++it)
+    const QMap<int, QPushButton *> buttons = SetupControls::commandButtons(dialog.get());
+    for (auto it = buttons.begin(); it != buttons.end(); ++it)
         if (it.value()->isEnabled())
             enabled << it.key();
     QCOMPARE(enabled, QList<int>({0, 2}));

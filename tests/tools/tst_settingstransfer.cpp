@@ -5,7 +5,9 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "colours/colourkeys.h"
+#include "portfolio/portfoliokeys.h"
 #include "tools/settingstransfer.h"
+#include "web/webkeys.h"
 
 #include <QDir>
 #include <QFileInfo>

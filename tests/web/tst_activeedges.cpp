@@ -1,7 +1,7 @@
 #include "uitestmain.h"
 
 #include "base/clicklabel.h"
-#include "base/programstate.h"
+#include "base/settingsstore.h"
 #include "web/activeedges.h"
 #include "web/linkblinker.h"
 
@@ -15,7 +15,6 @@ private:
     QWidget *fraRight = nullptr;
     QWidget *fraLeft = nullptr;
     QWidget *List1 = nullptr;
-    ProgramState state;
     ActiveEdges *edges = nullptr;
     int relayouts = 0;
 
@@ -36,10 +35,10 @@ private slots:
         fraRight = new QWidget(window.get());
         fraLeft = new QWidget(window.get());
         List1 = new QWidget(window.get());
-        state = ProgramState();
-        state.ActiveEdge = true;
+        settings().setFlag(Setting::ActiveEdge(), true);
+        settings().setText(Setting::AEMode(), "Auto");
         relayouts = 0;
-        edges = new ActiveEdges(state, {fraRight}, {fraLeft, List1}, window.get());
+        edges = new ActiveEdges({fraRight}, {fraLeft, List1}, window.get());
         connect(edges, &ActiveEdges::relayoutRequested, this, [this] { ++relayouts; });
         edges->watchSurface(window.get());
         window->show();
@@ -64,7 +63,7 @@ private slots:
     }
     void startupFoldOnlyWhenOn() {
         QFETCH(bool, on);
-        state.ActiveEdge = on;
+        settings().setFlag(Setting::ActiveEdge(), on);
         edges->foldAtStartup();
         QCOMPARE(rightOpen(), !on);
     }
@@ -96,12 +95,24 @@ private slots:
         QFETCH(bool, right);
         QFETCH(bool, left);
         edges->fold();
-        state.ActiveEdge = on;
-        state.AEMode = mode;
+        settings().setFlag(Setting::ActiveEdge(), on);
+        settings().setText(Setting::AEMode(), mode);
         moveTo(x, leftButton ? Qt::LeftButton : Qt::NoButton);
         QCOMPARE(rightOpen(), right);
         QCOMPARE(leftOpen(), left);
         QCOMPARE(timAE()->isActive(), right || left);
+    }
+
+    // Whoever turns the switch on (Browser Setup, an import), the countdown starts.
+    void switchingOnStartsTheCountdown() {
+        settings().setFlag(Setting::ActiveEdge(), false);
+        QVERIFY(!timAE()->isActive());
+        settings().setFlag(Setting::ActiveEdge(), true);
+        QVERIFY(timAE()->isActive());
+        settings().setText(Setting::AEMode(), "Click");
+        edges->stopEdgeTimer();
+        settings().setText(Setting::AEMode(), "Auto");
+        QVERIFY(!timAE()->isActive());
     }
 
     void openingOnePanelClosesTheOther() {

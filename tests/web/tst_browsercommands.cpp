@@ -5,6 +5,7 @@
 #include "base/settingsstore.h"
 #include "web/frmnav.h"
 #include "web/navbuttonicon.h"
+#include "web/webkeys.h"
 
 #include <QApplication>
 #include <QClipboard>

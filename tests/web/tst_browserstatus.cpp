@@ -183,7 +183,7 @@ private slots:
         QSignalSpy captured(fx->area->hook(), &NavigationHook::addressCaptured);
         fx->area->hook()->setCaptureNextAddress(true);
         fx->cancelFirst = true;
-        fx->state.ActiveEdge = true;
+        settings().setFlag(Setting::ActiveEdge(), true);
         fx->TWeb[0]->navigate(fx->address("/b"));
         QVERIFY(fx->TWeb[0]->waitUntilComplete());
         QVERIFY(fx->TWeb[0]->currentAddress().endsWith("/a"));
@@ -193,7 +193,7 @@ private slots:
     }
 
     void heldPanelsDoNotFold() {
-        fx->state.ActiveEdge = true;
+        settings().setFlag(Setting::ActiveEdge(), true);
         fx->edges().setHeld(true);
         QVERIFY(fx->open(fx->TWeb[0], "/a"));
         QVERIFY(fx->fraRight->isVisible());
@@ -207,7 +207,7 @@ private slots:
     }
     void navigationFoldsPanels() {
         QFETCH(bool, broker);
-        fx->state.ActiveEdge = true;
+        settings().setFlag(Setting::ActiveEdge(), true);
         QVERIFY(fx->open(broker ? fx->WebB : fx->TWeb[3], "/a"));
         QVERIFY(!fx->fraRight->isVisible());
         QVERIFY(!fx->fraLeft->isVisible());

@@ -2,6 +2,7 @@
 
 #include "base/settingsstore.h"
 #include "web/frmnav.h"
+#include "web/webkeys.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "base/settingsstore.h"
 #include "web/tabautorefresh.h"
+#include "web/webkeys.h"
 
 class TestTabAutoRefresh : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "base/settingsstore.h"
 #include "web/tabautorefresh.h"
+#include "web/webkeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -303,7 +304,7 @@ private slots:
     }
     void pressFoldsPanelsWhenActiveEdgesIsOn() {
         QFETCH(bool, activeEdge);
-        fx->state.ActiveEdge = activeEdge;
+        settings().setFlag(Setting::ActiveEdge(), activeEdge);
         fx->edges().restartEdgeTimer();
         QTest::mousePress(fx->tabRow(), Qt::LeftButton, {}, fx->tabCentre(0));
         QCOMPARE(fx->fraRight->isVisible(), !activeEdge);

@@ -3,7 +3,7 @@
 #include "fixtureserver.h"
 #include "testmain.h"
 
-#include "base/programstate.h"
+#include "base/settingsstore.h"
 #include "web/activeedges.h"
 #include "web/browser.h"
 #include "web/browsercommands.h"
@@ -84,7 +84,6 @@ struct WebWorkspaceFixture {
 
     const FixtureServer &server;
     QWidget window;
-    ProgramState state;
     QFrame *fraLeft = new QFrame(&window);
     QLabel *txtStock = new QLabel("ticker", &window);
     QFrame *fraRight = new QFrame(&window);
@@ -97,7 +96,7 @@ struct WebWorkspaceFixture {
     QLabel *lblStat = new QLabel(&window);
     QLabel *padlock = new QLabel("lock", &window);
     BrowserStatus *status = new BrowserStatus(tabs(), WebStatus, lblStat, padlock, &window);
-    ActiveEdges *activeEdges = new ActiveEdges(state, {fraRight}, {fraLeft, txtStock}, &window);
+    ActiveEdges *activeEdges = new ActiveEdges({fraRight}, {fraLeft, txtStock}, &window);
     int relayouts = 0;
     /// The navigations the first step saw, and whether it cancels them.
     QList<NavigationRequest> seen;
