@@ -4,6 +4,8 @@
 #include "base/pagepolicy.h"
 #include "base/siteconfig.h"
 #include "pages/inertmarkup.h"
+#include "pages/lowercase.h"
+#include "pages/replacechain.h"
 #include "pages/spanremoval.h"
 
 #include <QStringList>
@@ -37,7 +39,7 @@ const QString HeadingFont = QStringLiteral("<font face=\"Times New Roman\" size=
 const QString ChartRow = QStringLiteral("</tr><tr><td nowrap colspan=6 align=\"center\"");
 
 /// Find and replace, in this order: a later one may find what an earlier one wrote.
-const std::pair<QString, QString> Rewrites[] = {
+const ReplaceChain::Rule Rewrites[] = {
     {"valign=bottom", "valign=top"},
     {"100%", "1%"},
     {"<p>", ""},
@@ -71,7 +73,7 @@ CondensedQueryPage::Bases CondensedQueryPage::Bases::configured() {
 }
 
 std::optional<QString> CondensedQueryPage::build(const QString &fetched, const Bases &bases) {
-    const std::optional<QString> cutText = cut(fetched.toLower());
+    const std::optional<QString> cutText = cut(LowerCase(fetched));
     if (!cutText)
         return std::nullopt;
     const std::optional<QString> withoutNotes = removeNotes(*cutText);
@@ -107,13 +109,16 @@ std::optional<QString> CondensedQueryPage::removeNotes(const QString &text) {
     return result;
 }
 
-QString CondensedQueryPage::rewrite(QString text, const QString &quoteService) {
-    for (const auto &[find, replacement] : Rewrites)
-        text.replace(find, replacement);
+QList<ReplaceChain::Rule> CondensedQueryPage::rewrites(const QString &quoteService) {
+    QList<ReplaceChain::Rule> rules(std::begin(Rewrites), std::end(Rewrites));
     // The per-ticker quote links point at the service itself.
-    text.replace(QStringLiteral("\"/q?s="),
-                 '"' + Markup::addressAttribute(quoteService) + QStringLiteral("/q?s="));
-    return text;
+    rules.append({QStringLiteral("\"/q?s="),
+                  '"' + Markup::addressAttribute(quoteService) + QStringLiteral("/q?s=")});
+    return rules;
+}
+
+QString CondensedQueryPage::rewrite(const QString &text, const QString &quoteService) {
+    return ReplaceChain(rewrites(quoteService)).applied(text);
 }
 
 std::optional<QString> CondensedQueryPage::removeStamp(const QString &text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/replacechain.h"
+
 #include <QString>
 #include <optional>
 
@@ -43,7 +45,9 @@ public:
     static std::optional<QString> removeNotes(const QString &text);
     /// The 23 rewrites: borderless, 1% wide tables, small fonts, the chart cell on a row of its
     /// own, no commas, short headings, quote links to the service itself.
-    static QString rewrite(QString text, const QString &quoteService);
+    static QString rewrite(const QString &text, const QString &quoteService);
+    /// The rewrites' rules, in their order: a later one may find what an earlier one wrote.
+    static QList<ReplaceChain::Rule> rewrites(const QString &quoteService);
     /// The time stamp after the first "<br>", through the middle dot and one more character,
     /// wherever it stands; nothing when there is no "<br>" or no dot after it.
     static std::optional<QString> removeStamp(const QString &text);

@@ -1,5 +1,31 @@
 #include "pages/spanremoval.h"
 
+#include <algorithm>
+
+namespace {
+
+/// The case-folded character, without the table for ASCII, which folds only its capitals.
+char16_t folded(char16_t c) {
+    if (c >= 0x80)
+        return QChar(c).toCaseFolded().unicode();
+    return unsigned(c - u'A') < 26 ? c + (u'a' - u'A') : c;
+}
+
+/// The first index from `from` whose character is `wanted` as `cs` compares, or `size`.
+qsizetype nextOf(const QChar *chars, qsizetype from, qsizetype size, QChar wanted,
+                 Qt::CaseSensitivity cs) {
+    if (cs == Qt::CaseSensitive) {
+        const qsizetype at = QStringView(chars + from, size - from).indexOf(wanted);
+        return at < 0 ? size : from + at;
+    }
+    const char16_t fold = folded(wanted.unicode());
+    while (from < size && folded(chars[from].unicode()) != fold)
+        ++from;
+    return from;
+}
+
+} // namespace
+
 std::optional<QString> RemoveSpans(QString text, QStringView marker, Qt::CaseSensitivity cs,
                                    const SpanEnd &spanEnd) {
     const qsizetype size = text.size();
@@ -8,17 +34,19 @@ std::optional<QString> RemoveSpans(QString text, QStringView marker, Qt::CaseSen
         return text;
     const QChar last = marker.back();
     QChar *chars = text.data();
-    // The text so far is chars[0, kept) followed by chars[read, size): copying one character at
-    // a time and looking for the marker at the end of what is kept finds the markers in order,
-    // those made by a removal included.
+    // The text so far is chars[0, kept) followed by chars[read, size): copying up to each
+    // character the marker ends with and looking for the marker at the end of what is kept
+    // finds the markers in order, those made by a removal included.
     qsizetype kept = 0;
     qsizetype read = 0;
     while (read < size) {
-        const QChar c = chars[read++];
-        chars[kept++] = c;
-        const bool lastMatches =
-            cs == Qt::CaseSensitive ? c == last : c.toCaseFolded() == last.toCaseFolded();
-        if (!lastMatches || kept < length ||
+        const qsizetype hit = nextOf(chars, read, size, last, cs);
+        const qsizetype end = hit < size ? hit + 1 : size;
+        if (kept != read)
+            std::copy(chars + read, chars + end, chars + kept);
+        kept += end - read;
+        read = end;
+        if (hit == size || kept < length ||
             QStringView(chars + kept - length, length).compare(marker, cs) != 0)
             continue;
         kept -= length;

@@ -1,0 +1,234 @@
+#include "pages/replacechain.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+namespace {
+
+constexpr quint64 bit(int stage) {
+    return quint64(1) << stage;
+}
+
+/// The stages from `stage` on.
+constexpr quint64 from(int stage) {
+    return stage >= ReplaceChain::MaxRules ? 0 : ~quint64(0) << stage;
+}
+
+QList<qsizetype> fallbackOf(QStringView find) {
+    QList<qsizetype> fallback(find.size(), 0);
+    for (qsizetype length = 2; length < find.size(); ++length) {
+        qsizetype border = fallback[length - 1];
+        while (border > 0 && find[border] != find[length - 1])
+            border = fallback[border];
+        fallback[length] = find[border] == find[length - 1] ? border + 1 : 0;
+    }
+    return fallback;
+}
+
+} // namespace
+
+ReplaceChain::ReplaceChain(const QList<Rule> &rules, int keptStates)
+    : keptStates_(qMax(1, keptStates)) {
+    Q_ASSERT(rules.size() <= MaxRules);
+    for (const Rule &rule : rules) {
+        Q_ASSERT(!rule.find.isEmpty());
+        const char16_t first = rule.find.front().unicode();
+        if (first < 128)
+            asciiStarts_[first] |= bit(int(stages_.size()));
+        else
+            nonAsciiStarts_ = true;
+        stages_.append({rule.find, rule.replacement, fallbackOf(rule.find)});
+    }
+    for (char16_t c = 0; c < 128; ++c) {
+        for (char16_t next = 0; next < 128; ++next) {
+            bool passes = asciiStarts_[next] == 0;
+            for (const Stage &stage : std::as_const(stages_))
+                passes = passes && (stage.find.front() != c ||
+                                    (stage.find.size() > 1 && stage.find[1] != next));
+            asciiPairs_[c][next] = passes;
+        }
+    }
+}
+
+quint64 ReplaceChain::startingWith(char16_t c) const {
+    if (c < 128)
+        return asciiStarts_[c];
+    quint64 stages = 0;
+    if (nonAsciiStarts_)
+        for (int stage = 0; stage < stages_.size(); ++stage)
+            if (stages_[stage].find.front() == c)
+                stages |= bit(stage);
+    return stages;
+}
+
+bool ReplaceChain::passesAsPair(char16_t c, char16_t next) const {
+    return c < 128 && next < 128 && asciiPairs_[c][next];
+}
+
+/// One text through the chain: each stage's partial match (how much of its find the text it
+/// was handed ends with) and the output so far. The partial matches of all stages together are
+/// a state, and what a character does to a state is worked out once: the next state and the
+/// output, kept for the ASCII characters of the first states met.
+class ReplaceChainRun {
+public:
+    ReplaceChainRun(const ReplaceChain &chain, qsizetype size)
+        : chain_(chain), matched_(chain.stages_.size(), 0) {
+        out_.reserve(size + size / 4);
+        stateOf(matched_);
+    }
+
+    QString run(QStringView text) {
+        // The state now, or Unknown once there are too many to keep: then matched_ is it.
+        int state = Idle;
+        for (qsizetype at = 0; at < text.size();) {
+            if (state == Idle) {
+                const qsizetype end = passingFrom(text, at, ~quint64(0));
+                out_ += text.mid(at, end - at);
+                if (end == text.size())
+                    break;
+                at = end;
+            }
+            const char16_t c = text[at++].unicode();
+            if (state != Unknown && c < 128 && moves_[state][c].next != Unknown) {
+                const Move &move = moves_[state][c];
+                out_ += QStringView(outputs_).mid(move.outputAt, move.outputLength);
+                state = move.next;
+                continue;
+            }
+            if (state != Unknown)
+                load(state);
+            const qsizetype outputAt = out_.size();
+            hand(0, c);
+            const int next = stateOf(matched_);
+            if (state != Unknown && c < 128 && next != Unknown) {
+                moves_[state][c] = {next, outputs_.size(), out_.size() - outputAt};
+                outputs_ += QStringView(out_).mid(outputAt);
+            }
+            state = next;
+        }
+        if (state != Unknown)
+            load(state);
+        // At the end a partial match is text after all, for the stages after it to see.
+        for (int stage = 0; stage < chain_.stages_.size(); ++stage) {
+            const qsizetype length = matched_[stage];
+            matched_[stage] = 0;
+            partial_ &= ~bit(stage);
+            hand(stage + 1, QStringView(chain_.stages_[stage].find).left(length));
+        }
+        return std::move(out_);
+    }
+
+private:
+    static constexpr int Idle = 0;
+    static constexpr int Unknown = -1;
+
+    struct Move {
+        int next = Unknown;
+        qsizetype outputAt = 0;
+        qsizetype outputLength = 0;
+    };
+    using Matched = QVarLengthArray<qsizetype, ReplaceChain::MaxRules>;
+
+    int stateOf(const Matched &matched) {
+        const QList<qsizetype> key(matched.begin(), matched.end());
+        const auto known = states_.constFind(key);
+        if (known != states_.constEnd())
+            return *known;
+        if (states_.size() == chain_.keptStates_)
+            return Unknown;
+        moves_.append(std::array<Move, 128>{});
+        keys_.append(key);
+        return *states_.insert(key, int(states_.size()));
+    }
+
+    void load(int state) {
+        const QList<qsizetype> &key = keys_[state];
+        partial_ = 0;
+        for (int stage = 0; stage < key.size(); ++stage) {
+            matched_[stage] = key[stage];
+            if (key[stage] > 0)
+                partial_ |= bit(stage);
+        }
+    }
+
+    /// The end of what, from `at`, passes the `stages` as it is while none of them is in a
+    /// partial match.
+    qsizetype passingFrom(QStringView text, qsizetype at, quint64 stages) const {
+        while (at < text.size()) {
+            const char16_t c = text[at].unicode();
+            if ((chain_.startingWith(c) & stages) == 0)
+                ++at;
+            else if (at + 1 < text.size() && chain_.passesAsPair(c, text[at + 1].unicode()))
+                at += 2;
+            else
+                break;
+        }
+        return at;
+    }
+
+    /// `text` to the stages from `stage` on.
+    void hand(int stage, QStringView text) {
+        const quint64 stages = from(stage);
+        for (qsizetype at = 0; at < text.size();) {
+            if ((partial_ & stages) == 0) {
+                const qsizetype end = passingFrom(text, at, stages);
+                out_ += text.mid(at, end - at);
+                if (end == text.size())
+                    break;
+                at = end;
+            }
+            hand(stage, text[at++].unicode());
+        }
+    }
+
+    /// `c` to the first stage from `stage` on that may take it: one in a partial match, or
+    /// one whose find begins with it; past them all it is output.
+    void hand(int stage, char16_t c) {
+        const quint64 takers = (chain_.startingWith(c) | partial_) & from(stage);
+        if (takers == 0) {
+            out_ += QChar(c);
+            return;
+        }
+        const int taker = qCountTrailingZeroBits(takers);
+        const ReplaceChain::Stage &at = chain_.stages_[taker];
+        qsizetype &matched = matched_[taker];
+        if (at.find[matched] == c) {
+            if (++matched < at.find.size()) {
+                partial_ |= bit(taker);
+                return;
+            }
+            matched = 0;
+            partial_ &= ~bit(taker);
+            hand(taker + 1, at.replacement);
+            return;
+        }
+        // The partial match and `c` end with a shorter partial match (or none); what stands
+        // before it can begin no match of this stage and goes on.
+        const qsizetype before = matched;
+        qsizetype kept = at.fallback[before];
+        while (kept > 0 && at.find[kept] != c)
+            kept = at.fallback[kept];
+        if (at.find[kept] == c)
+            ++kept;
+        matched = kept;
+        if (kept == 0)
+            partial_ &= ~bit(taker);
+        const qsizetype released = before + 1 - kept;
+        hand(taker + 1, QStringView(at.find).left(qMin(released, before)));
+        if (released > before)
+            hand(taker + 1, c);
+    }
+
+    const ReplaceChain &chain_;
+    Matched matched_;
+    quint64 partial_ = 0;
+    QString out_;
+    QHash<QList<qsizetype>, int> states_;
+    QList<QList<qsizetype>> keys_;
+    QList<std::array<Move, 128>> moves_;
+    QString outputs_;
+};
+
+QString ReplaceChain::applied(QStringView text) const {
+    return ReplaceChainRun(*this, text.size()).run(text);
+}
