@@ -83,7 +83,7 @@ std::optional<QString> CondensedQueryPage::build(const QString &fetched, const B
         removeStamp(rewrite(*withoutNotes, bases.quoteService));
     if (!withoutStamp)
         return std::nullopt;
-    return PagePolicy::head(PagePolicy::Frames::None) + assemble(layOut(*withoutStamp), bases);
+    return assemble(layOut(*withoutStamp), bases);
 }
 
 std::optional<QString> CondensedQueryPage::cut(const QString &lowered) {
@@ -150,11 +150,23 @@ QString CondensedQueryPage::layOut(const QString &text) {
 }
 
 QString CondensedQueryPage::assemble(const QString &laidOut, const Bases &bases) {
+    QString moved;
+    moved.reserve(laidOut.size());
+    moved += QStringView(laidOut).mid(RowClose);
+    moved += QStringView(laidOut).left(RowClose);
     // Inert as the last step, on the tables as they stand in the page: every earlier step joins
     // or moves text, and could join the pieces of a handler or a script that were harmless apart.
-    const QString tables = InertMarkup::of(laidOut.mid(RowClose) + laidOut.left(RowClose));
-    return QStringLiteral("<body leftmargin=0 topmargin=0><a href = \"") +
-           Markup::addressAttribute(bases.quoteService + QStringLiteral("/?u")) +
-           QStringLiteral("\" ><img src=\"") + Markup::addressAttribute(bases.logoImage) +
-           QStringLiteral("\" border=\"0\"> </a><br>") + tables + PageEnd;
+    const QString tables = InertMarkup::of(std::move(moved));
+    const QString header =
+        PagePolicy::head(PagePolicy::Frames::None) +
+        QStringLiteral("<body leftmargin=0 topmargin=0><a href = \"") +
+        Markup::addressAttribute(bases.quoteService + QStringLiteral("/?u")) +
+        QStringLiteral("\" ><img src=\"") + Markup::addressAttribute(bases.logoImage) +
+        QStringLiteral("\" border=\"0\"> </a><br>");
+    QString page;
+    page.reserve(header.size() + tables.size() + PageEnd.size());
+    page += header;
+    page += tables;
+    page += PageEnd;
+    return page;
 }

@@ -54,7 +54,7 @@ public:
     /// A row break before the first table and before every fourth one after it, a spacer cell
     /// before the second and third of a row.
     static QString layOut(const QString &text);
-    /// The logo header, the tables, and the row break that was put first moved to the end; the
-    /// tables, moved so, made inert.
+    /// The policy head, the logo header, the tables, and the row break that was put first moved
+    /// to the end; the tables, moved so, made inert.
     static QString assemble(const QString &laidOut, const Bases &bases);
 };

@@ -1,5 +1,6 @@
 #include "pages/inertmarkup.h"
 
+#include "pages/lowercase.h"
 #include "pages/spanremoval.h"
 
 namespace InertMarkup {
@@ -12,7 +13,7 @@ constexpr char32_t TooLarge = 0x110000;
 
 /// Script elements, however they are written or nested into each other's text; one without an
 /// end runs to the end of the text, as the browser would take it.
-QString withoutScripts(const QString &markup) {
+QString withoutScripts(QString markup) {
     const SpanEnd scriptEnd = [](QStringView text, qsizetype from) -> qsizetype {
         const qsizetype close = text.indexOf(u"</script", from, Qt::CaseInsensitive);
         if (close < 0)
@@ -20,7 +21,7 @@ QString withoutScripts(const QString &markup) {
         const qsizetype bracket = text.indexOf(u'>', close);
         return bracket < 0 ? text.size() : bracket + 1;
     };
-    return *RemoveSpans(markup, u"<script", Qt::CaseInsensitive, scriptEnd);
+    return *RemoveSpans(std::move(markup), u"<script", Qt::CaseInsensitive, scriptEnd);
 }
 
 bool isSpace(QChar c) {
@@ -48,7 +49,7 @@ public:
         : text_(text) {}
 
     bool beginAt(qsizetype at) {
-        const QChar first = text_.at(at).toLower();
+        const QChar first = LowerCase(text_.at(at));
         if ((first != u'o' && first != u's') || !beginsAttribute(text_, at))
             return false;
         if (at >= runEnd_)
@@ -82,7 +83,7 @@ bool blockedElementAt(const QString &text, qsizetype at) {
                                     QStringLiteral("base"),   QStringLiteral("meta")};
     if (text.at(at) != u'<' || at + 1 == text.size())
         return false;
-    const QChar first = text.at(at + 1).toLower();
+    const QChar first = LowerCase(text.at(at + 1));
     if (first != u'i' && first != u'f' && first != u'o' && first != u'e' && first != u'b' &&
         first != u'm')
         return false;
@@ -175,8 +176,8 @@ qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colo
 
 } // namespace
 
-QString of(const QString &markup) {
-    const QString text = withoutScripts(markup);
+QString of(QString markup) {
+    const QString text = withoutScripts(std::move(markup));
     ActiveAttributes attributes(text);
     QString inert;
     inert.reserve(text.size() + text.size() / 16);

@@ -23,11 +23,9 @@ QString LowerCase(const QString &text) {
         const qsizetype start = lowered.size();
         lowered.resize(start + end - at);
         QChar *out = lowered.data() + start;
-        for (; at < end; ++at) {
-            const char16_t c = chars[at].unicode();
-            const bool capital = unsigned(c - u'A') < 26;
-            changed = changed || capital;
-            *out++ = QChar(capital ? c + (u'a' - u'A') : c);
+        for (; at < end; ++at, ++out) {
+            *out = LowerCase(chars[at]);
+            changed = changed || *out != chars[at];
         }
         while (end < size && !isAscii(chars[end]))
             ++end;

@@ -6,3 +6,11 @@
 /// in place of looking every character up; the other runs are left to QString::toLower, which
 /// takes each character by itself and so gives a run what it gives it in the whole text.
 QString LowerCase(const QString &text);
+
+/// QChar::toLower(c), without its table for ASCII, which lowers only its capitals.
+inline QChar LowerCase(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80)
+        return c.toLower();
+    return QChar(unsigned(u - u'A') < 26 ? u + (u'a' - u'A') : u);
+}

@@ -1,14 +1,14 @@
 #include "pages/spanremoval.h"
 
+#include "pages/lowercase.h"
+
 #include <algorithm>
 
 namespace {
 
-/// The case-folded character, without the table for ASCII, which folds only its capitals.
+/// The case-folded character; ASCII folds as it lowers, only its capitals.
 char16_t folded(char16_t c) {
-    if (c >= 0x80)
-        return QChar(c).toCaseFolded().unicode();
-    return unsigned(c - u'A') < 26 ? c + (u'a' - u'A') : c;
+    return (c >= 0x80 ? QChar(c).toCaseFolded() : LowerCase(QChar(c))).unicode();
 }
 
 /// The first index from `from` whose character is `wanted` as `cs` compares, or `size`.
