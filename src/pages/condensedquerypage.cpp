@@ -73,10 +73,11 @@ CondensedQueryPage::Bases CondensedQueryPage::Bases::configured() {
 }
 
 std::optional<QString> CondensedQueryPage::build(const QString &fetched, const Bases &bases) {
-    const std::optional<QString> cutText = cut(LowerCase(fetched));
+    // Each step takes the text the one before it left, and works in its buffer where it can.
+    std::optional<QString> cutText = cut(LowerCase(fetched));
     if (!cutText)
         return std::nullopt;
-    const std::optional<QString> withoutNotes = removeNotes(*cutText);
+    const std::optional<QString> withoutNotes = removeNotes(std::move(*cutText));
     if (!withoutNotes)
         return std::nullopt;
     const std::optional<QString> withoutStamp =
@@ -86,23 +87,26 @@ std::optional<QString> CondensedQueryPage::build(const QString &fetched, const B
     return assemble(layOut(*withoutStamp), bases);
 }
 
-std::optional<QString> CondensedQueryPage::cut(const QString &lowered) {
+std::optional<QString> CondensedQueryPage::cut(QString lowered) {
     const qsizetype start = lowered.indexOf(TableStart);
     const qsizetype note = lowered.indexOf(DelayNote);
     if (start < 0 || note < start)
         return std::nullopt;
-    return lowered.mid(start, note - start - 1);
+    // The note is after the table's start: the two begin with different characters.
+    lowered.truncate(note - 1);
+    lowered.remove(0, start);
+    return lowered;
 }
 
-std::optional<QString> CondensedQueryPage::removeNotes(const QString &text) {
-    std::optional<QString> result = text;
+std::optional<QString> CondensedQueryPage::removeNotes(QString text) {
+    std::optional<QString> result = std::move(text);
     for (const Removal &removal : Removals) {
         const bool keeps = removal.keepsCellEnd;
         const SpanEnd cellEnd = [keeps](QStringView rest, qsizetype from) -> qsizetype {
             const qsizetype end = rest.indexOf(CellEnd, from);
             return end < 0 || keeps ? end : end + CellEnd.size();
         };
-        result = RemoveSpans(*result, removal.marker, Qt::CaseSensitive, cellEnd);
+        result = RemoveSpans(std::move(*result), removal.marker, Qt::CaseSensitive, cellEnd);
         if (!result)
             return std::nullopt;
     }
@@ -121,7 +125,7 @@ QString CondensedQueryPage::rewrite(const QString &text, const QString &quoteSer
     return ReplaceChain(rewrites(quoteService)).applied(text);
 }
 
-std::optional<QString> CondensedQueryPage::removeStamp(const QString &text) {
+std::optional<QString> CondensedQueryPage::removeStamp(QString text) {
     const QString lineBreak = QStringLiteral("<br>");
     const qsizetype stampAt = text.indexOf(lineBreak);
     if (stampAt < 0)
@@ -130,7 +134,7 @@ std::optional<QString> CondensedQueryPage::removeStamp(const QString &text) {
     if (dot < 0)
         return std::nullopt;
     const QString stamp = text.mid(stampAt + lineBreak.size(), dot - stampAt - 2);
-    return QString(text).remove(stamp);
+    return text.remove(stamp);
 }
 
 QString CondensedQueryPage::layOut(const QString &text) {

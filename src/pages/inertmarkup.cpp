@@ -3,6 +3,9 @@
 #include "pages/lowercase.h"
 #include "pages/spanremoval.h"
 
+#include <array>
+#include <string_view>
+
 namespace InertMarkup {
 
 namespace {
@@ -174,6 +177,18 @@ qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colo
     return -1;
 }
 
+/// Whether a rule may begin at `c`: a bracket, the first letter of a handler, of srcdoc or of
+/// an active scheme, an "&" that may write one, or any character beyond ASCII.
+bool mayBeginARule(QChar c) {
+    static constexpr std::array<bool, 128> Beginnings = [] {
+        std::array<bool, 128> beginnings{};
+        for (const char first : std::string_view("<oOsSjJdD&"))
+            beginnings[std::size_t(first)] = true;
+        return beginnings;
+    }();
+    return c.unicode() >= 0x80 || Beginnings[c.unicode()];
+}
+
 } // namespace
 
 QString of(QString markup) {
@@ -188,6 +203,10 @@ QString of(QString markup) {
         copied = end;
     };
     for (qsizetype at = 0; at < text.size();) {
+        if (!mayBeginARule(text.at(at))) {
+            ++at;
+            continue;
+        }
         if (blockedElementAt(text, at)) {
             copyTo(++at);
             inert += BlockedPrefix;

@@ -25,6 +25,40 @@ QList<qsizetype> fallbackOf(QStringView find) {
     return fallback;
 }
 
+/// Text written at its end, a character or a few at a time, without a call into QString for
+/// each piece.
+class Output {
+public:
+    explicit Output(qsizetype capacity)
+        : text_(qMax<qsizetype>(capacity, 16), Qt::Uninitialized) {}
+
+    qsizetype size() const { return size_; }
+    QStringView from(qsizetype at) const { return QStringView(text_).mid(at, size_ - at); }
+
+    void put(QChar c) {
+        if (size_ == text_.size())
+            grow(1);
+        text_.data()[size_++] = c;
+    }
+    void put(QStringView piece) {
+        if (text_.size() - size_ < piece.size())
+            grow(piece.size());
+        std::copy(piece.begin(), piece.end(), text_.data() + size_);
+        size_ += piece.size();
+    }
+
+    QString taken() {
+        text_.truncate(size_);
+        return std::move(text_);
+    }
+
+private:
+    void grow(qsizetype more) { text_.resize(qMax(text_.size() * 2, size_ + more)); }
+
+    QString text_;
+    qsizetype size_ = 0;
+};
+
 } // namespace
 
 ReplaceChain::ReplaceChain(const QList<Rule> &rules, int keptStates)
@@ -72,8 +106,7 @@ bool ReplaceChain::passesAsPair(char16_t c, char16_t next) const {
 class ReplaceChainRun {
 public:
     ReplaceChainRun(const ReplaceChain &chain, qsizetype size)
-        : chain_(chain), matched_(chain.stages_.size(), 0) {
-        out_.reserve(size + size / 4);
+        : chain_(chain), matched_(chain.stages_.size(), 0), out_(size + size / 4) {
         stateOf(matched_);
     }
 
@@ -83,7 +116,7 @@ public:
         for (qsizetype at = 0; at < text.size();) {
             if (state == Idle) {
                 const qsizetype end = passingFrom(text, at, ~quint64(0));
-                out_ += text.mid(at, end - at);
+                out_.put(text.mid(at, end - at));
                 if (end == text.size())
                     break;
                 at = end;
@@ -91,7 +124,7 @@ public:
             const char16_t c = text[at++].unicode();
             if (state != Unknown && c < 128 && moves_[state][c].next != Unknown) {
                 const Move &move = moves_[state][c];
-                out_ += QStringView(outputs_).mid(move.outputAt, move.outputLength);
+                out_.put(QStringView(outputs_).mid(move.outputAt, move.outputLength));
                 state = move.next;
                 continue;
             }
@@ -102,7 +135,7 @@ public:
             const int next = stateOf(matched_);
             if (state != Unknown && c < 128 && next != Unknown) {
                 moves_[state][c] = {next, outputs_.size(), out_.size() - outputAt};
-                outputs_ += QStringView(out_).mid(outputAt);
+                outputs_ += out_.from(outputAt);
             }
             state = next;
         }
@@ -115,7 +148,7 @@ public:
             partial_ &= ~bit(stage);
             hand(stage + 1, QStringView(chain_.stages_[stage].find).left(length));
         }
-        return std::move(out_);
+        return out_.taken();
     }
 
 private:
@@ -172,7 +205,7 @@ private:
         for (qsizetype at = 0; at < text.size();) {
             if ((partial_ & stages) == 0) {
                 const qsizetype end = passingFrom(text, at, stages);
-                out_ += text.mid(at, end - at);
+                out_.put(text.mid(at, end - at));
                 if (end == text.size())
                     break;
                 at = end;
@@ -186,7 +219,7 @@ private:
     void hand(int stage, char16_t c) {
         const quint64 takers = (chain_.startingWith(c) | partial_) & from(stage);
         if (takers == 0) {
-            out_ += QChar(c);
+            out_.put(QChar(c));
             return;
         }
         const int taker = qCountTrailingZeroBits(takers);
@@ -222,7 +255,7 @@ private:
     const ReplaceChain &chain_;
     Matched matched_;
     quint64 partial_ = 0;
-    QString out_;
+    Output out_;
     QHash<QList<qsizetype>, int> states_;
     QList<QList<qsizetype>> keys_;
     QList<std::array<Move, 128>> moves_;
