@@ -153,14 +153,14 @@ QString CondensedQueryPage::layOut(const QString &text) {
     return laidOut;
 }
 
-QString CondensedQueryPage::assemble(const QString &laidOut, const Bases &bases) {
-    QString moved;
-    moved.reserve(laidOut.size());
-    moved += QStringView(laidOut).mid(RowClose);
-    moved += QStringView(laidOut).left(RowClose);
+QString CondensedQueryPage::assemble(QString laidOut, const Bases &bases) {
+    // Taking from the front moves no text, and the row close fits in the room after the end.
+    const QString rowClose = laidOut.left(RowClose);
+    laidOut.remove(0, RowClose);
+    laidOut += rowClose;
     // Inert as the last step, on the tables as they stand in the page: every earlier step joins
     // or moves text, and could join the pieces of a handler or a script that were harmless apart.
-    const QString tables = InertMarkup::of(std::move(moved));
+    const QString tables = InertMarkup::of(std::move(laidOut));
     const QString header =
         PagePolicy::head(PagePolicy::Frames::None) +
         QStringLiteral("<body leftmargin=0 topmargin=0><a href = \"") +

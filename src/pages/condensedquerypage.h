@@ -56,5 +56,5 @@ public:
     static QString layOut(const QString &text);
     /// The policy head, the logo header, the tables, and the row break that was put first moved
     /// to the end; the tables, moved so, made inert.
-    static QString assemble(const QString &laidOut, const Bases &bases);
+    static QString assemble(QString laidOut, const Bases &bases);
 };

@@ -154,7 +154,7 @@ qsizetype schemeColonAt(const QString &text, qsizetype at, QStringView scheme,
             c = characterAt(text, pos, &length);
             pos += length;
         } while (index > 0 && (c == U'\t' || c == U'\n' || c == U'\r'));
-        if (c > 0x7f || QChar(char16_t(c)).toLower() != scheme.at(index))
+        if (c > 0x7f || LowerCase(QChar(char16_t(c))) != scheme.at(index))
             return -1;
         if (index == scheme.size() - 1) {
             *colonLength = length;
@@ -177,16 +177,20 @@ qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colo
     return -1;
 }
 
-/// Whether a rule may begin at `c`: a bracket, the first letter of a handler, of srcdoc or of
-/// an active scheme, an "&" that may write one, or any character beyond ASCII.
-bool mayBeginARule(QChar c) {
+/// The first index from `at` where a rule may begin: a bracket, the first letter of a handler,
+/// of srcdoc or of an active scheme, an "&" that may write one, or any character beyond ASCII.
+qsizetype nextRuleStart(QStringView text, qsizetype at) {
     static constexpr std::array<bool, 128> Beginnings = [] {
         std::array<bool, 128> beginnings{};
         for (const char first : std::string_view("<oOsSjJdD&"))
             beginnings[std::size_t(first)] = true;
         return beginnings;
     }();
-    return c.unicode() >= 0x80 || Beginnings[c.unicode()];
+    const char16_t *chars = text.utf16();
+    const qsizetype size = text.size();
+    while (at < size && chars[at] < 0x80 && !Beginnings[chars[at]])
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -202,11 +206,8 @@ QString of(QString markup) {
         inert += QStringView(text).mid(copied, end - copied);
         copied = end;
     };
-    for (qsizetype at = 0; at < text.size();) {
-        if (!mayBeginARule(text.at(at))) {
-            ++at;
-            continue;
-        }
+    for (qsizetype at = nextRuleStart(text, 0); at < text.size();
+         at = nextRuleStart(text, at)) {
         if (blockedElementAt(text, at)) {
             copyTo(++at);
             inert += BlockedPrefix;

@@ -30,20 +30,20 @@ QList<qsizetype> fallbackOf(QStringView find) {
 class Output {
 public:
     explicit Output(qsizetype capacity)
-        : text_(qMax<qsizetype>(capacity, 16), Qt::Uninitialized) {}
+        : text_(qMax<qsizetype>(capacity, 16), Qt::Uninitialized), chars_(text_.data()) {}
 
     qsizetype size() const { return size_; }
-    QStringView from(qsizetype at) const { return QStringView(text_).mid(at, size_ - at); }
+    QStringView from(qsizetype at) const { return QStringView(chars_ + at, size_ - at); }
 
     void put(QChar c) {
         if (size_ == text_.size())
             grow(1);
-        text_.data()[size_++] = c;
+        chars_[size_++] = c;
     }
     void put(QStringView piece) {
         if (text_.size() - size_ < piece.size())
             grow(piece.size());
-        std::copy(piece.begin(), piece.end(), text_.data() + size_);
+        std::copy(piece.begin(), piece.end(), chars_ + size_);
         size_ += piece.size();
     }
 
@@ -53,9 +53,14 @@ public:
     }
 
 private:
-    void grow(qsizetype more) { text_.resize(qMax(text_.size() * 2, size_ + more)); }
+    void grow(qsizetype more) {
+        text_.resize(qMax(text_.size() * 2, size_ + more));
+        chars_ = text_.data();
+    }
 
     QString text_;
+    /// text_'s characters, held so that writing asks nothing of text_.
+    QChar *chars_;
     qsizetype size_ = 0;
 };
 
@@ -122,9 +127,9 @@ public:
                 at = end;
             }
             const char16_t c = text[at++].unicode();
-            if (state != Unknown && c < 128 && moves_[state][c].next != Unknown) {
-                const Move &move = moves_[state][c];
-                out_.put(QStringView(outputs_).mid(move.outputAt, move.outputLength));
+            if (state != Unknown && c < 128 && std::as_const(moves_)[state][c].next != Unknown) {
+                const Move &move = std::as_const(moves_)[state][c];
+                out_.put(QStringView(outputs_.constData() + move.outputAt, move.outputLength));
                 state = move.next;
                 continue;
             }
@@ -134,7 +139,7 @@ public:
             hand(0, c);
             const int next = stateOf(matched_);
             if (state != Unknown && c < 128 && next != Unknown) {
-                moves_[state][c] = {next, outputs_.size(), out_.size() - outputAt};
+                moves_[state][c] = {next, int(outputs_.size()), int(out_.size() - outputAt)};
                 outputs_ += out_.from(outputAt);
             }
             state = next;
@@ -157,8 +162,8 @@ private:
 
     struct Move {
         int next = Unknown;
-        qsizetype outputAt = 0;
-        qsizetype outputLength = 0;
+        int outputAt = 0;
+        int outputLength = 0;
     };
     using Matched = QVarLengthArray<qsizetype, ReplaceChain::MaxRules>;
 

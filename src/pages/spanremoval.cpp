@@ -11,6 +11,12 @@ char16_t folded(char16_t c) {
     return (c >= 0x80 ? QChar(c).toCaseFolded() : LowerCase(QChar(c))).unicode();
 }
 
+/// Whether `a` and `b` are the same as the first step of QStringView::compare with `cs` takes
+/// them; a window that is the marker begins with the marker's first character so.
+bool same(QChar a, QChar b, Qt::CaseSensitivity cs) {
+    return cs == Qt::CaseSensitive ? a == b : folded(a.unicode()) == folded(b.unicode());
+}
+
 /// The first index from `from` whose character is `wanted` as `cs` compares, or `size`.
 qsizetype nextOf(const QChar *chars, qsizetype from, qsizetype size, QChar wanted,
                  Qt::CaseSensitivity cs) {
@@ -46,7 +52,7 @@ std::optional<QString> RemoveSpans(QString text, QStringView marker, Qt::CaseSen
             std::copy(chars + read, chars + end, chars + kept);
         kept += end - read;
         read = end;
-        if (hit == size || kept < length ||
+        if (hit == size || kept < length || !same(chars[kept - length], marker.front(), cs) ||
             QStringView(chars + kept - length, length).compare(marker, cs) != 0)
             continue;
         kept -= length;
