@@ -80,11 +80,16 @@ ReplaceChain::ReplaceChain(const QList<Rule> &rules, int keptStates)
     }
     for (char16_t c = 0; c < 128; ++c) {
         for (char16_t next = 0; next < 128; ++next) {
-            bool passes = asciiStarts_[next] == 0;
-            for (const Stage &stage : std::as_const(stages_))
-                passes = passes && (stage.find.front() != c ||
-                                    (stage.find.size() > 1 && stage.find[1] != next));
-            asciiPairs_[c][next] = passes;
+            // `next` reaches each stage that took `c` right after it while no stage before
+            // that one begins with `next`.
+            const int firstTakingNext = qCountTrailingZeroBits(asciiStarts_[next] | bit(63));
+            bool passes = true;
+            for (int stage = 0; stage < stages_.size(); ++stage) {
+                const QString &find = stages_[stage].find;
+                passes = passes && (find.front() != c || (find.size() > 1 && find[1] != next &&
+                                                          stage <= firstTakingNext));
+            }
+            asciiPasses_[c][next] = passes;
         }
     }
 }
@@ -100,8 +105,8 @@ quint64 ReplaceChain::startingWith(char16_t c) const {
     return stages;
 }
 
-bool ReplaceChain::passesAsPair(char16_t c, char16_t next) const {
-    return c < 128 && next < 128 && asciiPairs_[c][next];
+bool ReplaceChain::passesBefore(char16_t c, char16_t next) const {
+    return c < 128 && next < 128 && asciiPasses_[c][next];
 }
 
 /// One text through the chain: each stage's partial match (how much of its find the text it
@@ -196,8 +201,8 @@ private:
             const char16_t c = text[at].unicode();
             if ((chain_.startingWith(c) & stages) == 0)
                 ++at;
-            else if (at + 1 < text.size() && chain_.passesAsPair(c, text[at + 1].unicode()))
-                at += 2;
+            else if (at + 1 < text.size() && chain_.passesBefore(c, text[at + 1].unicode()))
+                ++at;
             else
                 break;
         }

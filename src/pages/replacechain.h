@@ -41,15 +41,16 @@ private:
 
     /// The stages whose find begins with `c`, one bit each.
     quint64 startingWith(char16_t c) const;
-    /// Whether `c` then `next`, handed to stages none of which is in a partial match, leave
-    /// them so and come out as they are: `next` begins no find, and no find that `c` begins
-    /// goes on with `next` or ends at `c`.
-    bool passesAsPair(char16_t c, char16_t next) const;
+    /// Whether `c`, handed to stages none of which is in a partial match, comes out as it is
+    /// and leaves them as they were when `next` follows: no find that `c` begins is `c` alone
+    /// or goes on with `next`, and `next` reaches each stage that takes `c` right after it.
+    /// Each such stage gives `c` back at `next` and is then where `next` alone puts it.
+    bool passesBefore(char16_t c, char16_t next) const;
 
     QList<Stage> stages_;
     int keptStates_;
     quint64 asciiStarts_[128] = {};
     bool nonAsciiStarts_ = false;
-    /// For an ASCII character, the ASCII characters after it that let it pass, one bit each.
-    std::array<std::bitset<128>, 128> asciiPairs_;
+    /// For an ASCII character, the ASCII characters before which it passes, one bit each.
+    std::array<std::bitset<128>, 128> asciiPasses_;
 };
