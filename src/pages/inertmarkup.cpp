@@ -169,7 +169,8 @@ qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colo
     const char16_t first = text.at(at).unicode();
     if (first != u'j' && first != u'J' && first != u'd' && first != u'D' && first != u'&')
         return -1;
-    for (const QStringView scheme : {u"javascript:", u"data:"}) {
+    static constexpr QStringView Schemes[] = {u"javascript:", u"data:"};
+    for (const QStringView scheme : Schemes) {
         const qsizetype colon = schemeColonAt(text, at, scheme, colonLength);
         if (colon >= 0)
             return colon;
