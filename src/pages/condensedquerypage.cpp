@@ -73,18 +73,18 @@ CondensedQueryPage::Bases CondensedQueryPage::Bases::configured() {
 }
 
 std::optional<QString> CondensedQueryPage::build(const QString &fetched, const Bases &bases) {
-    // Each step takes the text the one before it left, and works in its buffer where it can.
-    std::optional<QString> cutText = cut(LowerCase(fetched));
-    if (!cutText)
+    // Each step takes the text the one before it left and works in its buffer where it can; a
+    // buffer is let go as soon as the next step has made its own, for a later one to reuse.
+    std::optional<QString> text = cut(LowerCase(fetched));
+    if (text)
+        text = removeNotes(std::move(*text));
+    if (text)
+        text = removeStamp(rewrite(*text, bases.quoteService));
+    if (!text)
         return std::nullopt;
-    const std::optional<QString> withoutNotes = removeNotes(std::move(*cutText));
-    if (!withoutNotes)
-        return std::nullopt;
-    const std::optional<QString> withoutStamp =
-        removeStamp(rewrite(*withoutNotes, bases.quoteService));
-    if (!withoutStamp)
-        return std::nullopt;
-    return assemble(layOut(*withoutStamp), bases);
+    QString laidOut = layOut(*text);
+    text.reset();
+    return assemble(std::move(laidOut), bases);
 }
 
 std::optional<QString> CondensedQueryPage::cut(QString lowered) {
