@@ -2,9 +2,10 @@
 
 #include <QString>
 
-/// `text.toLower()`, exactly, with the ASCII runs that fetched markup is mostly made of folded
-/// in place of looking every character up; the other runs are left to QString::toLower, which
-/// takes each character by itself and so gives a run what it gives it in the whole text.
+/// `text.toLower()`, exactly, with the ASCII runs that fetched markup is mostly made of lowered
+/// without looking every character up. The other runs are left to QString::toLower, which
+/// takes each character by itself but for lone surrogates: it writes them as U+FFFD after the
+/// first character it changes, unless they end the text; each run is framed to match.
 QString LowerCase(const QString &text);
 
 /// QChar::toLower(c), without its table for ASCII, which lowers only its capitals.
