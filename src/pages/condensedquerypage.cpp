@@ -4,6 +4,8 @@
 #include "base/pagepolicy.h"
 #include "base/siteconfig.h"
 #include "pages/inertmarkup.h"
+#include "pages/lowercase.h"
+#include "pages/replacechain.h"
 #include "pages/spanremoval.h"
 
 #include <QStringList>
@@ -37,7 +39,7 @@ const QString HeadingFont = QStringLiteral("<font face=\"Times New Roman\" size=
 const QString ChartRow = QStringLiteral("</tr><tr><td nowrap colspan=6 align=\"center\"");
 
 /// Find and replace, in this order: a later one may find what an earlier one wrote.
-const std::pair<QString, QString> Rewrites[] = {
+const ReplaceChain::Rule Rewrites[] = {
     {"valign=bottom", "valign=top"},
     {"100%", "1%"},
     {"<p>", ""},
@@ -71,52 +73,59 @@ CondensedQueryPage::Bases CondensedQueryPage::Bases::configured() {
 }
 
 std::optional<QString> CondensedQueryPage::build(const QString &fetched, const Bases &bases) {
-    const std::optional<QString> cutText = cut(fetched.toLower());
-    if (!cutText)
+    // Each step takes the text the one before it left and works in its buffer where it can; a
+    // buffer is let go as soon as the next step has made its own, for a later one to reuse.
+    std::optional<QString> text = cut(LowerCase(fetched));
+    if (text)
+        text = removeNotes(std::move(*text));
+    if (text)
+        text = removeStamp(rewrite(*text, bases.quoteService));
+    if (!text)
         return std::nullopt;
-    const std::optional<QString> withoutNotes = removeNotes(*cutText);
-    if (!withoutNotes)
-        return std::nullopt;
-    const std::optional<QString> withoutStamp =
-        removeStamp(rewrite(*withoutNotes, bases.quoteService));
-    if (!withoutStamp)
-        return std::nullopt;
-    return PagePolicy::head(PagePolicy::Frames::None) + assemble(layOut(*withoutStamp), bases);
+    QString laidOut = layOut(*text);
+    text.reset();
+    return assemble(std::move(laidOut), bases);
 }
 
-std::optional<QString> CondensedQueryPage::cut(const QString &lowered) {
+std::optional<QString> CondensedQueryPage::cut(QString lowered) {
     const qsizetype start = lowered.indexOf(TableStart);
     const qsizetype note = lowered.indexOf(DelayNote);
     if (start < 0 || note < start)
         return std::nullopt;
-    return lowered.mid(start, note - start - 1);
+    // The note is after the table's start: the two begin with different characters.
+    lowered.truncate(note - 1);
+    lowered.remove(0, start);
+    return lowered;
 }
 
-std::optional<QString> CondensedQueryPage::removeNotes(const QString &text) {
-    std::optional<QString> result = text;
+std::optional<QString> CondensedQueryPage::removeNotes(QString text) {
+    std::optional<QString> result = std::move(text);
     for (const Removal &removal : Removals) {
         const bool keeps = removal.keepsCellEnd;
         const SpanEnd cellEnd = [keeps](QStringView rest, qsizetype from) -> qsizetype {
             const qsizetype end = rest.indexOf(CellEnd, from);
             return end < 0 || keeps ? end : end + CellEnd.size();
         };
-        result = RemoveSpans(*result, removal.marker, Qt::CaseSensitive, cellEnd);
+        result = RemoveSpans(std::move(*result), removal.marker, Qt::CaseSensitive, cellEnd);
         if (!result)
             return std::nullopt;
     }
     return result;
 }
 
-QString CondensedQueryPage::rewrite(QString text, const QString &quoteService) {
-    for (const auto &[find, replacement] : Rewrites)
-        text.replace(find, replacement);
+QList<ReplaceChain::Rule> CondensedQueryPage::rewrites(const QString &quoteService) {
+    QList<ReplaceChain::Rule> rules(std::begin(Rewrites), std::end(Rewrites));
     // The per-ticker quote links point at the service itself.
-    text.replace(QStringLiteral("\"/q?s="),
-                 '"' + Markup::addressAttribute(quoteService) + QStringLiteral("/q?s="));
-    return text;
+    rules.append({QStringLiteral("\"/q?s="),
+                  '"' + Markup::addressAttribute(quoteService) + QStringLiteral("/q?s=")});
+    return rules;
 }
 
-std::optional<QString> CondensedQueryPage::removeStamp(const QString &text) {
+QString CondensedQueryPage::rewrite(const QString &text, const QString &quoteService) {
+    return ReplaceChain(rewrites(quoteService)).applied(text);
+}
+
+std::optional<QString> CondensedQueryPage::removeStamp(QString text) {
     const QString lineBreak = QStringLiteral("<br>");
     const qsizetype stampAt = text.indexOf(lineBreak);
     if (stampAt < 0)
@@ -125,7 +134,7 @@ std::optional<QString> CondensedQueryPage::removeStamp(const QString &text) {
     if (dot < 0)
         return std::nullopt;
     const QString stamp = text.mid(stampAt + lineBreak.size(), dot - stampAt - 2);
-    return QString(text).remove(stamp);
+    return text.remove(stamp);
 }
 
 QString CondensedQueryPage::layOut(const QString &text) {
@@ -144,12 +153,24 @@ QString CondensedQueryPage::layOut(const QString &text) {
     return laidOut;
 }
 
-QString CondensedQueryPage::assemble(const QString &laidOut, const Bases &bases) {
+QString CondensedQueryPage::assemble(QString laidOut, const Bases &bases) {
+    // Taking from the front moves no text, and the row close fits in the room after the end.
+    const QString rowClose = laidOut.left(RowClose);
+    laidOut.remove(0, RowClose);
+    laidOut += rowClose;
     // Inert as the last step, on the tables as they stand in the page: every earlier step joins
     // or moves text, and could join the pieces of a handler or a script that were harmless apart.
-    const QString tables = InertMarkup::of(laidOut.mid(RowClose) + laidOut.left(RowClose));
-    return QStringLiteral("<body leftmargin=0 topmargin=0><a href = \"") +
-           Markup::addressAttribute(bases.quoteService + QStringLiteral("/?u")) +
-           QStringLiteral("\" ><img src=\"") + Markup::addressAttribute(bases.logoImage) +
-           QStringLiteral("\" border=\"0\"> </a><br>") + tables + PageEnd;
+    const QString tables = InertMarkup::of(std::move(laidOut));
+    const QString header =
+        PagePolicy::head(PagePolicy::Frames::None) +
+        QStringLiteral("<body leftmargin=0 topmargin=0><a href = \"") +
+        Markup::addressAttribute(bases.quoteService + QStringLiteral("/?u")) +
+        QStringLiteral("\" ><img src=\"") + Markup::addressAttribute(bases.logoImage) +
+        QStringLiteral("\" border=\"0\"> </a><br>");
+    QString page;
+    page.reserve(header.size() + tables.size() + PageEnd.size());
+    page += header;
+    page += tables;
+    page += PageEnd;
+    return page;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/replacechain.h"
+
 #include <QString>
 #include <optional>
 
@@ -37,20 +39,22 @@ public:
 
     /// From the first quote table's start to just before "quotes delayed 15", less the
     /// character before it; nothing when either is missing or the note comes first.
-    static std::optional<QString> cut(const QString &lowered);
+    static std::optional<QString> cut(QString lowered);
     /// The "more info" and "small" notes up to their cell's end, and the dividend date,
     /// ex-dividend and yield cells; nothing when one of them has no "</td>" after it.
-    static std::optional<QString> removeNotes(const QString &text);
+    static std::optional<QString> removeNotes(QString text);
     /// The 23 rewrites: borderless, 1% wide tables, small fonts, the chart cell on a row of its
     /// own, no commas, short headings, quote links to the service itself.
-    static QString rewrite(QString text, const QString &quoteService);
+    static QString rewrite(const QString &text, const QString &quoteService);
+    /// The rewrites' rules, in their order: a later one may find what an earlier one wrote.
+    static QList<ReplaceChain::Rule> rewrites(const QString &quoteService);
     /// The time stamp after the first "<br>", through the middle dot and one more character,
     /// wherever it stands; nothing when there is no "<br>" or no dot after it.
-    static std::optional<QString> removeStamp(const QString &text);
+    static std::optional<QString> removeStamp(QString text);
     /// A row break before the first table and before every fourth one after it, a spacer cell
     /// before the second and third of a row.
     static QString layOut(const QString &text);
-    /// The logo header, the tables, and the row break that was put first moved to the end; the
-    /// tables, moved so, made inert.
-    static QString assemble(const QString &laidOut, const Bases &bases);
+    /// The policy head, the logo header, the tables, and the row break that was put first moved
+    /// to the end; the tables, moved so, made inert.
+    static QString assemble(QString laidOut, const Bases &bases);
 };

@@ -1,6 +1,10 @@
 #include "pages/inertmarkup.h"
 
+#include "pages/lowercase.h"
 #include "pages/spanremoval.h"
+
+#include <array>
+#include <string_view>
 
 namespace InertMarkup {
 
@@ -12,7 +16,7 @@ constexpr char32_t TooLarge = 0x110000;
 
 /// Script elements, however they are written or nested into each other's text; one without an
 /// end runs to the end of the text, as the browser would take it.
-QString withoutScripts(const QString &markup) {
+QString withoutScripts(QString markup) {
     const SpanEnd scriptEnd = [](QStringView text, qsizetype from) -> qsizetype {
         const qsizetype close = text.indexOf(u"</script", from, Qt::CaseInsensitive);
         if (close < 0)
@@ -20,7 +24,7 @@ QString withoutScripts(const QString &markup) {
         const qsizetype bracket = text.indexOf(u'>', close);
         return bracket < 0 ? text.size() : bracket + 1;
     };
-    return *RemoveSpans(markup, u"<script", Qt::CaseInsensitive, scriptEnd);
+    return *RemoveSpans(std::move(markup), u"<script", Qt::CaseInsensitive, scriptEnd);
 }
 
 bool isSpace(QChar c) {
@@ -48,7 +52,7 @@ public:
         : text_(text) {}
 
     bool beginAt(qsizetype at) {
-        const QChar first = text_.at(at).toLower();
+        const QChar first = LowerCase(text_.at(at));
         if ((first != u'o' && first != u's') || !beginsAttribute(text_, at))
             return false;
         if (at >= runEnd_)
@@ -82,7 +86,7 @@ bool blockedElementAt(const QString &text, qsizetype at) {
                                     QStringLiteral("base"),   QStringLiteral("meta")};
     if (text.at(at) != u'<' || at + 1 == text.size())
         return false;
-    const QChar first = text.at(at + 1).toLower();
+    const QChar first = LowerCase(text.at(at + 1));
     if (first != u'i' && first != u'f' && first != u'o' && first != u'e' && first != u'b' &&
         first != u'm')
         return false;
@@ -150,7 +154,7 @@ qsizetype schemeColonAt(const QString &text, qsizetype at, QStringView scheme,
             c = characterAt(text, pos, &length);
             pos += length;
         } while (index > 0 && (c == U'\t' || c == U'\n' || c == U'\r'));
-        if (c > 0x7f || QChar(char16_t(c)).toLower() != scheme.at(index))
+        if (c > 0x7f || LowerCase(QChar(char16_t(c))) != scheme.at(index))
             return -1;
         if (index == scheme.size() - 1) {
             *colonLength = length;
@@ -165,7 +169,8 @@ qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colo
     const char16_t first = text.at(at).unicode();
     if (first != u'j' && first != u'J' && first != u'd' && first != u'D' && first != u'&')
         return -1;
-    for (const QStringView scheme : {u"javascript:", u"data:"}) {
+    static constexpr QStringView Schemes[] = {u"javascript:", u"data:"};
+    for (const QStringView scheme : Schemes) {
         const qsizetype colon = schemeColonAt(text, at, scheme, colonLength);
         if (colon >= 0)
             return colon;
@@ -173,10 +178,26 @@ qsizetype activeSchemeColonAt(const QString &text, qsizetype at, qsizetype *colo
     return -1;
 }
 
+/// The first index from `at` where a rule may begin: a bracket, the first letter of a handler,
+/// of srcdoc or of an active scheme, an "&" that may write one, or any character beyond ASCII.
+qsizetype nextRuleStart(QStringView text, qsizetype at) {
+    static constexpr std::array<bool, 128> Beginnings = [] {
+        std::array<bool, 128> beginnings{};
+        for (const char first : std::string_view("<oOsSjJdD&"))
+            beginnings[std::size_t(first)] = true;
+        return beginnings;
+    }();
+    const char16_t *chars = text.utf16();
+    const qsizetype size = text.size();
+    while (at < size && chars[at] < 0x80 && !Beginnings[chars[at]])
+        ++at;
+    return at;
+}
+
 } // namespace
 
-QString of(const QString &markup) {
-    const QString text = withoutScripts(markup);
+QString of(QString markup) {
+    const QString text = withoutScripts(std::move(markup));
     ActiveAttributes attributes(text);
     QString inert;
     inert.reserve(text.size() + text.size() / 16);
@@ -186,7 +207,8 @@ QString of(const QString &markup) {
         inert += QStringView(text).mid(copied, end - copied);
         copied = end;
     };
-    for (qsizetype at = 0; at < text.size();) {
+    for (qsizetype at = nextRuleStart(text, 0); at < text.size();
+         at = nextRuleStart(text, at)) {
         if (blockedElementAt(text, at)) {
             copyTo(++at);
             inert += BlockedPrefix;

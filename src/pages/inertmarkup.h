@@ -16,6 +16,6 @@
 /// the text: the time grows with its length alone, whatever it holds.
 namespace InertMarkup {
 
-QString of(const QString &markup);
+QString of(QString markup);
 
 } // namespace InertMarkup

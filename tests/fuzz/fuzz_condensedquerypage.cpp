@@ -1,6 +1,7 @@
 // The condensed quote page, built from a fetched multi-quote page; the input is the page as
-// served. Whatever it holds, the build ends, its removals and its layout do what a search from
-// the start after every change would do, and nothing of the page that could run in a local page
+// served. Whatever it holds, the build ends, its lower case is QString::toLower's, its removals
+// and its layout do what a search from the start after every change would do, its rewrites
+// what one QString::replace per rule in turn would do, and nothing of the page that could run in a local page
 // is left: no script element, no event handler, nothing a second cleaning would change, and
 // nothing a real HTML5 parser of the inert markup or of the whole page would find running or
 // loading (a script, a handler, a frame, object, embed, base or meta refresh, a script or data
@@ -11,6 +12,7 @@
 
 #include "pages/condensedquerypage.h"
 #include "pages/inertmarkup.h"
+#include "pages/lowercase.h"
 
 #include <QRegularExpression>
 
@@ -55,6 +57,12 @@ QString laidOutByInserting(QString text) {
     return text;
 }
 
+QString replacedInTurn(QString text, const QString &quoteService) {
+    for (const ReplaceChain::Rule &rule : CondensedQueryPage::rewrites(quoteService))
+        text.replace(rule.find, rule.replacement);
+    return text;
+}
+
 bool holdsActiveMarkup(const QString &text) {
     static const QRegularExpression handler(
         R"((^|[\t\n\f\r /"'])(on[^\t\n\f\r />=]*|srcdoc)[\t\n\f\r ]*=)",
@@ -69,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString page = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString lowered = page.toLower();
     const QString what = FuzzSupport::shown(page);
+    FUZZ_CHECK(LowerCase(page) == lowered, "lower case differs from toLower: " + what);
+    for (const QString &text : {page, lowered})
+        for (const QString &service : {QString("http://quotes.test"), QString("</td>\"/q?s=,")})
+            FUZZ_CHECK(CondensedQueryPage::rewrite(text, service) == replacedInTurn(text, service),
+                       "rewrites differ from one rule at a time: " + FuzzSupport::shown(text));
 
     const std::optional<QString> removed = CondensedQueryPage::removeNotes(lowered);
     const std::optional<QString> expected = removedOneAtATime(lowered);
