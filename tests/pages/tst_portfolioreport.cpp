@@ -1,7 +1,9 @@
 #include "testmain.h"
 
 #include "base/affiliatepair.h"
+#include "base/markup.h"
 #include "pages/portfolioreport.h"
+#include "pages/portfolioreportlink.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
 
@@ -163,6 +165,29 @@ private slots:
         const QString page = Report::page(sections, "3/5/24", Base, Pair1);
         QVERIFY2(page.contains(expected), qPrintable(page));
         QVERIFY(!page.contains("<script"));
+    }
+
+    // The link made from the parts shared by all tickers is the one made from its whole address.
+    void linkAsFromItsWholeAddress_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("ticker");
+        const QStringList bases = {Base, "http://click host.test", "http://click.test/#TICKER",
+                                   "http://CLICK.test:80/a%2fb"};
+        const QStringList tickers = {"MSFT", "BRK.B", "a-b_c~9", "TICKER", "", "^DJI", "A B",
+                                     "A\"B", "R&D", "%41", "Nestl\u00e9", "O'Neil", "#1"};
+        for (const QString &base : bases)
+            for (const QString &ticker : tickers)
+                QTest::addRow("%s %s", qPrintable(base), qPrintable(ticker)) << base << ticker;
+    }
+    void linkAsFromItsWholeAddress() {
+        QFETCH(QString, base);
+        QFETCH(QString, ticker);
+        const QString address = base + "/bfast/click/mid1234567?siteid=12345678&bfpage="
+                                       "stock_look&company=" + ticker + "&x=58&y=9";
+        QString text = "before";
+        PortfolioReportLink(base, Pair1).appendTo(text, ticker);
+        QCOMPARE(text, "before<a href=\"" + Markup::addressAttribute(address) + "\">" +
+                           Markup::escaped(ticker) + "</a>");
     }
 
     void printedLines() {
