@@ -19,34 +19,52 @@ PortfolioReportLink::PortfolioReportLink(const QString &clickTrackBase, const Af
               QStringLiteral("?siteid=") + pair.affiliateNumber +
               QStringLiteral("&bfpage=stock_look&company="))
     , after_(QStringLiteral("&x=58&y=9")) {
-    const QString attribute = Markup::addressAttribute(address(Marker));
-    const qsizetype at = attribute.lastIndexOf(Marker);
-    head_ = LinkStart + attribute.left(at);
-    tail_ = attribute.sliced(at + Marker.size()) + LinkText;
+    const QString marked = attribute(Marker);
+    const qsizetype at = marked.lastIndexOf(Marker);
+    const QString before = marked.left(at);
+    const QString after = marked.sliced(at + Marker.size());
+    head_ = LinkStart + before;
+    tail_ = after + LinkText;
+    for (char16_t c = 0; c < inAddress_.size(); ++c) {
+        if (c == u'%' || c == u'#') // a percent escape; the fragment's start
+            continue;
+        // Between two markers, where the character stands alone among letters.
+        const QString probe = attribute(Marker + QChar(c) + Marker);
+        const qsizetype formSize = probe.size() - before.size() - after.size() - 2 * Marker.size();
+        if (probe.startsWith(before + Marker) && probe.endsWith(Marker + after) && formSize >= 0)
+            inAddress_[c] = probe.sliced(before.size() + Marker.size(), formSize);
+        inText_[c] = Markup::escaped(QString(QChar(c)));
+    }
 }
 
 QString PortfolioReportLink::address(const QString &ticker) const {
     return before_ + ticker + after_;
 }
 
-bool PortfolioReportLink::passesUnchanged(const QString &ticker) {
-    // Unreserved in an address and nothing to escape in markup.
-    return !ticker.isEmpty() && std::all_of(ticker.begin(), ticker.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-               u == '-' || u == '.' || u == '_' || u == '~';
+QString PortfolioReportLink::attribute(const QString &ticker) const {
+    return Markup::addressAttribute(address(ticker));
+}
+
+bool PortfolioReportLink::hasForms(const QString &ticker) const {
+    return std::all_of(ticker.begin(), ticker.end(), [this](QChar c) {
+        return c.unicode() < inAddress_.size() && !inAddress_[c.unicode()].isNull();
     });
 }
 
+void PortfolioReportLink::appendForms(QString &text, const QString &ticker, const Forms &forms) {
+    for (QChar c : ticker)
+        text += forms[c.unicode()];
+}
+
 void PortfolioReportLink::appendTo(QString &text, const QString &ticker) const {
-    if (passesUnchanged(ticker)) {
+    if (hasForms(ticker)) {
         text += head_;
-        text += ticker;
+        appendForms(text, ticker, inAddress_);
         text += tail_;
-        text += ticker;
+        appendForms(text, ticker, inText_);
     } else {
         text += LinkStart;
-        text += Markup::addressAttribute(address(ticker));
+        text += attribute(ticker);
         text += LinkText;
         text += Markup::escaped(ticker);
     }
