@@ -268,8 +268,9 @@ public:
         QStringList found;
         QList<RecordIndex::Place> places;
         for (const QString &key : keys) {
+            // Most keys of a long list have no record: the index is asked first.
             const QList<RecordIndex::Place> of = index_.places(key);
-            if (!values.contains(key) && indexable(key) && !of.isEmpty()) {
+            if (!of.isEmpty() && indexable(key) && !values.contains(key)) {
                 values.insert(key, QString());
                 found.append(key);
                 places.append(of.first());

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -267,12 +268,17 @@ QList<QByteArray> RecordIndex::linesOf(const QList<Place> &places) const {
     QList<QByteArray> lines;
     lines.reserve(places.size());
     QFile file(path_);
-    const bool open = file.open(QIODevice::ReadOnly);
+    // Each record read as its own bytes, not a buffer's worth: the report reads thousands.
+    const bool open = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     for (const Place &place : places) {
-        if (open && place.linesEnd > place.start && file.seek(place.start))
-            lines.append(file.read(place.linesEnd - place.start));
-        else
-            lines.append(QByteArray());
+        QByteArray bytes;
+        if (open && place.linesEnd > place.start) {
+            bytes.resize(place.linesEnd - place.start);
+            const ssize_t read =
+                ::pread(file.handle(), bytes.data(), size_t(bytes.size()), off_t(place.start));
+            bytes.resize(std::max<qsizetype>(0, read));
+        }
+        lines.append(bytes);
     }
     return lines;
 }

@@ -52,8 +52,19 @@ bool PortfolioReportLink::hasForms(const QString &ticker) const {
 }
 
 void PortfolioReportLink::appendForms(QString &text, const QString &ticker, const Forms &forms) {
-    for (QChar c : ticker)
-        text += forms[c.unicode()];
+    const auto unchanged = [&forms](QChar c) {
+        const QString &form = forms[c.unicode()];
+        return form.size() == 1 && form.front() == c;
+    };
+    // Characters that stand for themselves go out a run at a time.
+    for (auto at = ticker.begin(); at != ticker.end();) {
+        const auto run = std::find_if_not(at, ticker.end(), unchanged);
+        text.append(at, run - at);
+        if (run == ticker.end())
+            break;
+        text += forms[run->unicode()];
+        at = run + 1;
+    }
 }
 
 void PortfolioReportLink::appendTo(QString &text, const QString &ticker) const {
