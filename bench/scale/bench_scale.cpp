@@ -1,7 +1,8 @@
 // The stock column at scale, through the real window: ten portfolios of 5,000 tickers and a
 // notes file of 0.35, 10 and 50 MB, each action sent as the user's key and mouse events and
-// timed from the event to the end of its handling. Prints the median of each action a line
-// each, per notes size, and the condensed page of 5,000 tickers once.
+// timed from the event to the end of its handling (the report also until its page is loaded).
+// Prints the median of each action a line each, per notes size, and the condensed page of 5,000
+// tickers once.
 //
 // Options: --sizes 0.35,10,50 (MB of notes), --tickers 5000 (per portfolio), --runs 7 (at
 // most, per action), --budget 4 (seconds per action after its first run). A quick run:
@@ -308,9 +309,20 @@ void ScaleBench::runSize(double megabytes) {
     });
 
     QAction *report = menu->findChild<QAction *>("mnuViewPort");
+    Browser *tab = window_->currentBrowser();
+    // The program's own work (the page built and written, its load begun), then until the
+    // engine has loaded and laid out the page of 50,000 links.
     measure("portfolio_report_ms", [&](int) {
         settle();
         lastMs_ = timed([&] { report->trigger(); });
+        tab->waitUntilComplete(Browser::DefaultWaitMs);
+    });
+    measure("portfolio_report_shown_ms", [&](int) {
+        settle();
+        lastMs_ = timed([&] {
+            report->trigger();
+            tab->waitUntilComplete(Browser::DefaultWaitMs);
+        });
     });
 
     measure(QString("clear_%1_row_list_ms").arg(clearedRows()), [&](int) {
