@@ -1,6 +1,7 @@
 #include "base/recordindex.h"
 
 #include "base/filesplice.h"
+#include "base/recordindexwatch.h"
 #include "base/textcodec.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,8 +175,21 @@ bool RecordIndex::racy(const Stamp &stamp) const {
     return nowNs() - latest < clockResolutionNs(stamp.modifiedNs);
 }
 
+void RecordIndex::takeEvents() {
+    const RecordIndexWatch::Events events = RecordIndexWatch::instance().take(path_);
+    if (events.lost || !events.masks.isEmpty())
+        current_ = false;
+}
+
+bool RecordIndex::vouchedFor(const Stamp &now) const {
+    // Watched, the queue has told of every change; else the times tell once they are old enough.
+    return stamp_ && current_ && (watched_ || !racy_) && now == *stamp_;
+}
+
 bool RecordIndex::refresh() {
-    if (stamp_ && !racy_ && stampOf(path_) == stamp_)
+    takeEvents();
+    const std::optional<Stamp> now = stampOf(path_);
+    if (now && vouchedFor(*now))
         return true;
     return readWhole().has_value();
 }
@@ -184,6 +199,9 @@ std::optional<QByteArray> RecordIndex::contents() {
 }
 
 std::optional<QByteArray> RecordIndex::readWhole() {
+    // Watched before it is read, so that the queue holds every change the read may miss.
+    const bool watching = RecordIndexWatch::instance().watch(path_);
+    takeEvents();
     QFile file(path_);
     if (!file.exists())
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
@@ -195,15 +213,17 @@ std::optional<QByteArray> RecordIndex::readWhole() {
     }
     const std::optional<Stamp> before = stampOf(file.handle());
     const QByteArray bytes = file.isReadable() ? file.readAll() : QByteArray();
+    ++wholeReads_;
     const std::optional<Stamp> after = stampOf(file.handle());
     const bool steady = before && after && *before == *after;
     // The same file as indexed need not be indexed again.
-    if (!(steady && stamp_ && *after == *stamp_ && !racy_))
-        index(bytes, steady ? after : std::nullopt);
+    if (!(steady && vouchedFor(*after)))
+        index(bytes, steady ? after : std::nullopt, watching);
     return bytes;
 }
 
-void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &stamp) {
+void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &stamp,
+                        bool watched) {
     places_.clear();
     size_ = bytes.size();
     oldFormat_ = !bytes.contains(ValueEnd) && bytes.contains(KeyMark);
@@ -219,10 +239,22 @@ void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &sta
     tail_ = bytes.right(TailSize);
     stamp_ = stamp;
     racy_ = !stamp || racy(*stamp);
+    current_ = true;
+    watched_ = watched;
 }
 
 void RecordIndex::adopt(const QByteArray &bytes) {
-    index(bytes, stampOf(path_));
+    index(bytes, stampOf(path_), RecordIndexWatch::instance().watch(path_));
+    // The file put in place is the one event of a whole write.
+    checkOwnWrite([](const QList<quint32> &masks) {
+        return masks.size() == 1 && (masks.first() & (IN_MOVED_TO | IN_CREATE));
+    });
+}
+
+void RecordIndex::checkOwnWrite(bool (*own)(const QList<quint32> &masks)) {
+    const RecordIndexWatch::Events events = RecordIndexWatch::instance().take(path_);
+    if (watched_ && (events.lost || !own(events.masks)))
+        current_ = false;
 }
 
 void RecordIndex::appended(const QByteArray &bytes) {
@@ -235,6 +267,15 @@ void RecordIndex::appended(const QByteArray &bytes) {
     oldFormat_ = oldFormat_ && !bytes.contains(ValueEnd);
     plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(bytes);
     changed(size_ + bytes.size(), tail_ + bytes);
+    // An append is written and the file closed: the writes' events (folded into one when
+    // nothing came between them), then the close. A process that wrote to the file while the
+    // program was appending, and closed it just after, is folded into those two events alike:
+    // such a writer mixes its bytes with the program's, which no record file survives anyway.
+    checkOwnWrite([](const QList<quint32> &masks) {
+        return !masks.isEmpty() && masks.last() == IN_CLOSE_WRITE &&
+               std::all_of(masks.begin(), masks.end() - 1,
+                           [](quint32 mask) { return mask == IN_MODIFY; });
+    });
 }
 
 void RecordIndex::changed(qsizetype endAt, QByteArrayView end) {
@@ -254,6 +295,7 @@ bool RecordIndex::describes(int descriptor) const {
 void RecordIndex::forget() {
     stamp_.reset();
     racy_ = true;
+    current_ = false;
     places_.clear();
     doubled_.clear();
     tail_.clear();

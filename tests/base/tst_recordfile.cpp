@@ -2,6 +2,7 @@
 
 #include "base/apppaths.h"
 #include "base/recordfile.h"
+#include "base/recordindex.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,6 +31,19 @@ QByteArray notesBytes() {
 void prepareNotes(bool present, const QByteArray &bytes) {
     if (present)
         writeNotes(bytes);
+}
+
+/// Runs `script` as another process in the program folder, to its end.
+void runOutside(const QString &script) {
+    QProcess other;
+    other.setWorkingDirectory(AppPaths::programFolder());
+    other.start("/bin/sh", {"-c", script});
+    QVERIFY(other.waitForFinished());
+    QCOMPARE(other.exitCode(), 0);
+}
+
+const RecordIndex &notesIndex() {
+    return RecordIndex::of(AppPaths::programFile(Notes));
 }
 } // namespace
 
@@ -490,14 +504,79 @@ private slots:
             QFileInfo(notesPath()).metadataChangeTime().msecsTo(QDateTime::currentDateTime()) > 100,
             5000);
         QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), QString("old"));
-
-        QProcess other;
-        other.setWorkingDirectory(AppPaths::programFolder());
-        other.start("/bin/sh", {"-c", script});
-        QVERIFY(other.waitForFinished());
-        QCOMPARE(other.exitCode(), 0);
-
+        runOutside(script);
         QCOMPARE(RecordFile(Notes, "GET", key, QString()), expected);
+    }
+
+    // The program's own write leaves the index as the file it wrote: the lookup after it reads
+    // nothing whole, however fresh the file's times.
+    void ownWriteNeedsNoRead_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("lookedUp");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Appended") << QByteArray("||AOL||old|||||\r\n") << "SET" << "MSFT"
+                                  << "MSFT" << "mine";
+        QTest::newRow("Latin1FileRewrittenForAnAppend")
+            << QByteArray("||AOL||caf\xe9|||||\r\n") << "SET" << "MSFT" << "AOL"
+            << "caf\u00e9";
+        QTest::newRow("Latin1FileRewrittenForARemoval")
+            << QByteArray("||AOL||caf\xe9|||||\r\n||IBM||x|||||\r\n") << "REMOVE" << "AOL"
+            << "IBM" << "x";
+    }
+    void ownWriteNeedsNoRead() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, operation);
+        QFETCH(QString, key);
+        QFETCH(QString, lookedUp);
+        writeNotes(before);
+        QCOMPARE(RecordFile(Notes, "GET", "none", QString()), QString());
+        RecordFile(Notes, operation, key, "mine");
+        const int reads = notesIndex().wholeReads();
+        QTEST(RecordFile(Notes, "GET", lookedUp, QString()), "expected");
+        QCOMPARE(notesIndex().wholeReads(), reads);
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), operation == "SET" ? "mine" : "");
+    }
+
+    // Another writer changes the file right after the program's own write, in the same second
+    // and to the same size: the next lookup sees the change. Written at once from here, it
+    // comes within the same tick of the clock, so the file's times are those of the own write.
+    void ownWriteThenOutsideChangeIsSeen_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("script");
+        // What the program's SET of MSFT leaves, with another value of the same length.
+        const QByteArray same = "||AOL||old|||||\r\n||MSFT||them|||||\r\n";
+        const QString rewrite = "printf '" + QString(same).replace("\r\n", "\\r\\n") + "' > ";
+        QTest::newRow("AppendRewrittenAtOnce") << QByteArray("||AOL||old|||||\r\n") << QString();
+        QTest::newRow("AppendRewrittenInPlace")
+            << QByteArray("||AOL||old|||||\r\n") << rewrite + "TickNotes.txt";
+        QTest::newRow("AppendRewrittenWithItsTimesPutBack")
+            << QByteArray("||AOL||old|||||\r\n")
+            << "cp -p TickNotes.txt times.txt && " + rewrite +
+                   "TickNotes.txt && touch -r times.txt TickNotes.txt";
+        QTest::newRow("AppendReplacedByAnotherFile")
+            << QByteArray("||AOL||old|||||\r\n")
+            << rewrite + "side.txt && touch -r TickNotes.txt side.txt && mv side.txt TickNotes.txt";
+        // A Latin-1 file is rewritten whole, "\xe9" as the two bytes of UTF-8.
+        QTest::newRow("WholeRewriteRewrittenAtOnce") << QByteArray("||AOL||o\xe9|||||\r\n")
+                                                     << QString();
+    }
+    void ownWriteThenOutsideChangeIsSeen() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, script);
+        writeNotes(before);
+        QVERIFY(!RecordFile(Notes, "GET", "AOL", QString()).isEmpty());
+        RecordFile(Notes, "SET", "MSFT", "mine");
+        QCOMPARE(RecordFile(Notes, "GET", "MSFT", QString()), QString("mine"));
+        if (script.isEmpty()) {
+            QByteArray rewritten = notesBytes();
+            rewritten.replace("mine", "them");
+            writeNotes(rewritten);
+        } else {
+            runOutside(script);
+        }
+        QCOMPARE(RecordFile(Notes, "GET", "MSFT", QString()), QString("them"));
     }
 
     void secondRecordShowsAfterRemove() {
