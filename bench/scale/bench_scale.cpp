@@ -277,6 +277,16 @@ void ScaleBench::runSize(double megabytes) {
         lastMs_ = timed([&] { noteItem->trigger(); });
     });
 
+    // The first lookup after the program itself added a note, while the file's times are fresh.
+    measure("hover_after_new_note_ms", [&](int run) {
+        settle();
+        selectTicker(ticker(1, (run * NotedEvery + 1) % options_.tickers));
+        prompts.answerInput("new note " + QString::number(run));
+        noteItem->trigger();
+        const QPoint below(5, height + height / 2);
+        lastMs_ = timed([&] { sendMouse(viewport(), QEvent::MouseMove, Qt::NoButton, below); });
+    });
+
     QWidget *label1 = window_->Label1;
     measure("remove_one_ticker_ms", [&](int run) {
         settle();

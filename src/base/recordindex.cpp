@@ -268,9 +268,9 @@ void RecordIndex::appended(const QByteArray &bytes) {
     plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(bytes);
     changed(size_ + bytes.size(), tail_ + bytes);
     // An append is written and the file closed: the writes' events (folded into one when
-    // nothing came between them), then the close. A process that wrote to the file while the
-    // program was appending, and closed it just after, is folded into those two events alike:
-    // such a writer mixes its bytes with the program's, which no record file survives anyway.
+    // nothing came between them), then the close. Only a process writing to the file at the
+    // very moment the program appends, and closing it just after, folds into those two events:
+    // two writers at once spoil a record file whatever the index makes of it.
     checkOwnWrite([](const QList<quint32> &masks) {
         return !masks.isEmpty() && masks.last() == IN_CLOSE_WRITE &&
                std::all_of(masks.begin(), masks.end() - 1,

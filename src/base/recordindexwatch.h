@@ -9,7 +9,8 @@
 /// file is queued before the call that made it returns, so reading the queue tells at once
 /// whether a file changed since it was last asked about, however close together the changes
 /// came and whatever they did to its times. Each file is watched through its folder, which also
-/// reports the file being replaced by another one.
+/// reports the file being replaced by another one. The kernel knows only of changes made on this
+/// machine: one made on a network share from elsewhere shows in the file's times alone.
 class RecordIndexWatch {
 public:
     /// What happened to one file since it was last asked about.
