@@ -243,12 +243,89 @@ void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &sta
     watched_ = watched;
 }
 
+/// The events of a whole write through a side file: the one of the file put in place.
+bool RecordIndex::putInPlace(const QList<quint32> &masks) {
+    return masks.size() == 1 && (masks.first() & (IN_MOVED_TO | IN_CREATE));
+}
+
 void RecordIndex::adopt(const QByteArray &bytes) {
     index(bytes, stampOf(path_), RecordIndexWatch::instance().watch(path_));
-    // The file put in place is the one event of a whole write.
-    checkOwnWrite([](const QList<quint32> &masks) {
-        return masks.size() == 1 && (masks.first() & (IN_MOVED_TO | IN_CREATE));
-    });
+    checkOwnWrite(&RecordIndex::putInPlace);
+}
+
+void RecordIndex::edited(const Edit &edit) {
+    // Where no record is left open and no byte order mark stands before the first key, each
+    // record is found again by its own line alone.
+    if (!stamp_ || openValue_ || byteOrderMark_) {
+        forget();
+        return;
+    }
+    QList<qsizetype> ends;
+    QList<qsizetype> removedBy; // the bytes left out up to each range's end
+    qsizetype removed = 0;
+    for (const auto &[from, to] : edit.leftOut) {
+        removed += to - from;
+        ends.append(to);
+        removedBy.append(removed);
+    }
+    const auto moved = [&](qsizetype at) {
+        const qsizetype before = std::upper_bound(ends.begin(), ends.end(), at) - ends.begin();
+        return at - (before == 0 ? 0 : removedBy.at(before - 1));
+    };
+    // The ranges that reach into [from, to).
+    const auto reaching = [&](qsizetype from, qsizetype to) {
+        QList<std::pair<qsizetype, qsizetype>> ranges;
+        for (auto range = std::upper_bound(ends.begin(), ends.end(), from);
+             range != ends.end() && edit.leftOut.at(range - ends.begin()).first < to; ++range)
+            ranges.append(edit.leftOut.at(range - ends.begin()));
+        return ranges;
+    };
+    QHash<QString, QList<Place>> places;
+    for (auto key = places_.cbegin(); key != places_.cend(); ++key) {
+        for (const Place &place : key.value()) {
+            const QList<std::pair<qsizetype, qsizetype>> ranges =
+                reaching(place.start, place.linesEnd);
+            // A record cut whole, from its line's start to the next line's.
+            if (ranges.size() == 1 && ranges.first().first == place.keyAt &&
+                ranges.first().second == place.recordEnd && place.recordEnd == place.linesEnd)
+                continue;
+            // Else only blank lines folded out of its value.
+            for (const auto &[from, to] : ranges)
+                if (from < place.valueAt || to > place.valueEnd || to - from != 2) {
+                    forget();
+                    return;
+                }
+            places[key.key()].append({moved(place.start), moved(place.keyAt), moved(place.valueAt),
+                                      moved(place.valueEnd), moved(place.recordEnd),
+                                      moved(place.linesEnd)});
+        }
+    }
+    // The kept bytes end a line, which the added ones follow; read back with them from the file.
+    const qsizetype kept = size_ - removed;
+    const qsizetype lastKept = std::min<qsizetype>(kept, TailSize);
+    QByteArray end(lastKept + edit.appended.size(), Qt::Uninitialized);
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        ::pread(file.handle(), end.data(), size_t(end.size()), off_t(kept - lastKept)) !=
+            end.size() ||
+        !end.endsWith(edit.appended) || (lastKept > 0 && end.at(lastKept - 1) != '\n')) {
+        forget();
+        return;
+    }
+    places_ = places;
+    doubled_.clear(); // the removal folded every doubled line end of the kept bytes
+    openValue_ = addPlaces(edit.appended, 0, 0, kept, places_);
+    plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(edit.appended);
+    // A file of no ended record might read as the old format: it is read again to tell.
+    if (std::none_of(places_.cbegin(), places_.cend(), [](const QList<Place> &of) {
+            return std::any_of(of.begin(), of.end(),
+                               [](const Place &place) { return place.valueEnd >= 0; });
+        })) {
+        forget();
+        return;
+    }
+    changed(kept + edit.appended.size(), end);
+    checkOwnWrite(&RecordIndex::putInPlace);
 }
 
 void RecordIndex::checkOwnWrite(bool (*own)(const QList<quint32> &masks)) {

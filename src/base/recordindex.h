@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <sys/types.h>
 
 /// Where the records of one record file lie, so that finding a key reads and decodes only that
@@ -47,6 +48,16 @@ public:
     void adopt(const QByteArray &bytes);
     /// After the program appended `bytes` to the file it had as indexed.
     void appended(const QByteArray &bytes);
+    /// A new version of the file made of the one indexed: byte ranges [from, to) left out, in
+    /// file order, and bytes added after the rest.
+    struct Edit {
+        QList<std::pair<qsizetype, qsizetype>> leftOut;
+        QByteArray appended;
+    };
+    /// After the program wrote the file it had as indexed as `edit` made it. Records that the
+    /// edit leaves whole, or with blank lines folded out of their values, move with the bytes;
+    /// where the edit reaches into a record otherwise, the file is read again.
+    void edited(const Edit &edit);
     /// How many times the file was read whole: a lookup the index answers adds none.
     int wholeReads() const { return wholeReads_; }
     /// Whether the open file `descriptor` is the file as indexed.
@@ -99,6 +110,7 @@ private:
     /// After the program's own write: events other than the write's own (`own`) mean that
     /// another process changed the file too, and it is read again.
     void checkOwnWrite(bool (*own)(const QList<quint32> &masks));
+    static bool putInPlace(const QList<quint32> &masks);
     /// Takes the file's new stamp and end after the program appended to it; `end` is the bytes
     /// that now end the file, of which the last are kept to find doubled line ends an append makes.
     void changed(qsizetype endAt, QByteArrayView end);

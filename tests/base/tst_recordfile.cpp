@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QFile>
 
 namespace {
@@ -42,13 +43,58 @@ void runOutside(const QString &script) {
     QCOMPARE(other.exitCode(), 0);
 }
 
-const RecordIndex &notesIndex() {
+RecordIndex &notesIndex() {
     return RecordIndex::of(AppPaths::programFile(Notes));
+}
+
+QString placesText(const RecordIndex &index) {
+    QStringList keys = index.keys();
+    keys.sort();
+    QString text;
+    for (const QString &key : std::as_const(keys))
+        for (const RecordIndex::Place &place : index.places(key))
+            text += QString("%1 %2 %3 %4 %5 %6 %7\n")
+                        .arg(key)
+                        .arg(place.start)
+                        .arg(place.keyAt)
+                        .arg(place.valueAt)
+                        .arg(place.valueEnd)
+                        .arg(place.recordEnd)
+                        .arg(place.linesEnd);
+    return text;
+}
+
+/// The notes index as the program keeps it is the one made by reading the file afresh.
+void compareWithFreshIndex() {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("TickNotes.txt");
+    QVERIFY(QFile::copy(notesPath(), copy));
+    RecordIndex &fresh = RecordIndex::of(copy);
+    QVERIFY(fresh.refresh());
+    RecordIndex &kept = notesIndex();
+    QVERIFY(kept.refresh());
+    QCOMPARE(placesText(kept), placesText(fresh));
+    QCOMPARE(kept.size(), fresh.size());
+    QCOMPARE(kept.doubledLineEnds(), fresh.doubledLineEnds());
+    QCOMPARE(kept.endsLine(), fresh.endsLine());
+    QCOMPARE(kept.plainUtf8(), fresh.plainUtf8());
+    QCOMPARE(kept.oldFormat(), fresh.oldFormat());
 }
 } // namespace
 
 class TestRecordFile : public QObject {
     Q_OBJECT
+
+    /// `content` indexed, then edited by `edit`: whatever the edit wrote, and a second edit
+    /// after it, leave the index of the file as written.
+    void editedIndexIsFresh(const QByteArray &content, const std::function<void()> &edit) {
+        writeNotes(content);
+        RecordFile(Notes, "GET", "none", QString());
+        edit();
+        compareWithFreshIndex();
+        RecordFile(Notes, "REMOVE", "B", QString());
+        compareWithFreshIndex();
+    }
 
 private slots:
     void init() { TestSupport::freshHome(); }
@@ -449,6 +495,27 @@ private slots:
     }
 
     // Several records added in one write, as one SET after the other adds them.
+    // After the program's own edit the index moves with the bytes, or the file is read again:
+    // either way it is the index of the file as written.
+    void removeLeavesIndexOfFile_data() { remove_data(); }
+    void removeLeavesIndexOfFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        editedIndexIsFresh(content, [&] { RecordFile(Notes, "REMOVE", key, QString()); });
+    }
+    void replaceLeavesIndexOfFile_data() { replace_data(); }
+    void replaceLeavesIndexOfFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        editedIndexIsFresh(content, [&] { ReplaceRecord(Notes, "A", value); });
+    }
+    void removeRecordsLeavesIndexOfFile_data() { removeRecords_data(); }
+    void removeRecordsLeavesIndexOfFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, keys);
+        editedIndexIsFresh(content, [&] { RemoveRecords(Notes, keys); });
+    }
+
     void addRecords_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("expected");
@@ -521,6 +588,8 @@ private slots:
         QTest::newRow("Latin1FileRewrittenForAnAppend")
             << QByteArray("||AOL||caf\xe9|||||\r\n") << "SET" << "MSFT" << "AOL"
             << "caf\u00e9";
+        QTest::newRow("Removed") << QByteArray("||AOL||old|||||\r\n\r\n||IBM||x|||||\r\n")
+                                 << "REMOVE" << "AOL" << "IBM" << "x";
         QTest::newRow("Latin1FileRewrittenForARemoval")
             << QByteArray("||AOL||caf\xe9|||||\r\n||IBM||x|||||\r\n") << "REMOVE" << "AOL"
             << "IBM" << "x";
