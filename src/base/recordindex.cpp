@@ -280,25 +280,29 @@ void RecordIndex::edited(const Edit &edit) {
             ranges.append(edit.leftOut.at(range - ends.begin()));
         return ranges;
     };
-    QHash<QString, QList<Place>> places;
-    for (auto key = places_.cbegin(); key != places_.cend(); ++key) {
-        for (const Place &place : key.value()) {
+    // Moved where they lie, so that a large index is not built anew.
+    for (auto key = places_.begin(); key != places_.end();) {
+        QList<Place> &places = key.value();
+        for (auto place = places.begin(); place != places.end();) {
             const QList<std::pair<qsizetype, qsizetype>> ranges =
-                reaching(place.start, place.linesEnd);
+                reaching(place->start, place->linesEnd);
             // A record cut whole, from its line's start to the next line's.
-            if (ranges.size() == 1 && ranges.first().first == place.keyAt &&
-                ranges.first().second == place.recordEnd && place.recordEnd == place.linesEnd)
+            if (ranges.size() == 1 && ranges.first().first == place->keyAt &&
+                ranges.first().second == place->recordEnd && place->recordEnd == place->linesEnd) {
+                place = places.erase(place);
                 continue;
+            }
             // Else only blank lines folded out of its value.
             for (const auto &[from, to] : ranges)
-                if (from < place.valueAt || to > place.valueEnd || to - from != 2) {
+                if (from < place->valueAt || to > place->valueEnd || to - from != 2) {
                     forget();
                     return;
                 }
-            places[key.key()].append({moved(place.start), moved(place.keyAt), moved(place.valueAt),
-                                      moved(place.valueEnd), moved(place.recordEnd),
-                                      moved(place.linesEnd)});
+            *place = {moved(place->start),    moved(place->keyAt),     moved(place->valueAt),
+                      moved(place->valueEnd), moved(place->recordEnd), moved(place->linesEnd)};
+            ++place;
         }
+        key = places.isEmpty() ? places_.erase(key) : std::next(key);
     }
     // The kept bytes end a line, which the added ones follow; read back with them from the file.
     const qsizetype kept = size_ - removed;
@@ -312,7 +316,6 @@ void RecordIndex::edited(const Edit &edit) {
         forget();
         return;
     }
-    places_ = places;
     doubled_.clear(); // the removal folded every doubled line end of the kept bytes
     openValue_ = addPlaces(edit.appended, 0, 0, kept, places_);
     plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(edit.appended);
