@@ -1,7 +1,8 @@
 // The stock column at scale, through the real window: ten portfolios of 5,000 tickers and a
 // notes file of 0.35, 10 and 50 MB, each action sent as the user's key and mouse events and
-// timed from the event to the end of its handling. Prints the median of each action a line
-// each, per notes size, and the condensed page of 5,000 tickers once.
+// timed from the event to the end of its handling (the report also until its page is loaded).
+// Prints the median of each action a line each, per notes size, and the condensed page of 5,000
+// tickers once.
 //
 // Options: --sizes 0.35,10,50 (MB of notes), --tickers 5000 (per portfolio), --runs 7 (at
 // most, per action), --budget 4 (seconds per action after its first run). A quick run:
@@ -277,6 +278,16 @@ void ScaleBench::runSize(double megabytes) {
         lastMs_ = timed([&] { noteItem->trigger(); });
     });
 
+    // The first lookup after the program itself added a note, while the file's times are fresh.
+    measure("hover_after_new_note_ms", [&](int run) {
+        settle();
+        selectTicker(ticker(1, (run * NotedEvery + 1) % options_.tickers));
+        prompts.answerInput("new note " + QString::number(run));
+        noteItem->trigger();
+        const QPoint below(5, height + height / 2);
+        lastMs_ = timed([&] { sendMouse(viewport(), QEvent::MouseMove, Qt::NoButton, below); });
+    });
+
     QWidget *label1 = named<ClickLabel>(window_.get(), "Label1");
     measure("remove_one_ticker_ms", [&](int run) {
         settle();
@@ -309,9 +320,20 @@ void ScaleBench::runSize(double megabytes) {
     });
 
     QAction *report = menu->findChild<QAction *>("mnuViewPort");
+    Browser *tab = window_->currentBrowser();
+    // The program's own work (the page built and written, its load begun), then until the
+    // engine has loaded and laid out the page of 50,000 links.
     measure("portfolio_report_ms", [&](int) {
         settle();
         lastMs_ = timed([&] { report->trigger(); });
+        tab->waitUntilComplete(Browser::DefaultWaitMs);
+    });
+    measure("portfolio_report_shown_ms", [&](int) {
+        settle();
+        lastMs_ = timed([&] {
+            report->trigger();
+            tab->waitUntilComplete(Browser::DefaultWaitMs);
+        });
     });
 
     measure(QString("clear_%1_row_list_ms").arg(clearedRows()), [&](int) {

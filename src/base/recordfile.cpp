@@ -268,8 +268,9 @@ public:
         QStringList found;
         QList<RecordIndex::Place> places;
         for (const QString &key : keys) {
+            // Most keys of a long list have no record: the index is asked first.
             const QList<RecordIndex::Place> of = index_.places(key);
-            if (!values.contains(key) && indexable(key) && !of.isEmpty()) {
+            if (!of.isEmpty() && indexable(key) && !values.contains(key)) {
                 values.insert(key, QString());
                 found.append(key);
                 places.append(of.first());
@@ -486,24 +487,29 @@ private:
         QFile old(path_);
         if (!old.open(QIODevice::ReadOnly) || !index_.describes(old.handle()))
             return false;
-        const std::optional<FileSplice> splice = foldedRemoval(old.handle(), *cuts, added);
-        if (!splice)
+        const std::optional<RecordIndex::Edit> edit = foldedRemoval(old.handle(), *cuts, added);
+        if (!edit)
             return false;
+        FileSplice splice;
+        for (const auto &[from, to] : edit->leftOut)
+            splice.leaveOut(from, to);
+        splice.append(edit->appended);
         bool sourceChanged = false;
-        const bool written = splice->write(path_, old.handle(), index_.size(), [&] {
+        const bool written = splice.write(path_, old.handle(), index_.size(), [&] {
             sourceChanged = !index_.describes(old.handle());
             return !sourceChanged;
         });
-        // The new file is read again at the next lookup: its times were just set, so they
-        // could not tell a change by another program in the same tick from this one.
-        index_.forget();
+        if (written)
+            index_.edited(*edit);
+        else
+            index_.forget();
         return written || !sourceChanged;
     }
 
-    /// What removedAsBytes writes, as a splice of the file open at `descriptor`, `added` after
+    /// What removedAsBytes writes, as an edit of the file open at `descriptor`, `added` after
     /// it. Nothing when a fold would reach across a cut.
-    std::optional<FileSplice> foldedRemoval(int descriptor, const Cuts &cuts,
-                                           const QByteArray &added) const {
+    std::optional<RecordIndex::Edit> foldedRemoval(int descriptor, const Cuts &cuts,
+                                                   const QByteArray &added) const {
         JoinedText joined;
         qsizetype copied = 0;
         for (const RecordIndex::Place &cut : cuts.records) {
@@ -527,13 +533,11 @@ private:
             else
                 leftOut[drop.oldAt] = drop.oldAt + 2;
         }
-        FileSplice splice;
+        RecordIndex::Edit edit;
         for (const auto &[from, to] : leftOut)
-            splice.leaveOut(from, to);
-        for (qsizetype i = 0; i <= ownLineEnds; ++i)
-            splice.append(QByteArrayLiteral("\r\n"));
-        splice.append(added);
-        return splice;
+            edit.leftOut.append({from, to});
+        edit.appended = QByteArrayLiteral("\r\n").repeated(ownLineEnds + 1) + added;
+        return edit;
     }
 
     /// The removals one after another on the whole text; a null array when no key had a record.

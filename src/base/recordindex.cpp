@@ -1,6 +1,7 @@
 #include "base/recordindex.h"
 
 #include "base/filesplice.h"
+#include "base/recordindexwatch.h"
 #include "base/textcodec.h"
 
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -173,8 +176,21 @@ bool RecordIndex::racy(const Stamp &stamp) const {
     return nowNs() - latest < clockResolutionNs(stamp.modifiedNs);
 }
 
+void RecordIndex::takeEvents() {
+    const RecordIndexWatch::Events events = RecordIndexWatch::instance().take(path_);
+    if (events.lost || !events.masks.isEmpty())
+        current_ = false;
+}
+
+bool RecordIndex::vouchedFor(const Stamp &now) const {
+    // Watched, the queue has told of every change; else the times tell once they are old enough.
+    return stamp_ && current_ && (watched_ || !racy_) && now == *stamp_;
+}
+
 bool RecordIndex::refresh() {
-    if (stamp_ && !racy_ && stampOf(path_) == stamp_)
+    takeEvents();
+    const std::optional<Stamp> now = stampOf(path_);
+    if (now && vouchedFor(*now))
         return true;
     return readWhole().has_value();
 }
@@ -184,6 +200,9 @@ std::optional<QByteArray> RecordIndex::contents() {
 }
 
 std::optional<QByteArray> RecordIndex::readWhole() {
+    // Watched before it is read, so that the queue holds every change the read may miss.
+    const bool watching = RecordIndexWatch::instance().watch(path_);
+    takeEvents();
     QFile file(path_);
     if (!file.exists())
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
@@ -195,15 +214,17 @@ std::optional<QByteArray> RecordIndex::readWhole() {
     }
     const std::optional<Stamp> before = stampOf(file.handle());
     const QByteArray bytes = file.isReadable() ? file.readAll() : QByteArray();
+    ++wholeReads_;
     const std::optional<Stamp> after = stampOf(file.handle());
     const bool steady = before && after && *before == *after;
     // The same file as indexed need not be indexed again.
-    if (!(steady && stamp_ && *after == *stamp_ && !racy_))
-        index(bytes, steady ? after : std::nullopt);
+    if (!(steady && vouchedFor(*after)))
+        index(bytes, steady ? after : std::nullopt, watching);
     return bytes;
 }
 
-void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &stamp) {
+void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &stamp,
+                        bool watched) {
     places_.clear();
     size_ = bytes.size();
     oldFormat_ = !bytes.contains(ValueEnd) && bytes.contains(KeyMark);
@@ -219,10 +240,102 @@ void RecordIndex::index(const QByteArray &bytes, const std::optional<Stamp> &sta
     tail_ = bytes.right(TailSize);
     stamp_ = stamp;
     racy_ = !stamp || racy(*stamp);
+    current_ = true;
+    watched_ = watched;
+}
+
+/// The events of a whole write through a side file: the one of the file put in place.
+bool RecordIndex::putInPlace(const QList<quint32> &masks) {
+    return masks.size() == 1 && (masks.first() & (IN_MOVED_TO | IN_CREATE));
 }
 
 void RecordIndex::adopt(const QByteArray &bytes) {
-    index(bytes, stampOf(path_));
+    index(bytes, stampOf(path_), RecordIndexWatch::instance().watch(path_));
+    checkOwnWrite(&RecordIndex::putInPlace);
+}
+
+void RecordIndex::edited(const Edit &edit) {
+    // Where no record is left open and no byte order mark stands before the first key, each
+    // record is found again by its own line alone.
+    if (!stamp_ || openValue_ || byteOrderMark_) {
+        forget();
+        return;
+    }
+    QList<qsizetype> ends;
+    QList<qsizetype> removedBy; // the bytes left out up to each range's end
+    qsizetype removed = 0;
+    for (const auto &[from, to] : edit.leftOut) {
+        removed += to - from;
+        ends.append(to);
+        removedBy.append(removed);
+    }
+    const auto moved = [&](qsizetype at) {
+        const qsizetype before = std::upper_bound(ends.begin(), ends.end(), at) - ends.begin();
+        return at - (before == 0 ? 0 : removedBy.at(before - 1));
+    };
+    // The ranges that reach into [from, to).
+    const auto reaching = [&](qsizetype from, qsizetype to) {
+        QList<std::pair<qsizetype, qsizetype>> ranges;
+        for (auto range = std::upper_bound(ends.begin(), ends.end(), from);
+             range != ends.end() && edit.leftOut.at(range - ends.begin()).first < to; ++range)
+            ranges.append(edit.leftOut.at(range - ends.begin()));
+        return ranges;
+    };
+    // Moved where they lie, so that a large index is not built anew.
+    for (auto key = places_.begin(); key != places_.end();) {
+        QList<Place> &places = key.value();
+        for (auto place = places.begin(); place != places.end();) {
+            const QList<std::pair<qsizetype, qsizetype>> ranges =
+                reaching(place->start, place->linesEnd);
+            // A record cut whole, from its line's start to the next line's.
+            if (ranges.size() == 1 && ranges.first().first == place->keyAt &&
+                ranges.first().second == place->recordEnd && place->recordEnd == place->linesEnd) {
+                place = places.erase(place);
+                continue;
+            }
+            // Else only blank lines folded out of its value.
+            for (const auto &[from, to] : ranges)
+                if (from < place->valueAt || to > place->valueEnd || to - from != 2) {
+                    forget();
+                    return;
+                }
+            *place = {moved(place->start),    moved(place->keyAt),     moved(place->valueAt),
+                      moved(place->valueEnd), moved(place->recordEnd), moved(place->linesEnd)};
+            ++place;
+        }
+        key = places.isEmpty() ? places_.erase(key) : std::next(key);
+    }
+    // The kept bytes end a line, which the added ones follow; read back with them from the file.
+    const qsizetype kept = size_ - removed;
+    const qsizetype lastKept = std::min<qsizetype>(kept, TailSize);
+    QByteArray end(lastKept + edit.appended.size(), Qt::Uninitialized);
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        ::pread(file.handle(), end.data(), size_t(end.size()), off_t(kept - lastKept)) !=
+            end.size() ||
+        !end.endsWith(edit.appended) || (lastKept > 0 && end.at(lastKept - 1) != '\n')) {
+        forget();
+        return;
+    }
+    doubled_.clear(); // the removal folded every doubled line end of the kept bytes
+    openValue_ = addPlaces(edit.appended, 0, 0, kept, places_);
+    plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(edit.appended);
+    // A file of no ended record might read as the old format: it is read again to tell.
+    if (std::none_of(places_.cbegin(), places_.cend(), [](const QList<Place> &of) {
+            return std::any_of(of.begin(), of.end(),
+                               [](const Place &place) { return place.valueEnd >= 0; });
+        })) {
+        forget();
+        return;
+    }
+    changed(kept + edit.appended.size(), end);
+    checkOwnWrite(&RecordIndex::putInPlace);
+}
+
+void RecordIndex::checkOwnWrite(bool (*own)(const QList<quint32> &masks)) {
+    const RecordIndexWatch::Events events = RecordIndexWatch::instance().take(path_);
+    if (watched_ && (events.lost || !own(events.masks)))
+        current_ = false;
 }
 
 void RecordIndex::appended(const QByteArray &bytes) {
@@ -235,6 +348,15 @@ void RecordIndex::appended(const QByteArray &bytes) {
     oldFormat_ = oldFormat_ && !bytes.contains(ValueEnd);
     plainUtf8_ = plainUtf8_ && TextCodec::roundTrips(bytes);
     changed(size_ + bytes.size(), tail_ + bytes);
+    // An append is written and the file closed: the writes' events (folded into one when
+    // nothing came between them), then the close. Only a process writing to the file at the
+    // very moment the program appends, and closing it just after, folds into those two events:
+    // two writers at once spoil a record file whatever the index makes of it.
+    checkOwnWrite([](const QList<quint32> &masks) {
+        return !masks.isEmpty() && masks.last() == IN_CLOSE_WRITE &&
+               std::all_of(masks.begin(), masks.end() - 1,
+                           [](quint32 mask) { return mask == IN_MODIFY; });
+    });
 }
 
 void RecordIndex::changed(qsizetype endAt, QByteArrayView end) {
@@ -254,6 +376,7 @@ bool RecordIndex::describes(int descriptor) const {
 void RecordIndex::forget() {
     stamp_.reset();
     racy_ = true;
+    current_ = false;
     places_.clear();
     doubled_.clear();
     tail_.clear();
@@ -268,12 +391,17 @@ QList<QByteArray> RecordIndex::linesOf(const QList<Place> &places) const {
     QList<QByteArray> lines;
     lines.reserve(places.size());
     QFile file(path_);
-    const bool open = file.open(QIODevice::ReadOnly);
+    // Each record read as its own bytes, not a buffer's worth: the report reads thousands.
+    const bool open = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     for (const Place &place : places) {
-        if (open && place.linesEnd > place.start && file.seek(place.start))
-            lines.append(file.read(place.linesEnd - place.start));
-        else
-            lines.append(QByteArray());
+        QByteArray bytes;
+        if (open && place.linesEnd > place.start) {
+            bytes.resize(place.linesEnd - place.start);
+            const ssize_t read =
+                ::pread(file.handle(), bytes.data(), size_t(bytes.size()), off_t(place.start));
+            bytes.resize(std::max<qsizetype>(0, read));
+        }
+        lines.append(bytes);
     }
     return lines;
 }

@@ -6,14 +6,19 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <sys/types.h>
 
 /// Where the records of one record file lie, so that finding a key reads and decodes only that
 /// record's lines instead of the whole file. The file is read once and indexed by the bytes;
 /// before each use its size, modification and change times and inode are compared with those
-/// it was indexed at, so a change by another program (written in place or replaced) is seen and
-/// read again. A file changed within the clock's resolution of its indexing is read again once
-/// more, since a second change in the same tick would leave the times as they were.
+/// it was indexed at, and the kernel's queue of the file's events (RecordIndexWatch) is read, so
+/// a change by another program (written in place or replaced) is seen and read again, even one
+/// that leaves the times as they were: a second change within the clock's tick, or one whose
+/// times were put back. After the program's own write the index is the file as written when the
+/// queue holds that write's events and nothing else. Where the kernel cannot watch the file, the
+/// times alone tell, and a file changed within the clock's resolution of its indexing is read
+/// again once more.
 ///
 /// The rules are those of the record file: a record begins a line with "||" key "||" (a key
 /// holds no bar), its value runs to the first "|||||" at or after its start, and the record's
@@ -43,6 +48,18 @@ public:
     void adopt(const QByteArray &bytes);
     /// After the program appended `bytes` to the file it had as indexed.
     void appended(const QByteArray &bytes);
+    /// A new version of the file made of the one indexed: byte ranges [from, to) left out, in
+    /// file order, and bytes added after the rest.
+    struct Edit {
+        QList<std::pair<qsizetype, qsizetype>> leftOut;
+        QByteArray appended;
+    };
+    /// After the program wrote the file it had as indexed as `edit` made it. Records that the
+    /// edit leaves whole, or with blank lines folded out of their values, move with the bytes;
+    /// where the edit reaches into a record otherwise, the file is read again.
+    void edited(const Edit &edit);
+    /// How many times the file was read whole: a lookup the index answers adds none.
+    int wholeReads() const { return wholeReads_; }
     /// Whether the open file `descriptor` is the file as indexed.
     bool describes(int descriptor) const;
     /// The file is gone or will be read again.
@@ -84,8 +101,16 @@ private:
     static std::optional<Stamp> stampOf(int descriptor);
     static std::optional<Stamp> stampOf(const QString &path);
     std::optional<QByteArray> readWhole();
-    void index(const QByteArray &bytes, const std::optional<Stamp> &stamp);
+    void index(const QByteArray &bytes, const std::optional<Stamp> &stamp, bool watched);
     bool racy(const Stamp &stamp) const;
+    /// The file's events since last asked: any of them means the index may no longer be it.
+    void takeEvents();
+    /// Whether the index is the file that now shows `now`, as far as telling goes unread.
+    bool vouchedFor(const Stamp &now) const;
+    /// After the program's own write: events other than the write's own (`own`) mean that
+    /// another process changed the file too, and it is read again.
+    void checkOwnWrite(bool (*own)(const QList<quint32> &masks));
+    static bool putInPlace(const QList<quint32> &masks);
     /// Takes the file's new stamp and end after the program appended to it; `end` is the bytes
     /// that now end the file, of which the last are kept to find doubled line ends an append makes.
     void changed(qsizetype endAt, QByteArrayView end);
@@ -93,6 +118,9 @@ private:
     QString path_;
     std::optional<Stamp> stamp_;
     bool racy_ = true;
+    bool current_ = false; // no event of the file since it was indexed
+    bool watched_ = false; // the queue has watched the file since it was indexed
+    int wholeReads_ = 0;
     bool oldFormat_ = false;
     bool plainUtf8_ = true;
     bool endsLine_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 /// The pages the program generates into its folder and shows in a tab. A page is written with
@@ -16,6 +17,6 @@ QString path(const QString &fileName);
 bool write(const QString &fileName, const QString &page);
 
 /// `page` as written: non-ASCII characters as references ("&#233;"), then CR LF.
-QString fileText(const QString &page);
+QByteArray bytes(const QString &page);
 
 } // namespace PageFile

@@ -1,9 +1,8 @@
 #include "pages/portfolioreport.h"
 
-#include "base/affiliatepair.h"
 #include "base/markup.h"
 #include "base/pagepolicy.h"
-#include "base/siteconfig.h"
+#include "pages/portfolioreportlink.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
 
@@ -57,36 +56,48 @@ QString PortfolioReport::dateText(const QDate &today) {
 
 QString PortfolioReport::page(const QList<Section> &sections, const QString &date,
                               const QString &clickTrackBase, const AffiliatePair &pair) {
-    const auto link = [&](const QString &ticker) {
-        const QString address =
-            clickTrackBase + QStringLiteral("/bfast/click/") + pair.merchantCode +
-            QStringLiteral("?siteid=") + pair.affiliateNumber +
-            QStringLiteral("&bfpage=stock_look&company=") + ticker + QStringLiteral("&x=58&y=9");
-        return QStringLiteral("<a href=\"") + Markup::addressAttribute(address) +
-               QStringLiteral("\">") + Markup::escaped(ticker) + QStringLiteral("</a>");
-    };
+    const PortfolioReportLink link(clickTrackBase, pair);
     int total = 0;
-    for (const Section &section : sections)
-        total += section.tickerCount;
-    QString text = PagePolicy::head(PagePolicy::Frames::None) +
-                   QStringLiteral("<big><big>Ferncastle Portfolio Report : ") +
-                   Markup::escaped(date) + QStringLiteral("<br></big>") + QString::number(total) +
-                   QStringLiteral(" Stocks </big><br><br>");
+    qsizetype size = 0;
     for (const Section &section : sections) {
-        text += QStringLiteral("<big><big>") + Markup::escaped(section.name) +
-                QStringLiteral("</big> (") + QString::number(section.tickerCount) +
-                QStringLiteral(")</big><br>");
+        total += section.tickerCount;
+        size += section.name.size() + 48;
+        for (const Line &line : section.lines) {
+            size += line.note.isEmpty() ? 4 : line.note.size() + 48;
+            for (const QString &ticker : line.tickers)
+                size += link.sizeFor(ticker.size()) + 2;
+        }
+    }
+    // Built in one buffer: a report of many thousand tickers is megabytes of text.
+    QString text;
+    text.reserve(size + 512);
+    text += PagePolicy::head(PagePolicy::Frames::None);
+    text += QStringLiteral("<big><big>Ferncastle Portfolio Report : ");
+    text += Markup::escaped(date);
+    text += QStringLiteral("<br></big>");
+    text += QString::number(total);
+    text += QStringLiteral(" Stocks </big><br><br>");
+    for (const Section &section : sections) {
+        text += QStringLiteral("<big><big>");
+        text += Markup::escaped(section.name);
+        text += QStringLiteral("</big> (");
+        text += QString::number(section.tickerCount);
+        text += QStringLiteral(")</big><br>");
         for (const Line &line : section.lines) {
             if (!line.note.isEmpty()) {
-                text += QStringLiteral("<br><b>") + link(line.tickers.first()) +
-                        QStringLiteral(".......<font color=\"#008000\">\"") +
-                        Markup::escaped(line.note) + QStringLiteral("\"</font></b>");
+                text += QStringLiteral("<br><b>");
+                link.appendTo(text, line.tickers.first());
+                text += QStringLiteral(".......<font color=\"#008000\">\"");
+                text += Markup::escaped(line.note);
+                text += QStringLiteral("\"</font></b>");
                 continue;
             }
-            QStringList links;
-            for (const QString &ticker : line.tickers)
-                links.append(link(ticker));
-            text += QStringLiteral("<br>") + links.join(QStringLiteral(", "));
+            text += QStringLiteral("<br>");
+            for (qsizetype i = 0; i < line.tickers.size(); ++i) {
+                if (i > 0)
+                    text += QStringLiteral(", ");
+                link.appendTo(text, line.tickers.at(i));
+            }
         }
         text += QStringLiteral("<br><br>");
     }

@@ -2,11 +2,13 @@
 
 #include "base/apppaths.h"
 #include "base/recordfile.h"
+#include "base/recordindex.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QFile>
 
 namespace {
@@ -31,10 +33,68 @@ void prepareNotes(bool present, const QByteArray &bytes) {
     if (present)
         writeNotes(bytes);
 }
+
+/// Runs `script` as another process in the program folder, to its end.
+void runOutside(const QString &script) {
+    QProcess other;
+    other.setWorkingDirectory(AppPaths::programFolder());
+    other.start("/bin/sh", {"-c", script});
+    QVERIFY(other.waitForFinished());
+    QCOMPARE(other.exitCode(), 0);
+}
+
+RecordIndex &notesIndex() {
+    return RecordIndex::of(AppPaths::programFile(Notes));
+}
+
+QString placesText(const RecordIndex &index) {
+    QStringList keys = index.keys();
+    keys.sort();
+    QString text;
+    for (const QString &key : std::as_const(keys))
+        for (const RecordIndex::Place &place : index.places(key))
+            text += QString("%1 %2 %3 %4 %5 %6 %7\n")
+                        .arg(key)
+                        .arg(place.start)
+                        .arg(place.keyAt)
+                        .arg(place.valueAt)
+                        .arg(place.valueEnd)
+                        .arg(place.recordEnd)
+                        .arg(place.linesEnd);
+    return text;
+}
+
+/// The notes index as the program keeps it is the one made by reading the file afresh.
+void compareWithFreshIndex() {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("TickNotes.txt");
+    QVERIFY(QFile::copy(notesPath(), copy));
+    RecordIndex &fresh = RecordIndex::of(copy);
+    QVERIFY(fresh.refresh());
+    RecordIndex &kept = notesIndex();
+    QVERIFY(kept.refresh());
+    QCOMPARE(placesText(kept), placesText(fresh));
+    QCOMPARE(kept.size(), fresh.size());
+    QCOMPARE(kept.doubledLineEnds(), fresh.doubledLineEnds());
+    QCOMPARE(kept.endsLine(), fresh.endsLine());
+    QCOMPARE(kept.plainUtf8(), fresh.plainUtf8());
+    QCOMPARE(kept.oldFormat(), fresh.oldFormat());
+}
 } // namespace
 
 class TestRecordFile : public QObject {
     Q_OBJECT
+
+    /// `content` indexed, then edited by `edit`: whatever the edit wrote, and a second edit
+    /// after it, leave the index of the file as written.
+    void editedIndexIsFresh(const QByteArray &content, const std::function<void()> &edit) {
+        writeNotes(content);
+        RecordFile(Notes, "GET", "none", QString());
+        edit();
+        compareWithFreshIndex();
+        RecordFile(Notes, "REMOVE", "B", QString());
+        compareWithFreshIndex();
+    }
 
 private slots:
     void init() { TestSupport::freshHome(); }
@@ -435,6 +495,27 @@ private slots:
     }
 
     // Several records added in one write, as one SET after the other adds them.
+    // After the program's own edit the index moves with the bytes, or the file is read again:
+    // either way it is the index of the file as written.
+    void removeLeavesIndexOfFile_data() { remove_data(); }
+    void removeLeavesIndexOfFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        editedIndexIsFresh(content, [&] { RecordFile(Notes, "REMOVE", key, QString()); });
+    }
+    void replaceLeavesIndexOfFile_data() { replace_data(); }
+    void replaceLeavesIndexOfFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        editedIndexIsFresh(content, [&] { ReplaceRecord(Notes, "A", value); });
+    }
+    void removeRecordsLeavesIndexOfFile_data() { removeRecords_data(); }
+    void removeRecordsLeavesIndexOfFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, keys);
+        editedIndexIsFresh(content, [&] { RemoveRecords(Notes, keys); });
+    }
+
     void addRecords_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("expected");
@@ -490,14 +571,81 @@ private slots:
             QFileInfo(notesPath()).metadataChangeTime().msecsTo(QDateTime::currentDateTime()) > 100,
             5000);
         QCOMPARE(RecordFile(Notes, "GET", "AOL", QString()), QString("old"));
-
-        QProcess other;
-        other.setWorkingDirectory(AppPaths::programFolder());
-        other.start("/bin/sh", {"-c", script});
-        QVERIFY(other.waitForFinished());
-        QCOMPARE(other.exitCode(), 0);
-
+        runOutside(script);
         QCOMPARE(RecordFile(Notes, "GET", key, QString()), expected);
+    }
+
+    // The program's own write leaves the index as the file it wrote: the lookup after it reads
+    // nothing whole, however fresh the file's times.
+    void ownWriteNeedsNoRead_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("lookedUp");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Appended") << QByteArray("||AOL||old|||||\r\n") << "SET" << "MSFT"
+                                  << "MSFT" << "mine";
+        QTest::newRow("Latin1FileRewrittenForAnAppend")
+            << QByteArray("||AOL||caf\xe9|||||\r\n") << "SET" << "MSFT" << "AOL"
+            << "caf\u00e9";
+        QTest::newRow("Removed") << QByteArray("||AOL||old|||||\r\n\r\n||IBM||x|||||\r\n")
+                                 << "REMOVE" << "AOL" << "IBM" << "x";
+        QTest::newRow("Latin1FileRewrittenForARemoval")
+            << QByteArray("||AOL||caf\xe9|||||\r\n||IBM||x|||||\r\n") << "REMOVE" << "AOL"
+            << "IBM" << "x";
+    }
+    void ownWriteNeedsNoRead() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, operation);
+        QFETCH(QString, key);
+        QFETCH(QString, lookedUp);
+        writeNotes(before);
+        QCOMPARE(RecordFile(Notes, "GET", "none", QString()), QString());
+        RecordFile(Notes, operation, key, "mine");
+        const int reads = notesIndex().wholeReads();
+        QTEST(RecordFile(Notes, "GET", lookedUp, QString()), "expected");
+        QCOMPARE(notesIndex().wholeReads(), reads);
+        QCOMPARE(RecordFile(Notes, "GET", key, QString()), operation == "SET" ? "mine" : "");
+    }
+
+    // Another writer changes the file right after the program's own write, in the same second
+    // and to the same size: the next lookup sees the change. Written at once from here, it
+    // comes within the same tick of the clock, so the file's times are those of the own write.
+    void ownWriteThenOutsideChangeIsSeen_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("script");
+        // What the program's SET of MSFT leaves, with another value of the same length.
+        const QByteArray same = "||AOL||old|||||\r\n||MSFT||them|||||\r\n";
+        const QString rewrite = "printf '" + QString(same).replace("\r\n", "\\r\\n") + "' > ";
+        QTest::newRow("AppendRewrittenAtOnce") << QByteArray("||AOL||old|||||\r\n") << QString();
+        QTest::newRow("AppendRewrittenInPlace")
+            << QByteArray("||AOL||old|||||\r\n") << rewrite + "TickNotes.txt";
+        QTest::newRow("AppendRewrittenWithItsTimesPutBack")
+            << QByteArray("||AOL||old|||||\r\n")
+            << "cp -p TickNotes.txt times.txt && " + rewrite +
+                   "TickNotes.txt && touch -r times.txt TickNotes.txt";
+        QTest::newRow("AppendReplacedByAnotherFile")
+            << QByteArray("||AOL||old|||||\r\n")
+            << rewrite + "side.txt && touch -r TickNotes.txt side.txt && mv side.txt TickNotes.txt";
+        // A Latin-1 file is rewritten whole, "\xe9" as the two bytes of UTF-8.
+        QTest::newRow("WholeRewriteRewrittenAtOnce") << QByteArray("||AOL||o\xe9|||||\r\n")
+                                                     << QString();
+    }
+    void ownWriteThenOutsideChangeIsSeen() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, script);
+        writeNotes(before);
+        QVERIFY(!RecordFile(Notes, "GET", "AOL", QString()).isEmpty());
+        RecordFile(Notes, "SET", "MSFT", "mine");
+        QCOMPARE(RecordFile(Notes, "GET", "MSFT", QString()), QString("mine"));
+        if (script.isEmpty()) {
+            QByteArray rewritten = notesBytes();
+            rewritten.replace("mine", "them");
+            writeNotes(rewritten);
+        } else {
+            runOutside(script);
+        }
+        QCOMPARE(RecordFile(Notes, "GET", "MSFT", QString()), QString("them"));
     }
 
     void secondRecordShowsAfterRemove() {

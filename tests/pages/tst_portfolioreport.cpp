@@ -1,7 +1,9 @@
 #include "testmain.h"
 
 #include "base/affiliatepair.h"
+#include "base/markup.h"
 #include "pages/portfolioreport.h"
+#include "pages/portfolioreportlink.h"
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
 
@@ -163,6 +165,36 @@ private slots:
         const QString page = Report::page(sections, "3/5/24", Base, Pair1);
         QVERIFY2(page.contains(expected), qPrintable(page));
         QVERIFY(!page.contains("<script"));
+    }
+
+    // The link made from the parts shared by all tickers is the one made from its whole address,
+    // for named tickers and for every pair of ASCII characters.
+    void linkAsFromItsWholeAddress_data() {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("Plain") << Base;
+        QTest::newRow("BlankInHost") << "http://click host.test";
+        QTest::newRow("FragmentHoldingTheMarker") << "http://click.test/#TICKER";
+        QTest::newRow("PortAndEscape") << "http://CLICK.test:80/a%2fb";
+    }
+    void linkAsFromItsWholeAddress() {
+        QFETCH(QString, base);
+        QStringList tickers = {"MSFT", "BRK.B", "a-b_c~9", "TICKER", "", "^DJI", "A B", "A\"B",
+                               "R&D", "%41", "%4", "A%", "%%41", "Nestl\u00e9", "O'Neil", "#1",
+                               QString::fromUcs4(U"\U0001F600")};
+        for (char16_t a = 0; a < 128; ++a)
+            for (char16_t b = 0; b < 128; ++b)
+                tickers.append(QString(QChar(a)) + QChar(b));
+        const PortfolioReportLink link(base, Pair1);
+        for (const QString &ticker : std::as_const(tickers)) {
+            const QString address = base + "/bfast/click/mid1234567?siteid=12345678&bfpage="
+                                           "stock_look&company=" + ticker + "&x=58&y=9";
+            QString text = "before";
+            link.appendTo(text, ticker);
+            const QString expected = "before<a href=\"" + Markup::addressAttribute(address) +
+                                     "\">" + Markup::escaped(ticker) + "</a>";
+            QVERIFY2(text == expected, qPrintable(ticker.toUtf8().toPercentEncoding() + ": " +
+                                                  text + " != " + expected));
+        }
     }
 
     void printedLines() {

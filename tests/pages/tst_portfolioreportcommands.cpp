@@ -112,8 +112,8 @@ private slots:
         storeTwoPortfolios();
         area->tabs.bringBrokerToFront();
         area->commands.mnuViewPort_Click();
-        QCOMPARE(QString::fromUtf8(fileBytes(reportPath())),
-                 PageFile::fileText(PortfolioReport::page(
+        QCOMPARE(fileBytes(reportPath()),
+                 PageFile::bytes(PortfolioReport::page(
                      PortfolioReport::ofStoredPortfolios(), today(), "http://click.test",
                      AffiliatePair{"mid1111111", "11111111"})));
         QVERIFY(!area->WebB->isVisible());
