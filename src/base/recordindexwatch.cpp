@@ -2,14 +2,30 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
 /// What changes a file in the folder or the folder itself; opening and reading do not.
 constexpr quint32 Changes = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
                             IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+/// File systems that other machines may write to (NFS, SMB and CIFS, FUSE, Ceph, AFS, 9P,
+/// Coda, OCFS2, GFS2), by their statfs magic numbers: the kernel hears nothing of those writes.
+constexpr unsigned long SharedFileSystems[] = {0x6969,     0x517B,     0xFF534D42, 0xFE534D42,
+                                               0x65735546, 0x00C36400, 0x5346414F, 0x01021997,
+                                               0x73757245, 0x7461636F, 0x01161970};
+
+bool writableFromElsewhere(const QByteArray &folder) {
+    struct statfs about {};
+    if (::statfs(folder.constData(), &about) != 0)
+        return true;
+    return std::find(std::begin(SharedFileSystems), std::end(SharedFileSystems),
+                     static_cast<unsigned long>(about.f_type)) != std::end(SharedFileSystems);
+}
 } // namespace
 
 RecordIndexWatch::RecordIndexWatch()
@@ -28,7 +44,11 @@ bool RecordIndexWatch::watch(const QString &path) {
     const QString folder = file.absolutePath();
     int descriptor = folders_.value(folder, -1);
     if (descriptor < 0) {
-        descriptor = ::inotify_add_watch(queue_, QFile::encodeName(folder).constData(), Changes);
+        // There the file's times are the only word on a change, and the times rule stays.
+        const QByteArray name = QFile::encodeName(folder);
+        if (writableFromElsewhere(name))
+            return false;
+        descriptor = ::inotify_add_watch(queue_, name.constData(), Changes);
         if (descriptor < 0)
             return false;
         folders_.insert(folder, descriptor);

@@ -10,7 +10,8 @@
 /// whether a file changed since it was last asked about, however close together the changes
 /// came and whatever they did to its times. Each file is watched through its folder, which also
 /// reports the file being replaced by another one. The kernel knows only of changes made on this
-/// machine: one made on a network share from elsewhere shows in the file's times alone.
+/// machine, so a file on a network share or a user-space file system is never watched: there the
+/// file's times alone tell.
 class RecordIndexWatch {
 public:
     /// What happened to one file since it was last asked about.
