@@ -1,6 +1,7 @@
 #include "base/recordfile.h"
 
 #include "base/apppaths.h"
+#include "base/backgroundclose.h"
 #include "base/filesplice.h"
 #include "base/recordindex.h"
 #include "base/textcodec.h"
@@ -499,11 +500,17 @@ private:
             sourceChanged = !index_.describes(old.handle());
             return !sourceChanged;
         });
-        if (written)
-            index_.edited(*edit);
-        else
+        if (!written) {
             index_.forget();
-        return written || !sourceChanged;
+            return !sourceChanged;
+        }
+        // The replaced file lives on until its last descriptor closes; that close frees it.
+        const int replaced = ::dup(old.handle());
+        old.close();
+        if (replaced >= 0)
+            CloseInBackground(replaced);
+        index_.edited(*edit);
+        return true;
     }
 
     /// What removedAsBytes writes, as an edit of the file open at `descriptor`, `added` after

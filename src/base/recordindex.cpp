@@ -34,6 +34,14 @@ qsizetype find(QByteArrayView bytes, QByteArrayView part, qsizetype from) {
     return hit ? static_cast<const char *>(hit) - bytes.data() : -1;
 }
 
+/// Moves each of the place's offsets `by` bytes back; one that is not there (-1) stays so.
+void shift(RecordIndex::Place &place, qsizetype by) {
+    for (qsizetype *at : {&place.start, &place.keyAt, &place.valueAt, &place.valueEnd,
+                          &place.recordEnd, &place.linesEnd})
+        if (*at >= 0)
+            *at -= by;
+}
+
 /// Every offset of `bytes` where two line ends stand in a row (runs of three or more overlap),
 /// each at `base` plus its offset.
 void addDoubled(QByteArrayView bytes, qsizetype base, QList<qsizetype> &doubled) {
@@ -285,6 +293,16 @@ void RecordIndex::edited(const Edit &edit) {
     for (auto key = places_.begin(); key != places_.end();) {
         QList<Place> &places = key.value();
         for (auto place = places.begin(); place != places.end();) {
+            // Most records are not reached by any range: they move whole, by what was left out
+            // before them.
+            const qsizetype after = std::upper_bound(ends.cbegin(), ends.cend(), place->start) -
+                                    ends.cbegin();
+            if (after == ends.size() || edit.leftOut.at(after).first >= place->linesEnd) {
+                if (after > 0)
+                    shift(*place, removedBy.at(after - 1));
+                ++place;
+                continue;
+            }
             const QList<std::pair<qsizetype, qsizetype>> ranges =
                 reaching(place->start, place->linesEnd);
             // A record cut whole, from its line's start to the next line's.
