@@ -217,10 +217,9 @@ void LinkChecker::release(QNetworkReply *reply) {
     if (--perHost_[key] <= 0)
         perHost_.remove(key);
     reply->disconnect(this);
-    // Aborting drops the connection, so the body is never downloaded. Not from within the
-    // reply's own signal: Qt reports an error status right after its headers and would take
-    // the abort for a second error.
-    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    // Deleting a reply that is still running drops its connection, so the body is never
+    // downloaded. No abort(): Qt may still report an error status it has read after the
+    // headers, and would take an abort before it for a second error.
     reply->deleteLater();
 }
 
