@@ -8,8 +8,7 @@
 #include "base/settingkey.h"
 #include "base/settingsstore.h"
 #include "base/twips.h"
-#include "colours/colorvalue.h"
-#include "colours/colourkeys.h"
+#include "colours/groupcolours.h"
 #include "portfolio/fontsizeanswer.h"
 #include "portfolio/portfolioclipboard.h"
 #include "portfolio/portfoliokeys.h"
@@ -222,9 +221,7 @@ void PortfolioController::lblListNum_Click(int index) {
 }
 
 void PortfolioController::showSelectorColours() {
-    const DrawnColours normal =
-        ColoursFromValues(settings().number(Setting::ColorFore(SelectorColours)),
-                          settings().number(Setting::ColorBack(SelectorColours)));
+    const DrawnColours normal = GroupColours(settings()).of(SelectorColours);
     for (int k = 0; k < c_.lblListNum.size(); ++k) {
         if (k + 1 == CurrentPortfolio)
             c_.lblListNum[k]->setColors(normal.back, normal.fore);
