@@ -1,13 +1,9 @@
 #include "web/webkeys.h"
 
 #include "web/navhistory.h"
+#include "web/sessionstate.h"
 
 namespace Setting {
-
-namespace {
-/// The web tabs, numbered from 0.
-constexpr int TabCount = 5;
-} // namespace
 
 NumberKey TabLoc() {
     return inSettings("TabLoc", 0);
@@ -30,7 +26,7 @@ FlagKey RestoreSession() {
 
 QList<SettingKey> webKeys() {
     QList<SettingKey> keys = {TabLoc(), RestoreSession()};
-    for (int tab = 0; tab < TabCount; ++tab)
+    for (int tab = 0; tab < SessionState::TabCount; ++tab)
         keys << TabName(tab) << AutoRefresh(tab) << DefaultWeb(tab);
     for (int entry = 1; entry <= NavHistory::Size; ++entry)
         keys << NAV(entry);
