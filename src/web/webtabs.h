@@ -22,7 +22,7 @@ class WebAreaWidget;
 class WebTabs : public QObject {
     Q_OBJECT
 public:
-    static constexpr int Count = 5;
+    static constexpr int Count = SessionState::TabCount;
 
     /// Runs the tabs of `area`, which builds them.
     explicit WebTabs(WebAreaWidget &area, QObject *parent = nullptr);
