@@ -4,7 +4,9 @@
 #include "base/damagedcopy.h"
 #include "base/textcodec.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <cmath>
 #include <optional>
@@ -30,13 +32,22 @@ double decimal(const QString &text, bool *ok) {
 }
 
 // A writer killed between creating its lock file and writing its owner into it leaves the lock
-// empty, and every later write would wait half a minute for it to turn stale. An owner writes
-// itself in at once, so an empty lock found when the store opens belongs to nobody.
+// empty, and every later write would wait half a minute for it to turn stale. The same holds for
+// the lock that guards the removal of a stale lock (".lock.rmlock"), and for the one guarding
+// that in turn: a chain of kills leaves any depth. An owner writes itself in at once, so an empty
+// lock found when the store opens belongs to nobody.
 void removeAbandonedLocks(const QString &path) {
-    for (const char *suffix : {".lock", ".lock.rmlock"}) {
-        QFile lock(path + QLatin1String(suffix));
-        if (lock.exists() && lock.size() == 0)
-            lock.remove();
+    const QFileInfo settingsFile(path);
+    const QString lockName = settingsFile.fileName() + QLatin1String(".lock");
+    QDir folder = settingsFile.absoluteDir();
+    const QStringList locks = folder.entryList({lockName + QLatin1Char('*')}, QDir::Files);
+    for (const QString &name : locks) {
+        const QLatin1String removalLock(".rmlock");
+        QStringView removalLocks = QStringView(name).sliced(lockName.size());
+        while (removalLocks.startsWith(removalLock))
+            removalLocks = removalLocks.sliced(removalLock.size());
+        if (removalLocks.isEmpty() && QFileInfo(folder.filePath(name)).size() == 0)
+            folder.remove(name);
     }
 }
 

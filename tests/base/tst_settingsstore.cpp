@@ -235,6 +235,45 @@ private slots:
         QCOMPARE(damagedCopies(), copies);
     }
 
+    // Empty locks are left by writers killed before they wrote their owner in, at any depth of
+    // the locks that guard removing a stale lock; locks with an owner and other files stay.
+    void abandonedLocksAreDropped_data() {
+        QTest::addColumn<QStringList>("emptyFiles");
+        QTest::addColumn<QStringList>("ownedFiles");
+        QTest::addColumn<QStringList>("left");
+
+        const QString lock = "Tallyglass.ini.lock";
+        const QString removal = lock + ".rmlock";
+        const QString removalOfRemoval = removal + ".rmlock";
+        QTest::newRow("EmptyLock") << QStringList{lock} << QStringList() << QStringList();
+        QTest::newRow("EmptyRemovalLocks")
+            << QStringList{removal, removalOfRemoval} << QStringList() << QStringList();
+        QTest::newRow("EmptyUnderOwnedLocks")
+            << QStringList{removalOfRemoval} << QStringList{lock, removal}
+            << QStringList{lock, removal};
+        QTest::newRow("OtherEmptyFiles")
+            << QStringList{lock + "out", removal + "x", "Tallyglass.ini.rmlock"} << QStringList()
+            << QStringList{lock + "out", removal + "x", "Tallyglass.ini.rmlock"};
+    }
+
+    void abandonedLocksAreDropped() {
+        QFETCH(QStringList, emptyFiles);
+        QFETCH(QStringList, ownedFiles);
+        QFETCH(QStringList, left);
+        for (const QString &name : emptyFiles)
+            writeFile(AppPaths::programFile(name), "");
+        for (const QString &name : ownedFiles)
+            writeFile(AppPaths::programFile(name), "4242\nTallyglass\nelsewhere\n");
+        SettingsStore::resetInstance();
+        (void)settings();
+
+        QStringList found = QDir(AppPaths::programFolder())
+                                .entryList({"Tallyglass.ini*"}, QDir::Files, QDir::Name);
+        found.removeOne("Tallyglass.ini");
+        left.sort();
+        QCOMPARE(found, left);
+    }
+
     void writeReachesFileAtOnce() {
         settings().setText(Setting::Stocks(3), "AOL|");
         QFile file(AppPaths::settingsFile());

@@ -7,6 +7,7 @@
 #include "portfolio/portfoliostore.h"
 #include "portfolio/tickernotes.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -71,16 +72,16 @@ QString describe(const CrashScript::State &state) {
 
 int abandonedLocks = 0;
 
-/// QSettings guards its writes with "Tallyglass.ini.lock", and the removal of a stale one with
-/// "Tallyglass.ini.lock.rmlock". A kill between creating either file and writing its owner into
-/// it leaves it empty; the next writer must not wait for it to turn stale, or it misses the
-/// kill's deadline.
+/// QSettings guards its writes with "Tallyglass.ini.lock", the removal of a stale one with
+/// "Tallyglass.ini.lock.rmlock", and the removal of that with one more ".rmlock". A kill between
+/// creating any of them and writing its owner into it leaves it empty; the next writer must not
+/// wait for it to turn stale, or it misses the kill's deadline.
 void countAbandonedSettingsLocks() {
-    for (const char *suffix : {".lock", ".lock.rmlock"}) {
-        QFile lock(AppPaths::settingsFile() + suffix);
-        if (lock.exists() && lock.size() == 0)
+    const QFileInfoList locks = QDir(AppPaths::programFolder())
+                                    .entryInfoList({"Tallyglass.ini.lock*"}, QDir::Files);
+    for (const QFileInfo &lock : locks)
+        if (lock.size() == 0)
             ++abandonedLocks;
-    }
 }
 
 /// Runs the writer from step `first` and kills it once step `awaited` is acknowledged and the
