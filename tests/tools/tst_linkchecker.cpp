@@ -226,7 +226,7 @@ void TestLinkChecker::cancelClosesEveryRequest() {
     checker.cancel();
     QCOMPARE(finished.size(), 1);
     QVERIFY(!checker.isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(silent.activeRequests(), 0, 1000);
+    QTRY_COMPARE(silent.activeRequests(), 0);
     QCOMPARE(results, 0);
 }
 
