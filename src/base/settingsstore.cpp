@@ -39,10 +39,10 @@ double decimal(const QString &text, bool *ok) {
 void removeAbandonedLocks(const QString &path) {
     const QFileInfo settingsFile(path);
     const QString lockName = settingsFile.fileName() + QLatin1String(".lock");
+    const QLatin1String removalLock(".rmlock");
     QDir folder = settingsFile.absoluteDir();
     const QStringList locks = folder.entryList({lockName + QLatin1Char('*')}, QDir::Files);
     for (const QString &name : locks) {
-        const QLatin1String removalLock(".rmlock");
         QStringView removalLocks = QStringView(name).sliced(lockName.size());
         while (removalLocks.startsWith(removalLock))
             removalLocks = removalLocks.sliced(removalLock.size());
